@@ -1,0 +1,52 @@
+// The progress report: the current pupil's results, kept in a file in the pupil's folder.
+
+#include "CoursePath.h"
+#include "ModuleFunctions.h"
+#include "ProgressStore.h"
+
+#include <cstdio>
+
+namespace {
+
+ProgressStore &store()
+{
+    static ProgressStore current;
+    return current;
+}
+
+// An empty folder names no pupil: it must never mean the current directory.
+QString folderPath(const char *folder)
+{
+    if (!folder || *folder == '\0')
+        return {};
+    return platform::hostPathFromCp1251(folder);
+}
+
+} // namespace
+
+extern "C" std::int32_t ReadReport(const char *folder)
+{
+    const auto result = store().read(folderPath(folder));
+    if (result != ProgressStore::ReadResult::Loaded)
+        std::fprintf(stderr, "%s\n", qPrintable(store().error()));
+    return static_cast<std::int32_t>(result);
+}
+
+// Raises ProgressSaveError (a std::runtime_error) when the report cannot be saved.
+extern "C" void SaveReport(const char *folder)
+{
+    store().save(folderPath(folder));
+}
+
+extern "C" void GetRepExec(TRecReport *record, std::int32_t section, std::int32_t item)
+{
+    if (record)
+        *record = store().record({section, item});
+}
+
+extern "C" void SetRepExec(std::int32_t section, std::int32_t item, TRecReport record)
+{
+    if (!store().isLoaded())
+        std::fprintf(stderr, "Report: no report is loaded; the result of (%d, %d) is not kept\n", section, item);
+    store().setRecord({section, item}, record);
+}

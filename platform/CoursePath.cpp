@@ -1,0 +1,82 @@
+#include "CoursePath.h"
+
+#include "Cp1251.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+
+namespace {
+
+// The entry of `folder` whose name equals `name` ignoring letter case, if any.
+QString caseInsensitiveEntry(const QString &folder, const QString &name)
+{
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return {};
+}
+
+QString joined(const QString &base, const QString &name)
+{
+    if (base.isEmpty())
+        return name;
+    return base.endsWith(u'/') ? base + name : base + u'/' + name;
+}
+
+} // namespace
+
+QString hostPath(QStringView coursePath, const DriveTable &drives)
+{
+    QString path = coursePath.toString();
+    path.replace(u'\\', u'/');
+
+    QString base;
+    if (path.size() >= 2 && path[1] == u':' && path[0].isLetter()) {
+        const Drive drive = drives.drive(path[0]);
+        if (drive.type == DriveType::None || drive.root.isEmpty())
+            return {};
+        base = drive.root;
+        path.remove(0, 2);
+    } else if (path.startsWith(u'/')) {
+        base = QStringLiteral("/");
+    }
+
+    const QStringList components = path.split(u'/', Qt::SkipEmptyParts);
+    QString result = base;
+    bool resolving = true;
+    for (const QString &component : components) {
+        if (resolving && component != u"." && component != u"..") {
+            const QString exact = joined(result, component);
+            if (!QFileInfo::exists(exact)) {
+                const QString match = caseInsensitiveEntry(result.isEmpty() ? QStringLiteral(".") : result, component);
+                if (match.isEmpty())
+                    resolving = false; // nothing below a missing component can exist
+                else {
+                    result = joined(result, match);
+                    continue;
+                }
+            }
+        }
+        result = joined(result, component);
+    }
+    if (result.isEmpty())
+        return QStringLiteral(".");
+    return QDir::cleanPath(result);
+}
+
+QString hostPath(QStringView coursePath)
+{
+    return hostPath(coursePath, DriveTable::current());
+}
+
+QString hostPathFromCp1251(const char *coursePath)
+{
+    return hostPath(fromCp1251(coursePath ? QByteArrayView(coursePath) : QByteArrayView()));
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+# The Debian packages that building, testing and running the course need.
+# Sourced by the scripts in this folder.
+
+MIRVELL_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang-14 libclang-rt-14-dev
+    libsndfile1-dev libpulse-dev
+    fonts-liberation fonts-dejavu-core
+)
+
+# Installs what is missing (as root), or prints the command and fails.
+mirvell_install_packages() {
+    local missing=()
+    for package in "${MIRVELL_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Install them with:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+        return 1
+    fi
+    echo "Installing ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+}

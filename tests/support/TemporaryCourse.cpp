@@ -1,0 +1,45 @@
+#include "TemporaryCourse.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+TemporaryCourse::TemporaryCourse() : m_previousCurrent(QDir::currentPath())
+{
+    EXPECT_TRUE(m_folder.isValid());
+    QDir::setCurrent(m_folder.path());
+}
+
+TemporaryCourse::~TemporaryCourse()
+{
+    QDir::setCurrent(m_previousCurrent);
+}
+
+QString TemporaryCourse::filePath(const QString &relative) const
+{
+    return QDir(m_folder.path()).filePath(relative);
+}
+
+void TemporaryCourse::writeFile(const QString &relative, const QByteArray &bytes) const
+{
+    const QString path = filePath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void TemporaryCourse::makeFolder(const QString &relative) const
+{
+    ASSERT_TRUE(QDir().mkpath(filePath(relative)));
+}
+
+QByteArray TemporaryCourse::readFile(const QString &relative) const
+{
+    QFile file(filePath(relative));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
