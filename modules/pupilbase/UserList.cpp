@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -68,6 +69,9 @@ Expected<UserList> readUserList(const QByteArray &text, const QString &fileName)
         const QString key = fields[0].trimmed();
         if (key.isEmpty())
             return failure(lineNumber, QStringLiteral("the key is empty"));
+        // The key is an entry of the list text, whose entries byte 13 separates.
+        if (std::any_of(key.begin(), key.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+            return failure(lineNumber, QStringLiteral("the key holds a control character"));
         const auto keyBytes = shortText(key);
         const auto name = shortText(fields[1].trimmed());
         const auto folder = shortText(fields[2].trimmed());

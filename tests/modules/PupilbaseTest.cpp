@@ -78,6 +78,7 @@ TEST_F(PupilbaseTest, EveryFaultFailsWithALineNamingIt)
         {"three fields", "A\tA\tA\t0\nB\tB\t0\n", "UserList.dat: line 2: expected 4 fields separated by tabs"},
         {"five fields", "A\tA\tA\t0\t1\n", "UserList.dat: line 1: expected 4 fields separated by tabs"},
         {"empty key", "\tA\tA\t0\n", "UserList.dat: line 1: the key is empty"},
+        {"carriage return in the key", "A\rB\tA\tA\t0\n", "UserList.dat: line 1: the key holds a control character"},
         {"duplicate key", "A\tA\tA\t0\n# x\nA\tB\tB\t0\n", "UserList.dat: line 3: the key \"A\" is already used"},
         {"order not a number", "A\tA\tA\tyes\n", "UserList.dat: line 1: the order setting must be a whole number"},
         {"order too large", "A\tA\tA\t256\n", "UserList.dat: line 1: the order setting must be a whole number"},
