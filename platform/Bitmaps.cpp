@@ -1,0 +1,98 @@
+#include "Bitmaps.h"
+
+#include "CoursePath.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+struct CachedBitmap {
+    QDateTime modified;
+    qint64 size = 0;
+    QImage picture;
+};
+
+QHash<QString, CachedBitmap> &cache()
+{
+    static QHash<QString, CachedBitmap> bitmaps;
+    return bitmaps;
+}
+
+} // namespace
+
+QImage loadBitmap(QStringView coursePath)
+{
+    const QString name = coursePath.toString();
+    const QString path = hostPath(coursePath);
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        throw BitmapError(name, QStringLiteral("файл не найден"));
+
+    const auto found = cache().constFind(path);
+    if (found != cache().constEnd() && found->modified == info.lastModified() && found->size == info.size())
+        return found->picture;
+
+    // The course's pictures are BMP files whatever their names say; a file of another
+    // kind under a .bmp name is as wrong for the course as a damaged one.
+    QImageReader reader(path, "bmp");
+    reader.setDecideFormatFromContent(false);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        throw BitmapError(name, QStringLiteral("файл не является рисунком BMP (%1)").arg(reader.errorString()));
+
+    cache().insert(path, CachedBitmap{info.lastModified(), info.size(), picture});
+    return picture;
+}
+
+void clearBitmapCache()
+{
+    cache().clear();
+}
+
+int bitmapCacheSize()
+{
+    return static_cast<int>(cache().size());
+}
+
+QRgb rgbOfColor(std::uint32_t color)
+{
+    return qRgb(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
+                static_cast<int>((color >> 16) & 0xFFu));
+}
+
+QImage withKeyColorLeftOut(const QImage &picture, QRgb key)
+{
+    if (picture.isNull())
+        return {};
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb keyRgb = key & RGB_MASK;
+    for (int y = 0; y < result.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            if ((line[x] & RGB_MASK) == keyRgb)
+                line[x] = 0;
+        }
+    }
+    return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QRgb topRightColor(const QImage &picture)
+{
+    if (picture.isNull())
+        return 0;
+    return picture.pixel(picture.width() - 1, 0);
+}
+
+void drawWithKeyColor(QPainter &painter, QPoint at, const QImage &picture, QRgb key)
+{
+    if (!picture.isNull())
+        painter.drawImage(at, withKeyColorLeftOut(picture, key));
+}
+
+} // namespace platform

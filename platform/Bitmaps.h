@@ -1,0 +1,42 @@
+#pragma once
+
+#include "BitmapError.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRgb>
+#include <QStringView>
+
+#include <cstdint>
+
+class QPainter;
+
+namespace platform {
+
+// Loads a BMP picture named by a course path (backslashes, any letter case). Decoded
+// pictures are kept, so the many menu entries that show one picture read it once; a
+// file changed on disk since is read again. Throws BitmapError naming the file when it
+// is missing or is not a readable BMP.
+QImage loadBitmap(QStringView coursePath);
+
+// Forgets every decoded picture.
+void clearBitmapCache();
+
+// How many decoded pictures are kept.
+int bitmapCacheSize();
+
+// A colour of the course's records: red in the low byte, then green and blue; the top
+// byte marks palette-relative colours and takes no part in comparisons.
+QRgb rgbOfColor(std::uint32_t color);
+
+// The picture with every pixel of exactly the key colour (alpha ignored) made fully
+// transparent, ready to be drawn over a background.
+QImage withKeyColorLeftOut(const QImage &picture, QRgb key);
+
+// The key colour that a picture carries itself: its top-right pixel.
+QRgb topRightColor(const QImage &picture);
+
+// Draws a picture with its top-left corner at `at`, leaving out the key colour's pixels.
+void drawWithKeyColor(QPainter &painter, QPoint at, const QImage &picture, QRgb key);
+
+} // namespace platform
