@@ -9,8 +9,10 @@ namespace platform {
 
 void showErrorReport(const QString &text)
 {
-    showMessageBox({handleOf(QApplication::activeWindow()), text, QApplication::applicationDisplayName(),
-                    MessageBoxIconError});
+    QString title = QApplication::applicationDisplayName();
+    if (title.isEmpty())
+        title = QApplication::applicationName();
+    showMessageBox({handleOf(QApplication::activeWindow()), text, title, MessageBoxIconError});
 }
 
 void showErrorReport(const std::exception &error)

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+
+// An entry of the course menu: a focusable push button that draws all of itself, from
+// left to right a title picture, the caption in one or two lines, a short mark text and
+// a mark picture. Pressed and disabled entries look like any other; only the keyboard
+// focus shows, as a dotted frame.
+class TBtnImgItListQX : public QAbstractButton {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+    Q_PROPERTY(std::int32_t Group READ group WRITE setGroup)
+    Q_PROPERTY(std::int32_t Number READ number WRITE setNumber)
+    Q_PROPERTY(QImage BitTitle READ bitTitle WRITE setBitTitle)
+    Q_PROPERTY(bool BitTitTransparent READ bitTitTransparent WRITE setBitTitTransparent)
+    Q_PROPERTY(std::uint32_t BitTitTransColor READ bitTitTransColor WRITE setBitTitTransColor)
+    Q_PROPERTY(QImage BitMark READ bitMark WRITE setBitMark)
+    Q_PROPERTY(bool BitMarkTransparent READ bitMarkTransparent WRITE setBitMarkTransparent)
+    Q_PROPERTY(std::uint32_t BitMarkTransColor READ bitMarkTransColor WRITE setBitMarkTransColor)
+    Q_PROPERTY(QString Mark READ mark WRITE setMark)
+
+public:
+    using Event = std::function<void(TBtnImgItListQX *sender)>;
+
+    explicit TBtnImgItListQX(QWidget *parent = nullptr);
+
+    // The caption is the button's text: an ampersand is drawn as it is, yet still makes
+    // the letter after it the entry's accelerator key.
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+
+    // The caption's and the mark text's colour; the face and size are the widget's font.
+    QColor fontColor() const { return m_fontColor; }
+    void setFontColor(const QColor &color);
+
+    // Carried for the owner; the entry never reads them.
+    std::int32_t group() const { return m_group; }
+    void setGroup(std::int32_t group) { m_group = group; }
+    std::int32_t number() const { return m_number; }
+    void setNumber(std::int32_t number) { m_number = number; }
+
+    // Assigning a picture copies it and repaints. The transparency settings and the mark
+    // text are plain stores that show at the next repaint.
+    const QImage &bitTitle() const { return m_bitTitle; }
+    void setBitTitle(const QImage &picture);
+    bool bitTitTransparent() const { return m_bitTitTransparent; }
+    void setBitTitTransparent(bool transparent);
+    std::uint32_t bitTitTransColor() const { return m_bitTitTransColor; }
+    void setBitTitTransColor(std::uint32_t color);
+
+    const QImage &bitMark() const { return m_bitMark; }
+    void setBitMark(const QImage &picture);
+    bool bitMarkTransparent() const { return m_bitMarkTransparent; }
+    void setBitMarkTransparent(bool transparent);
+    std::uint32_t bitMarkTransColor() const { return m_bitMarkTransColor; }
+    void setBitMarkTransColor(std::uint32_t color);
+
+    QString mark() const { return m_mark; }
+    void setMark(const QString &mark) { m_mark = mark; }
+
+    // Event handlers, each called with this entry as sender. An error a handler raises
+    // goes to the application's standard error report.
+    Event OnClick;
+    Event OnEnter; // gained the keyboard focus
+    Event OnExit;  // lost it
+    Event OnMouseEnter;
+    Event OnMouseLeave;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void fire(const Event &handler);
+    int fontPointSize() const;
+    static QImage prepared(const QImage &picture, bool transparent, std::uint32_t color);
+
+    QColor m_fontColor = Qt::black;
+    std::int32_t m_group = 0;
+    std::int32_t m_number = 0;
+    QImage m_bitTitle;
+    bool m_bitTitTransparent = false;
+    std::uint32_t m_bitTitTransColor = 0x00FFFFFF;
+    QImage m_titleDrawn; // m_bitTitle with its transparent colour left out when that is on
+    QImage m_bitMark;
+    bool m_bitMarkTransparent = false;
+    std::uint32_t m_bitMarkTransColor = 0x00FFFFFF;
+    QImage m_markDrawn;
+    QString m_mark;
+};

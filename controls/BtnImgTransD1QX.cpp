@@ -1,0 +1,214 @@
+#include "BtnImgTransD1QX.h"
+
+#include "Bitmaps.h"
+#include "ErrorReport.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+TBtnImgTransD1QX::TBtnImgTransD1QX(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    resize(50, 50);
+}
+
+void TBtnImgTransD1QX::setBitmap(const QImage &picture)
+{
+    m_normal = preparedPicture(picture);
+    makeCurrent(m_normal);
+}
+
+void TBtnImgTransD1QX::setBitmapUp(const QImage &picture)
+{
+    m_up = preparedPicture(picture);
+    update();
+}
+
+void TBtnImgTransD1QX::setBitmapOver(const QImage &picture)
+{
+    m_over = preparedPicture(picture);
+    update();
+}
+
+void TBtnImgTransD1QX::setBitmapDown(const QImage &picture)
+{
+    m_down = preparedPicture(picture);
+    update();
+}
+
+void TBtnImgTransD1QX::setBitmapDisabled(const QImage &picture)
+{
+    m_disabled = preparedPicture(picture);
+    if (!isEnabled() && !m_disabled.isEmpty())
+        resize(m_disabled.picture.size());
+    update();
+}
+
+const QImage &TBtnImgTransD1QX::bitmapCurrent() const
+{
+    return m_current.isEmpty() ? m_normal.picture : m_current.picture;
+}
+
+void TBtnImgTransD1QX::setHint(const QString &hint)
+{
+    m_hint = hint;
+    updateToolTip();
+}
+
+void TBtnImgTransD1QX::setShowHint(bool show)
+{
+    m_showHint = show;
+    updateToolTip();
+}
+
+void TBtnImgTransD1QX::paintEvent(QPaintEvent *)
+{
+    const Picture *shown = m_current.isEmpty() ? &m_normal : &m_current;
+    if (!isEnabled() && !m_disabled.isEmpty())
+        shown = &m_disabled;
+    else if (m_releaseLook == ReleaseLook::Released)
+        shown = &m_up;
+    else if (m_releaseLook == ReleaseLook::Normal)
+        shown = &m_normal;
+    QPainter painter(this);
+    painter.drawImage(0, 0, shown->drawn);
+}
+
+void TBtnImgTransD1QX::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_clickStarted = true;
+
+    const QPointer<TBtnImgTransD1QX> alive(this);
+    if (const MouseEvent handler = OnMouseDown) {
+        const QPoint at = event->position().toPoint();
+        platform::runEventHandler([&] { handler(this, event->button(), event->modifiers(), at.x(), at.y()); });
+        if (!alive)
+            return;
+    }
+    if (!m_down.isEmpty())
+        makeCurrent(m_down);
+}
+
+void TBtnImgTransD1QX::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    const bool clicked = std::exchange(m_clickStarted, false) && rect().contains(at);
+
+    const QPointer<TBtnImgTransD1QX> alive(this);
+    if (clicked) {
+        update(); // the current picture, normally the pressed one, stays while the handler runs
+        if (const Event handler = OnClick; handler && isEnabled()) {
+            platform::runEventHandler([&] { handler(this); });
+            if (!alive)
+                return;
+        }
+    }
+    if (!isEnabled())
+        return;
+    if (const MouseEvent handler = OnMouseUp) {
+        platform::runEventHandler([&] { handler(this, event->button(), event->modifiers(), at.x(), at.y()); });
+        if (!alive)
+            return;
+    }
+
+    // Where the pointer is now, not where it was released: a handler may have shown a
+    // modal window in between.
+    const bool useReleased = !m_up.isEmpty() && isUnderPointer();
+    const Picture &look = useReleased ? m_up : m_normal;
+    if (look.isEmpty())
+        return;
+    m_releaseLook = useReleased ? ReleaseLook::Released : ReleaseLook::Normal;
+    resize(look.picture.size());
+    update();
+}
+
+void TBtnImgTransD1QX::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The press just before this event was the double click's second one: it showed the
+    // pressed picture but does not start a click.
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        m_clickStarted = false;
+}
+
+void TBtnImgTransD1QX::mouseMoveEvent(QMouseEvent *event)
+{
+    // While a button is held the pointer is captured and Qt reports no enter or leave;
+    // the button follows the pointer over its edge itself.
+    if (event->buttons() == Qt::NoButton)
+        return;
+    const bool inside = rect().contains(event->position().toPoint());
+    if (inside && !m_pointerInside)
+        pointerEntered();
+    else if (!inside && m_pointerInside)
+        pointerLeft();
+}
+
+void TBtnImgTransD1QX::enterEvent(QEnterEvent *)
+{
+    if (!m_pointerInside)
+        pointerEntered();
+}
+
+void TBtnImgTransD1QX::leaveEvent(QEvent *)
+{
+    if (m_pointerInside)
+        pointerLeft();
+}
+
+void TBtnImgTransD1QX::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && !m_disabled.isEmpty())
+        resize(m_disabled.picture.size());
+    QWidget::changeEvent(event);
+}
+
+TBtnImgTransD1QX::Picture TBtnImgTransD1QX::preparedPicture(const QImage &picture)
+{
+    return {picture, platform::withKeyColorLeftOut(picture, platform::topRightColor(picture))};
+}
+
+void TBtnImgTransD1QX::makeCurrent(const Picture &picture)
+{
+    m_current = picture;
+    m_releaseLook = ReleaseLook::None;
+    if (!picture.isEmpty())
+        resize(picture.picture.size());
+    update();
+}
+
+void TBtnImgTransD1QX::pointerEntered()
+{
+    m_pointerInside = true;
+    if (isEnabled() && !m_over.isEmpty())
+        makeCurrent(m_over);
+}
+
+void TBtnImgTransD1QX::pointerLeft()
+{
+    m_pointerInside = false;
+    if (isEnabled() && !m_normal.isEmpty())
+        makeCurrent(m_normal);
+}
+
+bool TBtnImgTransD1QX::isUnderPointer() const
+{
+    // The topmost widget there, disabled ones included, so a window on top hides the button.
+    return QApplication::widgetAt(QCursor::pos()) == this;
+}
+
+void TBtnImgTransD1QX::updateToolTip()
+{
+    QString text = m_hint;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    setToolTip(m_showHint ? text : QString());
+}
