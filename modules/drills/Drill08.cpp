@@ -1,0 +1,10 @@
+// The exercise module "Синхронный перевод".
+
+#include "DrillCore.h"
+
+extern "C" std::int32_t Drill08Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
+{
+    static const DrillModule module{QStringLiteral("Drill08"), QStringLiteral("Синхронный перевод"),
+                                    {DrillOutcome::PassFail, DrillOutcome::InstructionOnly}, true};
+    return runDrill(module, owner, node, folder, record);
+}

@@ -1,0 +1,10 @@
+// The exercise module "Составление предложения".
+
+#include "DrillCore.h"
+
+extern "C" std::int32_t Drill20Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
+{
+    static const DrillModule module{QStringLiteral("Drill20"), QStringLiteral("Составление предложения"),
+                                    {DrillOutcome::Percentage, DrillOutcome::InstructionOnly}, false};
+    return runDrill(module, owner, node, folder, record);
+}
