@@ -18,7 +18,21 @@ TBtnImgItListQX::TBtnImgItListQX(QWidget *parent) : QAbstractButton(parent)
     setFont(plain);
     setFocusPolicy(Qt::StrongFocus);
     resize(150, 35);
+    relayout();
     connect(this, &QAbstractButton::clicked, this, [this] { fire(OnClick); });
+}
+
+void TBtnImgItListQX::setCaption(const QString &caption)
+{
+    setText(caption);
+    relayout();
+    update();
+}
+
+void TBtnImgItListQX::setMark(const QString &mark)
+{
+    m_mark = mark;
+    relayout();
 }
 
 void TBtnImgItListQX::setFontColor(const QColor &color)
@@ -31,6 +45,7 @@ void TBtnImgItListQX::setBitTitle(const QImage &picture)
 {
     m_bitTitle = picture;
     m_titleDrawn = prepared(m_bitTitle, m_bitTitTransparent, m_bitTitTransColor);
+    relayout();
     update();
 }
 
@@ -50,6 +65,7 @@ void TBtnImgItListQX::setBitMark(const QImage &picture)
 {
     m_bitMark = picture;
     m_markDrawn = prepared(m_bitMark, m_bitMarkTransparent, m_bitMarkTransColor);
+    relayout();
     update();
 }
 
@@ -70,26 +86,15 @@ void TBtnImgItListQX::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // Always white, whatever the parent or the palette says: the pictures are made for it.
     painter.fillRect(rect(), Qt::white);
+    painter.drawImage(m_layout.title, m_titleDrawn);
+    painter.drawImage(m_layout.mark, m_markDrawn);
+
     painter.setFont(font());
-    const QFontMetrics metrics(font());
-    const MenuItemLayout layout =
-        menuItemLayout(size(), m_bitTitle.size(), m_bitMark.size(), m_mark, text(), fontPointSize(),
-                       [&metrics](const QString &part) { return metrics.horizontalAdvance(part); });
-
-    painter.drawImage(layout.title, m_titleDrawn);
-    painter.drawImage(layout.mark, m_markDrawn);
-
     painter.setPen(m_fontColor);
-    // Text cells are placed by their top-left corner; drawing at a point keeps an
-    // ampersand literal.
-    const auto drawCell = [&](QPoint topLeft, const QString &line) {
-        if (!line.isEmpty())
-            painter.drawText(topLeft + QPoint(0, metrics.ascent()), line);
-    };
-    drawCell(layout.markText, m_mark);
-    drawCell(layout.firstLine, layout.caption.first);
-    if (!layout.oneLine)
-        drawCell(layout.secondLine, layout.caption.rest);
+    painter.drawStaticText(m_layout.markText, m_markText);
+    painter.drawStaticText(m_layout.firstLine, m_firstLine);
+    if (!m_layout.oneLine)
+        painter.drawStaticText(m_layout.secondLine, m_secondLine);
 
     if (hasFocus()) {
         QPen dotted(Qt::black, 1);
@@ -135,6 +140,35 @@ void TBtnImgItListQX::leaveEvent(QEvent *event)
 {
     QAbstractButton::leaveEvent(event);
     fire(OnMouseLeave);
+}
+
+void TBtnImgItListQX::resizeEvent(QResizeEvent *event)
+{
+    QAbstractButton::resizeEvent(event);
+    relayout();
+}
+
+void TBtnImgItListQX::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        relayout();
+    QAbstractButton::changeEvent(event);
+}
+
+void TBtnImgItListQX::relayout()
+{
+    const QFontMetrics metrics(font());
+    m_layout = menuItemLayout(size(), m_bitTitle.size(), m_bitMark.size(), m_mark, text(), fontPointSize(),
+                              [&metrics](const QString &part) { return metrics.horizontalAdvance(part); });
+    // Plain text, so that an ampersand or a '<' in a caption is drawn as it is.
+    const auto prepare = [this](QStaticText &line, const QString &text) {
+        line.setText(text);
+        line.setTextFormat(Qt::PlainText);
+        line.prepare(QTransform(), font());
+    };
+    prepare(m_markText, m_mark);
+    prepare(m_firstLine, m_layout.caption.first);
+    prepare(m_secondLine, m_layout.caption.rest);
 }
 
 void TBtnImgItListQX::fire(const Event &handler)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "MenuItemLayout.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QImage>
+#include <QStaticText>
 
 #include <cstdint>
 #include <functional>
@@ -30,9 +33,10 @@ public:
     explicit TBtnImgItListQX(QWidget *parent = nullptr);
 
     // The caption is the button's text: an ampersand is drawn as it is, yet still makes
-    // the letter after it the entry's accelerator key.
+    // the letter after it the entry's accelerator key. Set it here rather than through
+    // setText(), which would not lay it out again.
     QString caption() const { return text(); }
-    void setCaption(const QString &caption) { setText(caption); }
+    void setCaption(const QString &caption);
 
     // The caption's and the mark text's colour; the face and size are the widget's font.
     QColor fontColor() const { return m_fontColor; }
@@ -61,7 +65,7 @@ public:
     void setBitMarkTransColor(std::uint32_t color);
 
     QString mark() const { return m_mark; }
-    void setMark(const QString &mark) { m_mark = mark; }
+    void setMark(const QString &mark);
 
     // Event handlers, each called with this entry as sender. An error a handler raises
     // goes to the application's standard error report.
@@ -78,8 +82,13 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Places the pictures and splits the caption for the current size, font and contents.
+    // Kept between paints: an entry is painted far more often than it changes.
+    void relayout();
     void fire(const Event &handler);
     int fontPointSize() const;
     static QImage prepared(const QImage &picture, bool transparent, std::uint32_t color);
@@ -96,4 +105,8 @@ private:
     std::uint32_t m_bitMarkTransColor = 0x00FFFFFF;
     QImage m_markDrawn;
     QString m_mark;
+    MenuItemLayout m_layout;
+    QStaticText m_markText;
+    QStaticText m_firstLine;
+    QStaticText m_secondLine;
 };

@@ -158,6 +158,47 @@ TEST(BtnImgItList, TheSplitLinesSitAtTheFixedHeightsOfA40PixelEntry)
     EXPECT_LT(secondInk, 25 + ascent);
 }
 
+TEST(BtnImgItList, AChangeAfterTheFirstPaintShowsAsIfItHadBeenSetFirst)
+{
+    using Change = std::function<void(TBtnImgItListQX *)>;
+    QFont large = TBtnImgItListQX().font();
+    large.setPointSize(14);
+    const struct {
+        const char *what;
+        Change change;
+    } cases[] = {
+        {"mark text", [](TBtnImgItListQX *b) { b->setMark(QStringLiteral("100%")); }},
+        {"caption", [](TBtnImgItListQX *b) { b->setCaption(QStringLiteral("Урок 2. Погода и времена года")); }},
+        {"font", [&](TBtnImgItListQX *b) { b->setFont(large); }},
+        {"size", [](TBtnImgItListQX *b) { b->resize(200, 60); }},
+        {"title picture", [](TBtnImgItListQX *b) { b->setBitTitle(solid(20, 36, Qt::magenta)); }},
+        {"mark picture", [](TBtnImgItListQX *b) { b->setBitMark(solid(50, 10, Qt::cyan)); }},
+    };
+    const auto prepare = [](TBtnImgItListQX *b) {
+        b->setCaption(QStringLiteral("Урок 1. Знакомство с героями курса"));
+        b->setBitTitle(solid(40, 30, Qt::red));
+        b->setBitMark(solid(30, 30, Qt::blue));
+        b->setMark(QStringLiteral("85%"));
+    };
+    for (const auto &c : cases) {
+        Entry changed;
+        prepare(changed.item);
+        changed.window.show();
+        grabbed(*changed.item);
+        c.change(changed.item);
+
+        Entry direct;
+        prepare(direct.item);
+        c.change(direct.item);
+        EXPECT_EQ(grabbed(*changed.item), grabbed(*direct.item)) << c.what;
+        EXPECT_NE(grabbed(*changed.item), [&] {
+            Entry unchanged;
+            prepare(unchanged.item);
+            return grabbed(*unchanged.item);
+        }()) << c.what << " made no difference";
+    }
+}
+
 TEST(BtnImgItList, LeavesOutTheTransparentColourOnlyWhenAsked)
 {
     const QRgb courseGreen = qRgb(102, 255, 0);
