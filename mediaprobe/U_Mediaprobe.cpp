@@ -27,7 +27,7 @@ void showError(WindowHandle owner, const char16_t *text)
 
 bool holdsDisk(const std::optional<platform::FoundFile> &found, std::int32_t testSize)
 {
-    // Compared as the old 32-bit search reported sizes: the low 32 bits, signed.
+    // The description holds a 32-bit size, so only the low 32 bits of the file's size count.
     return found && static_cast<std::int32_t>(found->size) == testSize;
 }
 
