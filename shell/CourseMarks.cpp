@@ -1,0 +1,78 @@
+#include "CourseMarks.h"
+
+#include "DayDate.h"
+
+namespace {
+
+QString percentText(std::int32_t mark)
+{
+    return QString::number(mark) + u'%';
+}
+
+} // namespace
+
+std::optional<EntryMark> entryMarkFor(const TRecReport &record)
+{
+    const std::int32_t mark = record.MarkRes;
+    switch (record.KindRes) {
+    case KindResNotDone:
+        return EntryMark{{}, QStringLiteral("BitMap\\NoExecut.bmp")};
+    case KindResViewed:
+        return EntryMark{{}, QStringLiteral("BitMap\\Vieving.bmp")};
+    case KindResPassFail:
+        if (mark != 0)
+            return EntryMark{QStringLiteral("зачет"), QStringLiteral("BitMap\\Reject.bmp")};
+        return EntryMark{QStringLiteral("незачет"), QStringLiteral("BitMap\\NoReject.bmp")};
+    case KindResPercentPassed:
+        if (mark < 80)
+            return EntryMark{percentText(mark), QStringLiteral("BitMap\\3.bmp")};
+        if (mark < 90)
+            return EntryMark{percentText(mark), QStringLiteral("BitMap\\4.bmp")};
+        return EntryMark{percentText(mark), QStringLiteral("BitMap\\5.bmp")};
+    case KindResPercentFailed:
+        return EntryMark{percentText(mark), QStringLiteral("BitMap\\2.bmp")};
+    case KindResInstructionOnly:
+        return EntryMark{{}, QStringLiteral("BitMap\\VievingInstr.bmp")};
+    default:
+        return std::nullopt;
+    }
+}
+
+QString titlePictureFor(std::uint8_t kind)
+{
+    return QStringLiteral("BitMap\\%1.bmp").arg(kind, 2, 10, QLatin1Char('0'));
+}
+
+QString infoLineDate(double dayCount, const QLocale &locale)
+{
+    return locale.toString(dateOfDayCount(dayCount), QStringLiteral(" dddd, d MMMM, yyyy 'год.'"));
+}
+
+std::optional<QString> exerciseInfoLine(const TRecReport &record, const QLocale &locale)
+{
+    const QString date = infoLineDate(record.DateBegin, locale);
+    switch (record.KindRes) {
+    case KindResNotDone:
+        return QStringLiteral("Упражнение не выполнялось.");
+    case KindResViewed:
+        return QStringLiteral("Тип прохождения: Просмотр. Дата выполнения:") + date;
+    case KindResPassFail:
+        return QStringLiteral("Тип прохождения: Зачет/Незачет. Оценка: ")
+               + (record.MarkRes != 0 ? QStringLiteral("Зачет") : QStringLiteral("Незачет"))
+               + QStringLiteral("\rДата выполнения:") + date;
+    case KindResPercentPassed:
+    case KindResPercentFailed:
+        return QStringLiteral("Тип прохождения: Оценивается. Оценка: ") + QString::number(record.MarkRes)
+               + QStringLiteral("\rДата выполнения:") + date;
+    case KindResInstructionOnly:
+        return QStringLiteral("Просмотрена инструкция. Дата просмотра:") + date;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString sectionInfoLine(const TRecReport &sectionRecord)
+{
+    return sectionRecord.KindRes == KindResPercentPassed ? QStringLiteral("Раздел выполнен.")
+                                                         : QStringLiteral("Раздел не выполнен.");
+}

@@ -1,0 +1,176 @@
+// The course menu of the main window: the section list, the open section's exercise
+// list, the marks of their entries and the info line.
+
+#include "F_MainMirvellEng.h"
+
+#include "Bitmaps.h"
+#include "BtnImgItList.h"
+#include "CaptionText.h"
+#include "CourseMarks.h"
+#include "ModuleFunctions.h"
+#include "ShortStringText.h"
+#include "Sound.h"
+
+#include <QLabel>
+#include <QScrollArea>
+
+#include <memory>
+
+namespace {
+
+constexpr int EntryLeft = 10;
+constexpr int EntryWidth = 320;
+constexpr int EntryHeight = 40;
+constexpr std::uint32_t WhiteColor = 0x00FFFFFF;
+constexpr std::uint32_t MarkTransparentColor = 0x0200FF66; // red 102, green 255, blue 0
+const QString EntrySound = QStringLiteral("error.WAV");
+
+TRecReport progressOf(std::int32_t section, std::int32_t item)
+{
+    TRecReport record;
+    GetRepExec(&record, section, item);
+    return record;
+}
+
+TRecNode nodeOf(std::int32_t section, std::int32_t item)
+{
+    TRecNode node;
+    GetNodeExec(section, item, &node);
+    return node;
+}
+
+} // namespace
+
+QWidget *TFormMain::listSurface(QScrollArea *scrollBox) const
+{
+    return scrollBox->widget();
+}
+
+// Entries stack without gaps from the top of their box: entry p at 40p - 35.
+void TFormMain::placeEntry(TBtnImgItListQX *entry, QScrollArea *scrollBox, std::int32_t position)
+{
+    QWidget *surface = listSurface(scrollBox);
+    entry->setParent(surface);
+    const int top = EntryHeight * position - 35;
+    entry->setGeometry(EntryLeft, top, EntryWidth, EntryHeight);
+    const int bottom = top + EntryHeight + 5;
+    surface->resize(std::max(surface->width(), EntryLeft + EntryWidth), std::max(surface->height(), bottom));
+}
+
+void TFormMain::freeEntries(std::vector<TBtnImgItListQX *> &entries)
+{
+    for (TBtnImgItListQX *entry : entries)
+        delete entry;
+    entries.clear();
+}
+
+void TFormMain::CreateListExecute()
+{
+    freeEntries(ItemsMain);
+    listSurface(ScrollBoxLeft)->resize(0, 0);
+    const std::int32_t count = GetCount(1, 0);
+    for (std::int32_t section = 1; section <= count; ++section) {
+        TBtnImgItListQX *entry = CreateItemMain(section, nodeOf(section, 0));
+        ItemsMain.push_back(entry);
+        if (section == 1) {
+            entry->setFocus();
+            ItemMainClick(entry);
+        }
+    }
+}
+
+TBtnImgItListQX *TFormMain::CreateItemMain(std::int32_t section, TRecNode node)
+{
+    // A half-built entry goes away with the error that stopped it.
+    auto entry = std::make_unique<TBtnImgItListQX>();
+    placeEntry(entry.get(), ScrollBoxLeft, section);
+    entry->OnClick = [this](TBtnImgItListQX *sender) { ItemMainClick(sender); };
+    const QString name = QStringLiteral("Item%1").arg(section);
+    const QString title = platform::textOf(node.Title);
+    entry->setCaption(title.isEmpty() ? name : title);
+    entry->setObjectName(name);
+    entry->setVisible(true);
+    entry->setGroup(0);
+    entry->setNumber(section);
+    entry->setBitTitle(platform::loadBitmap(SectionTitlePicture));
+    const TRecReport report = progressOf(section, 0);
+    entry->setBitMarkTransparent(true);
+    entry->setBitMarkTransColor(MarkTransparentColor);
+    ChangeItemSec(entry.get(), report);
+    entry->OnEnter = [this](TBtnImgItListQX *sender) { ItListMainEnter(sender); };
+    entry->OnMouseEnter = [this](TBtnImgItListQX *sender) { ItListMainMouseEnter(sender); };
+    return entry.release();
+}
+
+TBtnImgItListQX *TFormMain::CreateItemSec(std::int32_t section, std::int32_t exercise, TRecNode node)
+{
+    auto entry = std::make_unique<TBtnImgItListQX>();
+    placeEntry(entry.get(), ScrollBoxRight, exercise);
+    entry->OnClick = [this](TBtnImgItListQX *sender) { ItemSecClick(sender); };
+    const QString name = QStringLiteral("ItemS%1").arg(exercise);
+    const QString title = platform::textOf(node.Title);
+    entry->setCaption(title.isEmpty() ? name : title);
+    entry->setObjectName(name);
+    entry->setVisible(true);
+    entry->setGroup(section);
+    entry->setNumber(exercise);
+    entry->setBitTitTransparent(true);
+    entry->setBitTitTransColor(WhiteColor);
+    entry->setBitTitle(platform::loadBitmap(titlePictureFor(node.KindExec)));
+    const TRecReport report = progressOf(section, exercise);
+    entry->setBitMarkTransparent(true);
+    entry->setBitMarkTransColor(MarkTransparentColor);
+    ChangeItemSec(entry.get(), report);
+    entry->OnEnter = [this](TBtnImgItListQX *sender) { ItListEnter(sender); };
+    entry->OnMouseEnter = [this](TBtnImgItListQX *sender) { ItListMouseEnter(sender); };
+    return entry.release();
+}
+
+void TFormMain::ChangeItemSec(TBtnImgItListQX *entry, TRecReport report)
+{
+    const auto mark = entryMarkFor(report);
+    if (!mark)
+        return;
+    entry->setMark(mark->text);
+    entry->setBitMark(platform::loadBitmap(mark->picture));
+}
+
+void TFormMain::ItemMainClick(TBtnImgItListQX *entry)
+{
+    const std::int32_t section = entry->number();
+    freeEntries(ItemsSec);
+    listSurface(ScrollBoxRight)->resize(0, 0);
+    const std::int32_t count = GetCount(section, 1);
+    for (std::int32_t exercise = 1; exercise <= count; ++exercise)
+        ItemsSec.push_back(CreateItemSec(section, exercise, nodeOf(section, exercise)));
+    setCaption(LabelMain, platform::textOf(nodeOf(section, 0).Title));
+}
+
+void TFormMain::ItemSecClick(TBtnImgItListQX *entry)
+{
+    ExecuteLesson(entry->group(), entry->number());
+    ItListEnter(entry);
+}
+
+void TFormMain::ItListEnter(TBtnImgItListQX *entry)
+{
+    platform::playSound(EntrySound);
+    if (const auto line = exerciseInfoLine(progressOf(entry->group(), entry->number())))
+        setCaption(LabelRes, *line);
+}
+
+void TFormMain::ItListMouseEnter(TBtnImgItListQX *entry)
+{
+    ItListEnter(entry);
+}
+
+void TFormMain::ItListMainEnter(TBtnImgItListQX *entry)
+{
+    platform::playSound(EntrySound);
+    setCaption(LabelRes, sectionInfoLine(progressOf(entry->number(), 0)));
+}
+
+void TFormMain::ItListMainMouseEnter(TBtnImgItListQX *entry)
+{
+    ItListMainEnter(entry);
+}

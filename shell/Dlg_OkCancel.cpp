@@ -1,0 +1,111 @@
+#include "Dlg_OkCancel.h"
+
+#include "BtnImgTransD1QX.h"
+#include "CaptionText.h"
+#include "WindowPicture.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+TDlgOkCancel *DlgOkCancel = nullptr;
+
+namespace {
+
+constexpr int OkLeftBesideCancel = 122;
+constexpr int OkLeftAlone = 139;
+
+void setButtonPictures(TBtnImgTransD1QX *button, const QString &name)
+{
+    const QString base = QStringLiteral("BitMap\\") + name;
+    button->setBitmap(loadWindowPicture(base + QStringLiteral(".bmp")));
+    button->setBitmapUp(loadWindowPicture(base + QStringLiteral("Up.bmp")));
+    button->setBitmapOver(loadWindowPicture(base + QStringLiteral("Over.bmp")));
+    button->setBitmapDown(loadWindowPicture(base + QStringLiteral("Down.bmp")));
+    button->setBitmapDisabled(loadWindowPicture(base + QStringLiteral("Disabled.bmp")));
+    button->setGeometry(button->x(), button->y(), 34, 28);
+}
+
+int showPrompt(PromptForm form, const QString &text)
+{
+    if (const auto &backend = promptBackend())
+        return backend(form, text);
+    TDlgOkCancel *dialog = DlgOkCancel;
+    const bool withCancel = form == PromptForm::OkCancel;
+    dialog->btCancel->setVisible(withCancel);
+    dialog->btOk->move(withCancel ? OkLeftBesideCancel : OkLeftAlone, dialog->btOk->y());
+    setCaption(dialog->LabelText, text);
+    return dialog->exec();
+}
+
+} // namespace
+
+std::function<int(PromptForm, const QString &)> &promptBackend()
+{
+    static std::function<int(PromptForm, const QString &)> backend;
+    return backend;
+}
+
+TDlgOkCancel::TDlgOkCancel(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("DlgOkCancel"));
+    setFixedSize(310, 130);
+    setModal(true);
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(0, 0, 310, 130);
+    Image1->setPixmap(QPixmap::fromImage(loadWindowPicture(QStringLiteral("BitMap\\DlgOkCancel.bmp"))));
+
+    LabelText = new QLabel(QStringLiteral("LabelText"), this);
+    LabelText->setGeometry(10, 10, 291, 66);
+    LabelText->setTextFormat(Qt::PlainText);
+    LabelText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelText->setWordWrap(false);
+    QFont arial(QStringLiteral("Liberation Sans"));
+    arial.setPixelSize(16);
+    LabelText->setFont(arial);
+    LabelText->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+
+    btOk = new TBtnImgTransD1QX(this);
+    btOk->move(OkLeftBesideCancel, 83);
+    setButtonPictures(btOk, QStringLiteral("btOk"));
+    btOk->OnClick = [this](TBtnImgTransD1QX *sender) { btOkClick(sender); };
+
+    btCancel = new TBtnImgTransD1QX(this);
+    btCancel->move(156, 83);
+    setButtonPictures(btCancel, QStringLiteral("btCancel"));
+    btCancel->OnClick = [this](TBtnImgTransD1QX *sender) { btCancelClick(sender); };
+}
+
+void TDlgOkCancel::btOkClick(TBtnImgTransD1QX *)
+{
+    done(ResultOk);
+}
+
+void TDlgOkCancel::btCancelClick(TBtnImgTransD1QX *)
+{
+    done(ResultCancel);
+}
+
+void TDlgOkCancel::reject()
+{
+    done(ResultCancel);
+}
+
+void TDlgOkCancel::showEvent(QShowEvent *event)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+int ShowDlgOkCancel(const QString &text)
+{
+    return showPrompt(PromptForm::OkCancel, text);
+}
+
+int ShowDlgOk(const QString &text)
+{
+    return showPrompt(PromptForm::OkOnly, text);
+}

@@ -1,0 +1,282 @@
+#include "F_MainMirvellEng.h"
+
+#include "BtnImgItList.h"
+#include "BtnImgTransD1QX.h"
+#include "CaptionText.h"
+#include "CoursePath.h"
+#include "Cp1251.h"
+#include "ErrorReport.h"
+#include "MessageBox.h"
+#include "ModuleFunctions.h"
+#include "ShortStringText.h"
+#include "WindowHandle.h"
+#include "WindowPicture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+constexpr int StageWidth = 800;
+constexpr int StageHeight = 600;
+const QString ErrorBase = QStringLiteral("Error Base");
+
+QByteArray cp1251(const QString &text)
+{
+    return platform::toCp1251Lossy(text);
+}
+
+QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QString &hint)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont arial(QStringLiteral("Liberation Sans"));
+    arial.setPixelSize(13);
+    label->setFont(arial);
+    label->setStyleSheet(QStringLiteral("color: #00FFFF; background: transparent;"));
+    label->setToolTip(hint);
+    return label;
+}
+
+QScrollArea *makeScrollBox(QWidget *parent, const QRect &geometry, const QString &horizontalColor,
+                           const QString &verticalColor)
+{
+    auto *box = new QScrollArea(parent);
+    box->setGeometry(geometry);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setWidgetResizable(false);
+    box->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
+    auto *surface = new QWidget;
+    surface->resize(0, 0);
+    box->setWidget(surface);
+    // Flat scroll bars in the box's colours.
+    const QString bar = QStringLiteral(
+        "QScrollBar { background: %1; border: none; margin: 0; }"
+        "QScrollBar:vertical { width: 16px; } QScrollBar:horizontal { height: 16px; }"
+        "QScrollBar::handle { background: rgba(255, 255, 255, 140); border-radius: 3px; margin: 2px; }"
+        "QScrollBar::handle:hover { background: rgba(255, 255, 255, 210); }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }");
+    box->verticalScrollBar()->setStyleSheet(bar.arg(verticalColor));
+    box->horizontalScrollBar()->setStyleSheet(bar.arg(horizontalColor));
+    return box;
+}
+
+TBtnImgTransD1QX *makeImageButton(QWidget *parent, const QPoint &at, const QString &name, const QString &hint,
+                                  bool allPictures)
+{
+    auto *button = new TBtnImgTransD1QX(parent);
+    const QString base = QStringLiteral("BitMap\\") + name;
+    button->setBitmap(loadWindowPicture(base + QStringLiteral(".bmp")));
+    button->setBitmapDown(loadWindowPicture(base + QStringLiteral("Down.bmp")));
+    if (allPictures) {
+        button->setBitmapUp(loadWindowPicture(base + QStringLiteral("Up.bmp")));
+        button->setBitmapOver(loadWindowPicture(base + QStringLiteral("Over.bmp")));
+        button->setBitmapDisabled(loadWindowPicture(base + QStringLiteral("Disabled.bmp")));
+    }
+    button->setGeometry(QRect(at, QSize(34, 28)));
+    button->setHint(hint);
+    button->setShowHint(true);
+    return button;
+}
+
+} // namespace
+
+TFormMain::TFormMain(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("FormMainMirvellEng1"));
+    buildLayout();
+    FormCreate();
+}
+
+TFormMain::~TFormMain()
+{
+    FormDestroy();
+}
+
+void TFormMain::buildLayout()
+{
+    m_stage = new QWidget(this);
+    m_stage->setGeometry(0, 0, StageWidth, StageHeight);
+
+    Image1 = new QLabel(m_stage);
+    Image1->setGeometry(0, 0, StageWidth, StageHeight);
+    const QImage background = loadWindowPicture(QStringLiteral("BitMap\\FormMain.bmp"));
+    Image1->setPixmap(QPixmap::fromImage(background));
+    // Around the 800x600 layout, a larger screen shows the background's frame colour.
+    QPalette frame = palette();
+    frame.setColor(QPalette::Window, background.isNull() ? QColor(Qt::white) : background.pixelColor(0, 0));
+    setPalette(frame);
+    setAutoFillBackground(true);
+
+    BtnImgExit = makeImageButton(m_stage, {755, 553}, QStringLiteral("BtnImgExit"), QStringLiteral("выход"), false);
+    BtnImgExit->OnClick = [this](TBtnImgTransD1QX *sender) { BtnImgExitClick(sender); };
+    ScrollBoxLeft = makeScrollBox(m_stage, {25, 55, 361, 461}, QStringLiteral("#808000"), QStringLiteral("#808000"));
+    ScrollBoxRight = makeScrollBox(m_stage, {415, 55, 361, 461}, QStringLiteral("#00FFFF"), QStringLiteral("#000080"));
+    LabelNameUser = makeLabel(m_stage, {30, 12, 131, 16}, QStringLiteral("Текущий пользователь"));
+    LabelMain = makeLabel(m_stage, {245, 12, 501, 16}, QStringLiteral("Текущий раздел"));
+    LabelRes = makeLabel(m_stage, {35, 550, 526, 36}, QStringLiteral("Информация о выполнении упражнения"));
+    BtnImgUser = makeImageButton(m_stage, {720, 553}, QStringLiteral("BtnImgUser"),
+                                 QStringLiteral("Выбор пользователя,\r\nнастройки."), true);
+    BtnImgUser->OnClick = [this](TBtnImgTransD1QX *sender) { BtnImgUserClick(sender); };
+    setCaption(LabelNameUser, QStringLiteral("LabelNameUser"));
+    setCaption(LabelMain, QStringLiteral("LabelMain"));
+    setCaption(LabelRes, QStringLiteral("LabelRes"));
+}
+
+void TFormMain::FormCreate()
+{
+    setWindowState(Qt::WindowMaximized);
+}
+
+void TFormMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // The start-up sequence runs inside the message loop, so that ending the program works.
+    QTimer::singleShot(0, this, [this] { platform::runEventHandler([this] { FormShow(); }); });
+}
+
+void TFormMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_stage->move(std::max(0, (width() - StageWidth) / 2), std::max(0, (height() - StageHeight) / 2));
+}
+
+std::uintptr_t TFormMain::handle()
+{
+    return platform::handleOf(this);
+}
+
+void TFormMain::endProgram()
+{
+    m_ending = true;
+    QCoreApplication::quit();
+}
+
+void TFormMain::showStandardError(const QString &text, const QString &caption)
+{
+    platform::showMessageBox({0, text, caption, platform::MessageBoxIconError});
+}
+
+bool TFormMain::readScreenSettings(unsigned char &firstByte)
+{
+    const QString name = QStringLiteral("ScreenSetings.inr");
+    QFile settings(platform::hostPath(name));
+    if (!settings.open(QIODevice::ReadOnly)) {
+        platform::showErrorReport(
+            QStringLiteral("Не удается открыть файл \"%1\": %2").arg(name, settings.errorString()));
+        return false;
+    }
+    char byte = 1; // an empty file leaves the display alone
+    settings.getChar(&byte);
+    firstByte = static_cast<unsigned char>(byte);
+    return true;
+}
+
+void TFormMain::FormShow()
+{
+    unsigned char displayMode = 1;
+    if (!readScreenSettings(displayMode)) {
+        endProgram();
+        return;
+    }
+    if (displayMode == 0 && !SetFullscreenMode(handle(), 1)) {
+        endProgram();
+        return;
+    }
+    VisibleSplashbar(handle());
+    if (DBInit("InitDB.inr", 1) != 0) {
+        endProgram();
+        return;
+    }
+    if (wnLastError(PupilbaseInit("UserList.dat", true))) {
+        showStandardError(QStringLiteral("Невозможно открытие базы пользователей."), ErrorBase);
+        endProgram();
+        return;
+    }
+    TRecUser chosen;
+    std::memset(&chosen, 0, sizeof chosen);
+    if (wnLastError(DBGetDlgDataUser(0, handle(), &chosen))) {
+        MessageBoxQX(0, cp1251(QStringLiteral("Невозможно выбрать пользователя.")).constData(), cp1251(ErrorBase).constData(),
+                     platform::MessageBoxIconError);
+        endProgram();
+        return;
+    }
+    CurrentUser = chosen;
+    setCaption(LabelNameUser, QStringLiteral("Пользователь: ") + platform::textOf(CurrentUser.NameUser));
+    LabelNameUser->adjustSize();
+    if (ReadReport(toStdString(CurrentUser.PathUser).c_str()) != 0) {
+        showStandardError(QStringLiteral("Невозможно чтение отчета."), ErrorBase);
+        endProgram();
+        return;
+    }
+    ItemsMain.clear();
+    ItemsSec.clear();
+    CreateListExecute();
+    repaint();
+}
+
+void TFormMain::BtnImgUserClick(TBtnImgTransD1QX *)
+{
+    SaveReport(toStdString(CurrentUser.PathUser).c_str());
+    TRecUser chosen;
+    std::memset(&chosen, 0, sizeof chosen);
+    if (wnLastError(DBGetDlgDataUser(1, handle(), &chosen))) {
+        showStandardError(QStringLiteral("Невозможно выбрать пользователя."), ErrorBase);
+        endProgram();
+        return;
+    }
+    CurrentUser = chosen;
+    setCaption(LabelNameUser, QStringLiteral("Пользователь: ") + platform::textOf(CurrentUser.NameUser));
+    LabelNameUser->adjustSize();
+    if (ReadReport(toStdString(CurrentUser.PathUser).c_str()) != 0) {
+        showStandardError(QStringLiteral("Невозможно чтение отчета."), ErrorBase);
+        endProgram();
+        return;
+    }
+    CreateListExecute();
+}
+
+void TFormMain::BtnImgExitClick(TBtnImgTransD1QX *)
+{
+    endProgram();
+}
+
+void TFormMain::FormDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    const std::string folder = toStdString(CurrentUser.PathUser);
+    struct Step {
+        std::function<void()> call;
+        QString failure;
+    };
+    const Step steps[] = {
+        {[&] { SaveReport(folder.c_str()); }, QStringLiteral("Сбой при записи отчета.")},
+        {[] { SetOldScreenMode(); }, QStringLiteral("Сбой при изменении разрешения.")},
+        {[] { PupilbaseDestroy(); }, QStringLiteral("Сбой при освобождении базы пользователей.")},
+        {[] { DBDestroy(); }, QStringLiteral("Сбой при освобождении базы упражнений.")},
+    };
+    for (const Step &step : steps) {
+        try {
+            step.call();
+        } catch (...) {
+            showStandardError(step.failure, QStringLiteral("Error"));
+        }
+    }
+}

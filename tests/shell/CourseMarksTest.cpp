@@ -1,0 +1,90 @@
+#include "CourseMarks.h"
+
+#include "DayDate.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+TRecReport recordOf(std::uint8_t kind, std::int32_t mark, QDate begin = QDate(2026, 12, 14))
+{
+    TRecReport record;
+    std::memset(&record, 0, sizeof record);
+    record.KindRes = kind;
+    record.MarkRes = mark;
+    record.DateBegin = dayCountOf(begin);
+    return record;
+}
+
+TEST(CourseMarks, TheMarkRules)
+{
+    struct Case {
+        std::uint8_t kind;
+        std::int32_t mark;
+        const char *text;
+        const char *picture;
+    };
+    const Case cases[] = {
+        {0, 0, "", "BitMap\\NoExecut.bmp"},       {1, 0, "", "BitMap\\Vieving.bmp"},
+        {2, 1, "зачет", "BitMap\\Reject.bmp"},    {2, -1, "зачет", "BitMap\\Reject.bmp"},
+        {2, 0, "незачет", "BitMap\\NoReject.bmp"}, {3, 79, "79%", "BitMap\\3.bmp"},
+        {3, 80, "80%", "BitMap\\4.bmp"},          {3, 89, "89%", "BitMap\\4.bmp"},
+        {3, 90, "90%", "BitMap\\5.bmp"},          {3, -5, "-5%", "BitMap\\3.bmp"},
+        {4, 100, "100%", "BitMap\\2.bmp"},        {4, 7, "7%", "BitMap\\2.bmp"},
+        {5, 0, "", "BitMap\\VievingInstr.bmp"},
+    };
+    for (const Case &c : cases) {
+        const auto mark = entryMarkFor(recordOf(c.kind, c.mark));
+        ASSERT_TRUE(mark.has_value()) << int(c.kind) << "/" << c.mark;
+        EXPECT_EQ(mark->text, QString::fromUtf8(c.text)) << int(c.kind) << "/" << c.mark;
+        EXPECT_EQ(mark->picture, QString::fromUtf8(c.picture)) << int(c.kind) << "/" << c.mark;
+    }
+    for (std::uint8_t kind : {6, 7, 255})
+        EXPECT_FALSE(entryMarkFor(recordOf(kind, 50)).has_value()) << int(kind);
+}
+
+TEST(CourseMarks, TitlePicturesAreNamedAfterTheKindWithAtLeastTwoDigits)
+{
+    EXPECT_EQ(titlePictureFor(0), QStringLiteral("BitMap\\00.bmp"));
+    EXPECT_EQ(titlePictureFor(7), QStringLiteral("BitMap\\07.bmp"));
+    EXPECT_EQ(titlePictureFor(12), QStringLiteral("BitMap\\12.bmp"));
+    EXPECT_EQ(titlePictureFor(100), QStringLiteral("BitMap\\100.bmp"));
+}
+
+TEST(CourseMarks, TheInfoLines)
+{
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QString date = QStringLiteral(" понедельник, 14 декабря, 2026 год.");
+    ASSERT_EQ(infoLineDate(dayCountOf(QDate(2026, 12, 14)), russian), date);
+    struct Case {
+        std::uint8_t kind;
+        std::int32_t mark;
+        QString line;
+    };
+    const Case cases[] = {
+        {0, 0, QStringLiteral("Упражнение не выполнялось.")},
+        {1, 0, QStringLiteral("Тип прохождения: Просмотр. Дата выполнения:") + date},
+        {2, -1, QStringLiteral("Тип прохождения: Зачет/Незачет. Оценка: Зачет\rДата выполнения:") + date},
+        {2, 0, QStringLiteral("Тип прохождения: Зачет/Незачет. Оценка: Незачет\rДата выполнения:") + date},
+        {3, 85, QStringLiteral("Тип прохождения: Оценивается. Оценка: 85\rДата выполнения:") + date},
+        {4, 40, QStringLiteral("Тип прохождения: Оценивается. Оценка: 40\rДата выполнения:") + date},
+        {5, 0, QStringLiteral("Просмотрена инструкция. Дата просмотра:") + date},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(exerciseInfoLine(recordOf(c.kind, c.mark), russian), c.line) << int(c.kind);
+    EXPECT_FALSE(exerciseInfoLine(recordOf(6, 0), russian).has_value());
+
+    EXPECT_EQ(sectionInfoLine(recordOf(3, 82)), QStringLiteral("Раздел выполнен."));
+    for (std::uint8_t kind : {0, 1, 2, 4, 5})
+        EXPECT_EQ(sectionInfoLine(recordOf(kind, 100)), QStringLiteral("Раздел не выполнен.")) << int(kind);
+}
+
+TEST(CourseMarks, TheDateOfTheInfoLineUsesTheLocalesNames)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(infoLineDate(dayCountOf(QDate(2026, 1, 5)), english), QStringLiteral(" Monday, 5 January, 2026 год."));
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#include "ShellFixture.h"
+
+#include "BtnImgItList.h"
+#include "DayDate.h"
+#include "F_MainMirvellEng.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <cstring>
+
+namespace {
+
+std::vector<TRecNode> exercises(int count, std::uint8_t kind = 2)
+{
+    std::vector<TRecNode> nodes;
+    for (int i = 1; i <= count; ++i)
+        nodes.push_back(FakeModules::exercise(QStringLiteral("Упражнение %1").arg(i), kind));
+    return nodes;
+}
+
+class CourseMenuTest : public ShellTest {
+protected:
+    CourseMenuTest() { chooseUser(QStringLiteral("P"), QStringLiteral("Петя")); }
+
+    QColor markColour(TBtnImgItListQX *entry) const { return entry->bitMark().pixelColor(0, 0); }
+    QColor titleColour(TBtnImgItListQX *entry) const { return entry->bitTitle().pixelColor(0, 0); }
+};
+
+TEST_F(CourseMenuTest, EntriesAreStackedAndNamedByTheirNumbers)
+{
+    fakes.addSection(QStringLiteral("Раздел 1"), exercises(12));
+    fakes.addSection(QStringLiteral("Раздел 2"));
+    fakes.addSection(QString()); // an empty title shows the entry's name
+    TFormMain &main = startedForm();
+    ASSERT_EQ(main.ItemsMain.size(), 3u);
+    ASSERT_EQ(main.ItemsSec.size(), 12u);
+    TBtnImgItListQX *third = main.ItemsMain[2];
+    EXPECT_EQ(third->geometry(), QRect(10, 85, 320, 40));
+    EXPECT_EQ(third->objectName(), QStringLiteral("Item3"));
+    EXPECT_EQ(third->caption(), QStringLiteral("Item3"));
+    EXPECT_EQ(third->number(), 3);
+    EXPECT_EQ(third->group(), 0);
+    EXPECT_EQ(third->parentWidget(), main.ScrollBoxLeft->widget());
+    TBtnImgItListQX *twelfth = main.ItemsSec[11];
+    EXPECT_EQ(twelfth->geometry(), QRect(10, 445, 320, 40));
+    EXPECT_EQ(twelfth->objectName(), QStringLiteral("ItemS12"));
+    EXPECT_EQ(twelfth->caption(), QStringLiteral("Упражнение 12"));
+    EXPECT_EQ(twelfth->group(), 1);
+    EXPECT_EQ(twelfth->number(), 12);
+    EXPECT_EQ(twelfth->parentWidget(), main.ScrollBoxRight->widget());
+    EXPECT_EQ(main.LabelMain->text(), QStringLiteral("Раздел 1"));
+}
+
+TEST_F(CourseMenuTest, TheFirstSectionIsFocusedAndOpenedBeforeTheOthersAreCreated)
+{
+    fakes.addSection(QStringLiteral("Раздел 1"), exercises(1));
+    fakes.addSection(QStringLiteral("Раздел 2"), exercises(1));
+    form().show();
+    QApplication::setActiveWindow(&form());
+    startedForm();
+    const auto &calls = fakes.calls;
+    const auto firstListed = std::find(calls.begin(), calls.end(), "GetCount(1, 1)");
+    const auto secondRead = std::find(calls.begin(), calls.end(), "GetNodeExec(2, 0)");
+    EXPECT_LT(firstListed, secondRead);
+    EXPECT_TRUE(m_form->ItemsMain[0]->hasFocus());
+    // Entering the first section played the sound and wrote its info line.
+    EXPECT_FALSE(sounds.empty());
+    EXPECT_EQ(m_form->LabelRes->text(), QStringLiteral("Раздел не выполнен."));
+}
+
+TEST_F(CourseMenuTest, EntriesShowTheirPicturesAndMarks)
+{
+    fakes.addSection(QStringLiteral("Раздел 1"),
+                     {FakeModules::exercise(QStringLiteral("A"), 7), FakeModules::exercise(QStringLiteral("B"), 100)});
+    fakes.setRecord("P", {1, 0}, 3, 82);
+    fakes.setRecord("P", {1, 1}, 3, 85);
+    TFormMain &main = startedForm();
+    TBtnImgItListQX *section = main.ItemsMain[0];
+    EXPECT_EQ(titleColour(section), colourOf(QStringLiteral("BitMap\\00.bmp")));
+    EXPECT_FALSE(section->bitTitTransparent());
+    EXPECT_EQ(markColour(section), colourOf(QStringLiteral("BitMap\\4.bmp")));
+    EXPECT_EQ(section->mark(), QStringLiteral("82%"));
+    EXPECT_TRUE(section->bitMarkTransparent());
+    EXPECT_EQ(section->bitMarkTransColor(), 0x0200FF66u);
+
+    TBtnImgItListQX *kind7 = main.ItemsSec[0];
+    EXPECT_EQ(titleColour(kind7), colourOf(QStringLiteral("BitMap\\07.bmp")));
+    EXPECT_TRUE(kind7->bitTitTransparent());
+    EXPECT_EQ(kind7->bitTitTransColor() & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_EQ(kind7->mark(), QStringLiteral("85%"));
+    EXPECT_EQ(titleColour(main.ItemsSec[1]), colourOf(QStringLiteral("BitMap\\100.bmp")));
+    EXPECT_EQ(markColour(main.ItemsSec[1]), colourOf(QStringLiteral("BitMap\\NoExecut.bmp")));
+}
+
+TEST_F(CourseMenuTest, AResultKindTheMenuDoesNotKnowChangesNothing)
+{
+    fakes.addSection(QStringLiteral("Раздел 1"), exercises(1));
+    fakes.setRecord("P", {1, 1}, 3, 95);
+    TFormMain &main = startedForm();
+    TBtnImgItListQX *entry = main.ItemsSec[0];
+    main.ItListEnter(entry);
+    const QString infoLine = main.LabelRes->text();
+    TRecReport strange;
+    std::memset(&strange, 0, sizeof strange);
+    strange.KindRes = 6;
+    main.ChangeItemSec(entry, strange);
+    EXPECT_EQ(entry->mark(), QStringLiteral("95%"));
+    EXPECT_EQ(markColour(entry), colourOf(QStringLiteral("BitMap\\5.bmp")));
+    fakes.setRecord("P", {1, 1}, 9, 0);
+    main.ItListEnter(entry);
+    EXPECT_EQ(main.LabelRes->text(), infoLine);
+}
+
+TEST_F(CourseMenuTest, TheGradedInfoLineShowsTheBareNumberOnTwoLines)
+{
+    fakes.addSection(QStringLiteral("Раздел 1"), exercises(1));
+    fakes.setRecord("P", {1, 1}, 3, 85, dayCountOf(QDate(2026, 12, 14)));
+    TFormMain &main = startedForm();
+    sounds.clear();
+    main.ItListMouseEnter(main.ItemsSec[0]);
+    EXPECT_EQ(sounds, std::vector<QString>{QStringLiteral("error.WAV")});
+    const QStringList lines = main.LabelRes->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Тип прохождения: Оценивается. Оценка: 85"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Дата выполнения: "))) << qPrintable(lines[1]);
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("2026"))) << qPrintable(lines[1]);
+    EXPECT_EQ(main.ItemsSec[0]->mark(), QStringLiteral("85%"));
+}
+
+TEST_F(CourseMenuTest, OpeningASectionWithoutExercisesEmptiesTheRightList)
+{
+    fakes.addSection(QStringLiteral("Раздел 1"), exercises(3));
+    fakes.addSection(QStringLiteral("Пустой раздел"));
+    TFormMain &main = startedForm();
+    ASSERT_EQ(main.ItemsSec.size(), 3u);
+    main.ItemMainClick(main.ItemsMain[1]);
+    EXPECT_TRUE(main.ItemsSec.empty());
+    EXPECT_TRUE(main.ScrollBoxRight->widget()->findChildren<TBtnImgItListQX *>().isEmpty());
+    EXPECT_EQ(main.LabelMain->text(), QStringLiteral("Пустой раздел"));
+}
+
+TEST_F(CourseMenuTest, ACourseWithoutSectionsCreatesNoEntries)
+{
+    TFormMain &main = startedForm();
+    EXPECT_TRUE(main.ItemsMain.empty());
+    EXPECT_TRUE(main.ItemsSec.empty());
+    EXPECT_EQ(main.LabelMain->text(), QStringLiteral("LabelMain"));
+}
+
+TEST_F(CourseMenuTest, TwelveEntriesNeedTheScrollBarElevenDoNot)
+{
+    for (int count : {11, 12}) {
+        fakes.reset();
+        m_form.reset();
+        chooseUser(QStringLiteral("P"), QStringLiteral("Петя"));
+        fakes.addSection(QStringLiteral("Раздел 1"), exercises(count));
+        form().show();
+        startedForm();
+        QApplication::processEvents();
+        EXPECT_EQ(m_form->ScrollBoxRight->verticalScrollBar()->isVisible(), count == 12) << count;
+    }
+}
+
+TEST_F(CourseMenuTest, APictureThatCannotBeLoadedStopsTheListAtThatEntry)
+{
+    QFile::remove(course.filePath(QStringLiteral("BitMap/05.bmp")));
+    fakes.addSection(QStringLiteral("Раздел 1"),
+                     {FakeModules::exercise(QStringLiteral("A"), 2), FakeModules::exercise(QStringLiteral("B"), 5),
+                      FakeModules::exercise(QStringLiteral("C"), 2)});
+    TFormMain &main = form();
+    EXPECT_THROW(main.FormShow(), std::exception);
+    EXPECT_EQ(main.ItemsSec.size(), 1u);
+    EXPECT_EQ(main.ScrollBoxRight->widget()->findChildren<TBtnImgItListQX *>().size(), 1);
+}
+
+} // namespace
