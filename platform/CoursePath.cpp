@@ -13,7 +13,7 @@ namespace {
 QString caseInsensitiveEntry(const QString &folder, const QString &name)
 {
     const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
@@ -45,6 +45,11 @@ QString hostPath(QStringView coursePath, const DriveTable &drives)
     } else if (path.startsWith(u'/')) {
         base = QStringLiteral("/");
     }
+
+    // Most paths are written with their exact letter case: then there is nothing to match.
+    const QString direct = QDir::cleanPath(joined(base, path));
+    if (!direct.isEmpty() && QFileInfo::exists(direct))
+        return direct;
 
     const QStringList components = path.split(u'/', Qt::SkipEmptyParts);
     QString result = base;
