@@ -14,6 +14,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -137,6 +139,9 @@ void TFormMain::buildLayout()
 
 void TFormMain::FormCreate()
 {
+    // Maximised also where no window manager does it.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -226,6 +231,7 @@ void TFormMain::FormShow()
     }
     ItemsMain.clear();
     ItemsSec.clear();
+    activateWindow(); // the first section's entry takes the focus
     CreateListExecute();
     repaint();
 }
