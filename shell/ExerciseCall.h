@@ -1,0 +1,33 @@
+#pragma once
+
+#include "U_DataBaseType.h"
+#include "U_ReportDataType.h"
+#include "U_UserDataType.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// One exercise handed to its module: the runner's copies of the node and of the
+// current progress record, and what the preparation needs to know.
+struct ExerciseCall {
+    std::uintptr_t owner = 0;
+    std::int32_t section = 0;
+    std::int32_t exercise = 0;
+    std::string diskRoot; // code page 1251, as the disk locator answered
+    const TRecUser *pupil = nullptr;
+    std::function<void()> repaintOwner; // before the instruction module
+};
+
+// Whether an exercise kind has a module (1 to 22).
+bool hasExerciseModule(std::uint8_t kind);
+
+// Prepares the node and the record for the node's kind and calls its module. Returns
+// the module's continue code, or nothing when an exercise built on an earlier one finds
+// that one never done and no module is called.
+std::optional<std::int32_t> callExerciseModule(const ExerciseCall &call, TRecNode &node, TRecReport &current);
+
+// The name of the pupil's recording for an exercise: the pupil's folder, "\S", the
+// section, "_", the exercise and ".wav", cut to 255 bytes.
+std::string pupilRecordingName(const TRecUser &pupil, std::int32_t section, std::int32_t exercise);

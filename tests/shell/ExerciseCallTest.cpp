@@ -1,0 +1,180 @@
+#include "ShellFixture.h"
+
+#include "ExerciseCall.h"
+#include "ScopedBackend.h"
+#include "ShortStringText.h"
+#include "Today.h"
+
+#include <QDate>
+
+#include <cstring>
+
+namespace {
+
+using platform::textOf;
+
+TRecNode nodeWithFiles(std::uint8_t kind)
+{
+    TRecNode node = FakeModules::exercise(QStringLiteral("E"), kind, 1, QStringLiteral("\\Unit1"));
+    platform::setText(node.FileName1, u"f1");
+    platform::setText(node.FileName2, u"f2");
+    platform::setText(node.FileName3, u"f3");
+    // FileName4 stays empty
+    platform::setText(node.FileName5, u"f5");
+    platform::setText(node.FileName6, u"f6");
+    node.RefExec = 2;
+    return node;
+}
+
+class ExerciseCallTest : public ShellTest {
+public:
+    ExerciseCallTest() : today(platform::todayBackend(), [] { return QDate(2026, 12, 14); })
+    {
+        pupil = FakeModules::user(QStringLiteral("Pupils\\Ivanov"), QStringLiteral("Петя"));
+        fakes.drill = [this](const std::string &entry, TRecNode &node, const char *folder, TRecReport *record) {
+            seenEntry = entry;
+            seenNode = node;
+            seenFolder = folder;
+            seenRecord = *record;
+            record->KindRes = 3;
+            record->MarkRes = 70;
+            return 3;
+        };
+        fakes.currentReportFolder = "Pupils\\Ivanov";
+    }
+
+    std::optional<std::int32_t> run(TRecNode &node, TRecReport &current, std::int32_t section = 3,
+                                    std::int32_t exercise = 5)
+    {
+        const ExerciseCall call{42, section, exercise, "E:", &pupil, [this] { ++repaints; }};
+        return callExerciseModule(call, node, current);
+    }
+
+    platform::ScopedBackend<std::function<QDate()>> today;
+    TRecUser pupil;
+    std::string seenEntry;
+    TRecNode seenNode{};
+    std::string seenFolder;
+    TRecReport seenRecord{};
+    int repaints = 0;
+};
+
+TEST_F(ExerciseCallTest, EachKindReachesItsModuleWithItsFilesJoined)
+{
+    struct Case {
+        std::uint8_t kind;
+        const char *entry;
+        bool folderInPathExec;
+        std::array<const char *, 6> files; // as the module sees them
+    };
+    const Case cases[] = {
+        {1, "Drill01Show", false, {"E:\\Unit1\\f1", "f2", "f3", "", "f5", "f6"}},
+        {3, "Drill02Show", true, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "E:\\Unit1\\f6"}},
+        {5, "Drill05Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "E:\\Unit1\\f6"}},
+        {7, "Drill07Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "E:\\Unit1\\f6"}},
+        {12, "Drill08Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "E:\\Unit1\\f6"}},
+        {15, "Drill15Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "f6"}},
+        {17, "Drill16Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "f6"}},
+        {19, "Drill18Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "f6"}},
+        {20, "Drill20Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "f6"}},
+        {22, "Drill22Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "E:\\Unit1\\f6"}},
+        {14, "Drill14Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "E:\\Unit1\\f6"}},
+        {6, "Drill06Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "E:\\Unit1\\f6"}},
+    };
+    for (const Case &c : cases) {
+        TRecNode node = nodeWithFiles(c.kind);
+        TRecReport current;
+        std::memset(&current, 0, sizeof current);
+        EXPECT_EQ(run(node, current), 3) << int(c.kind);
+        EXPECT_EQ(seenEntry, c.entry) << int(c.kind);
+        EXPECT_EQ(seenFolder, "E:\\Unit1") << int(c.kind);
+        EXPECT_EQ(toStdString(seenNode.PathExec), c.folderInPathExec ? "E:\\Unit1" : "\\Unit1") << int(c.kind);
+        const ShortString *fields[] = {&seenNode.FileName1, &seenNode.FileName2, &seenNode.FileName3,
+                                       &seenNode.FileName4, &seenNode.FileName5, &seenNode.FileName6};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(toStdString(*fields[i]), c.files[static_cast<std::size_t>(i)]) << int(c.kind) << " file " << i + 1;
+        EXPECT_EQ(current.DateBegin, 46370.0) << int(c.kind);
+        EXPECT_EQ(current.DateEnd, 46370.0) << int(c.kind);
+        EXPECT_EQ(current.KindRes, c.kind == 1 ? 1 : 3) << int(c.kind); // the instruction always counts as viewed
+        EXPECT_EQ(repaints > 0, c.kind == 1) << int(c.kind);
+        repaints = 0;
+    }
+}
+
+TEST_F(ExerciseCallTest, ExercisesBuiltOnARecordingTakeItsFiles)
+{
+    TRecReport referenced;
+    std::memset(&referenced, 0, sizeof referenced);
+    referenced.KindRes = 2;
+    platform::setText(referenced.FileRes1, u"Pupils\\Ivanov\\S3_2.wav");
+    platform::setText(referenced.FileRes2, u"Pupils\\Ivanov\\key.wav");
+    fakes.reports["Pupils\\Ivanov"][{3, 2}] = referenced;
+    struct Case {
+        std::uint8_t kind;
+        const char *file2;
+        const char *file5;
+    };
+    for (const Case &c : {Case{9, "Pupils\\Ivanov\\S3_2.wav", "Pupils\\Ivanov\\key.wav"},
+                          Case{11, "Pupils\\Ivanov\\S3_2.wav", "E:\\Unit1\\f5"},
+                          Case{13, "Pupils\\Ivanov\\S3_2.wav", "E:\\Unit1\\f5"}}) {
+        TRecNode node = nodeWithFiles(c.kind);
+        TRecReport current{};
+        EXPECT_EQ(run(node, current), 3) << int(c.kind);
+        EXPECT_EQ(seenEntry, "Drill02Show");
+        EXPECT_EQ(toStdString(seenNode.FileName2), c.file2) << int(c.kind);
+        EXPECT_EQ(toStdString(seenNode.FileName5), c.file5) << int(c.kind);
+        EXPECT_EQ(toStdString(seenNode.FileName1), "E:\\Unit1\\f1") << int(c.kind);
+        EXPECT_EQ(toStdString(seenNode.PathExec), "E:\\Unit1") << int(c.kind);
+    }
+}
+
+TEST_F(ExerciseCallTest, AReferenceNeverDoneCallsNoModule)
+{
+    TRecNode node = nodeWithFiles(9);
+    TRecReport current{};
+    current.DateEnd = 123;
+    EXPECT_FALSE(run(node, current).has_value());
+    EXPECT_TRUE(fakes.callsTo("Drill02Show").empty());
+    EXPECT_EQ(current.DateBegin, 46370.0);
+    EXPECT_EQ(current.DateEnd, 123.0);
+}
+
+TEST_F(ExerciseCallTest, TheRecordingIsNamedWithASeparatorAndCutTo255)
+{
+    TRecNode node = nodeWithFiles(8);
+    TRecReport current{};
+    run(node, current, 1, 12);
+    EXPECT_EQ(textOf(seenRecord.FileRes1), QStringLiteral("Pupils\\Ivanov\\S1_12.wav"));
+    run(node = nodeWithFiles(8), current, 11, 2);
+    EXPECT_EQ(textOf(seenRecord.FileRes1), QStringLiteral("Pupils\\Ivanov\\S11_2.wav"));
+
+    pupil = FakeModules::user(QString(250, u'p'), QStringLiteral("Петя"));
+    EXPECT_EQ(pupilRecordingName(pupil, 3, 5), std::string(250, 'p') + "\\S3_5");
+}
+
+TEST_F(ExerciseCallTest, AJoinedNameIsCutTo255Bytes)
+{
+    TRecNode node = nodeWithFiles(6);
+    platform::setText(node.FileName1, QString(250, u'x'));
+    TRecReport current{};
+    run(node, current);
+    EXPECT_EQ(seenNode.FileName1.length, 255);
+    EXPECT_EQ(toStdString(seenNode.FileName1), "E:\\Unit1\\" + std::string(246, 'x'));
+}
+
+TEST_F(ExerciseCallTest, TheAddressModuleWorksOnTheRunnersOwnCopy)
+{
+    fakes.drill = [](const std::string &, TRecNode &node, const char *, TRecReport *) {
+        platform::setText(node.Title, u"changed by the module");
+        return 0;
+    };
+    TRecNode node = nodeWithFiles(16);
+    TRecReport current{};
+    run(node, current);
+    EXPECT_EQ(textOf(node.Title), QStringLiteral("changed by the module"));
+    TRecNode byValue = nodeWithFiles(14);
+    run(byValue, current);
+    EXPECT_EQ(textOf(byValue.Title), QStringLiteral("E"));
+}
+
+} // namespace
