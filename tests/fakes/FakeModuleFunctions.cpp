@@ -117,6 +117,7 @@ void PupilbaseDestroy()
 const char *PupilbaseGetUserList()
 {
     fake().log("PupilbaseGetUserList()");
+    fake().throwIfAsked("PupilbaseGetUserList");
     return fake().userListText.c_str();
 }
 

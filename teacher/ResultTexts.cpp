@@ -1,0 +1,61 @@
+#include "ResultTexts.h"
+
+#include "DayDate.h"
+
+namespace {
+
+QString passFailText(std::int32_t markRes)
+{
+    return markRes == 0 ? QStringLiteral("Незачет") : QStringLiteral("Зачет");
+}
+
+} // namespace
+
+QString resultDateText(double dayCount, const QLocale &locale)
+{
+    const QDate date = dateOfDayCount(dayCount);
+    if (!date.isValid())
+        return {};
+    // The quotes keep the word from being read as format letters in any locale's sense.
+    return locale.toString(date, QStringLiteral(" dddd, d MMMM, yyyy 'год.'"));
+}
+
+QString gridResultText(std::uint8_t kindRes, std::int32_t markRes)
+{
+    switch (kindRes) {
+    case KindResViewed:
+        return QStringLiteral("Просмотренно");
+    case KindResPassFail:
+        return passFailText(markRes);
+    case KindResPercentPassed:
+        return QStringLiteral("Выполненно ") + QString::number(markRes) + u'%';
+    case KindResPercentFailed:
+        return QStringLiteral("Не выполненно ") + QString::number(markRes) + u'%';
+    case KindResInstructionOnly:
+        return QStringLiteral("Инструкция");
+    default:
+        return {};
+    }
+}
+
+QString detailResultText(const TRecReport &record, const QLocale &locale)
+{
+    const QString date = resultDateText(record.DateBegin, locale);
+    switch (record.KindRes) {
+    case KindResNotDone:
+        return QStringLiteral("Упражнение не выполнялось.");
+    case KindResViewed:
+        return QStringLiteral("Материал просмотрен. Дата выполнения:") + date;
+    case KindResPassFail:
+        return QStringLiteral("Способ оценки: Зачет/Незачет. Оценка: ") + passFailText(record.MarkRes)
+            + QStringLiteral("\rДата выполнения:") + date;
+    case KindResPercentPassed:
+    case KindResPercentFailed:
+        return QStringLiteral("Способ оценки: Баллы. Оценка: ") + QString::number(record.MarkRes)
+            + QStringLiteral("\rДата выполнения:") + date;
+    case KindResInstructionOnly:
+        return QStringLiteral("Просмотрена инструкция. Дата просмотра:") + date;
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "U_ReportDataType.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <cstdint>
+
+// The texts in which the teacher's viewer shows a pupil's results.
+
+// The day a result was begun, " dddd, d mmmm, yyyy год." in the given locale: the
+// leading blank separates it from the label before it. Empty for a day count that is
+// no date.
+QString resultDateText(double dayCount, const QLocale &locale);
+
+// The result column of the exercise grid; empty for an exercise never done and for a
+// result kind the course does not define.
+QString gridResultText(std::uint8_t kindRes, std::int32_t markRes);
+
+// The detail line of an exercise: one or two lines, the second after a carriage return.
+// Empty for a result kind the course does not define.
+QString detailResultText(const TRecReport &record, const QLocale &locale);

@@ -1,0 +1,395 @@
+#include "U_Teacher.h"
+
+#include "BtnImgTransD1QX.h"
+#include "Bitmaps.h"
+#include "Cp1251.h"
+#include "ErrorReport.h"
+#include "MessageBox.h"
+#include "ModuleFunctions.h"
+#include "PlainCellDelegate.h"
+#include "ResultTexts.h"
+#include "ShortStringText.h"
+#include "WindowHandle.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr QSize DesignSize(800, 600);
+constexpr int ListRowHeight = 16;
+constexpr int GridRowHeight = 18;
+constexpr std::int32_t SectionLevel = 0;
+constexpr std::int32_t ExerciseLevel = 1;
+
+// A window that misses one of its pictures still opens, plainly drawn, as the shell's
+// windows do; standard error names the file.
+QImage windowPicture(QStringView coursePath)
+{
+    try {
+        return platform::loadBitmap(coursePath);
+    } catch (const platform::BitmapError &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return {};
+    }
+}
+
+QFont fontOf(const QString &family, int pixelSize)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont arialOf(int pixelSize)
+{
+    return fontOf(QStringLiteral("Arial"), pixelSize);
+}
+
+QLabel *labelOf(const QString &caption, const QRect &place, int fontPixelSize, QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setGeometry(place);
+    label->setFont(arialOf(fontPixelSize));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A rectangle with a black one-pixel pen and a white brush.
+QFrame *shapeOf(const QRect &place, QWidget *parent)
+{
+    auto *shape = new QFrame(parent);
+    shape->setGeometry(place);
+    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shape->setLineWidth(1);
+    QPalette colours = shape->palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    shape->setPalette(colours);
+    shape->setAutoFillBackground(true);
+    return shape;
+}
+
+// White, without border, one row chosen at a time, read only.
+void setUpView(QAbstractItemView *view)
+{
+    view->setFrameShape(QFrame::NoFrame);
+    QPalette colours = view->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    view->setPalette(colours);
+    view->setFont(arialOf(13));
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+QListWidget *listBoxOf(const QRect &place, QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setGeometry(place);
+    setUpView(list);
+    list->setItemDelegate(new PlainCellDelegate(ListRowHeight, list));
+    list->setUniformItemSizes(true);
+    return list;
+}
+
+QTableWidget *gridOf(const QRect &place, QWidget *parent)
+{
+    auto *grid = new QTableWidget(0, 2, parent);
+    grid->setGeometry(place);
+    setUpView(grid);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setItemDelegate(new PlainCellDelegate(GridRowHeight, grid));
+    grid->setWordWrap(false);
+
+    QHeaderView *heading = grid->horizontalHeader();
+    grid->setHorizontalHeaderLabels({QString(), QString()});
+    heading->setFixedHeight(GridRowHeight);
+    heading->setSectionResizeMode(QHeaderView::Fixed);
+    heading->setStretchLastSection(false);
+    heading->setSectionsClickable(false);
+    heading->setHighlightSections(false);
+    grid->setColumnWidth(0, 594);
+    grid->setColumnWidth(1, 128);
+
+    QHeaderView *rows = grid->verticalHeader();
+    rows->hide();
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(GridRowHeight);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    return grid;
+}
+
+// A row selected from code is not the teacher's choice: the handler that selects it runs
+// the next handler itself.
+void selectFirstRow(QListWidget *list)
+{
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(0);
+}
+
+int selectedRow(const QListWidget *list)
+{
+    const int row = list->currentRow();
+    return row < list->count() ? row : -1;
+}
+
+} // namespace
+
+std::string_view GetField(std::string_view text, char separator, int n)
+{
+    if (n < 1)
+        return {};
+    std::size_t start = 0;
+    for (int field = 1;; ++field) {
+        const std::size_t end = text.find(separator, start);
+        if (field == n)
+            return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (end == std::string_view::npos)
+            return {};
+        start = end + 1;
+    }
+}
+
+TFormTeacher::TFormTeacher(QWidget *parentWindow)
+    : QDialog(parentWindow)
+{
+    setObjectName(QStringLiteral("FormTeacher"));
+    setWindowTitle(QStringLiteral("FormTeacher"));
+    setFont(fontOf(QStringLiteral("MS Sans Serif"), 11));
+    resize(DesignSize);
+
+    m_designArea = new QWidget(this);
+    m_designArea->setGeometry(QRect(QPoint(0, 0), DesignSize));
+    createComponents();
+    connectHandlers();
+}
+
+void TFormTeacher::createComponents()
+{
+    // Created from the bottom up: the background picture, the shapes and labels drawn on
+    // it, then the lists and the grid above them all.
+    Image1 = new QLabel(m_designArea);
+    const QImage background = windowPicture(u"BitMap\\FormTeacher.bmp");
+    Image1->setPixmap(QPixmap::fromImage(background));
+    Image1->setGeometry(QRect(QPoint(0, 0), background.isNull() ? DesignSize : background.size()));
+    // Around the 800x600 layout a larger screen shows the background's frame colour, as
+    // around the shell's; without a background, the button face.
+    // The components keep the button face of the window definition.
+    QPalette components = palette();
+    components.setColor(QPalette::Window, components.color(QPalette::Button));
+    m_designArea->setPalette(components);
+    QPalette frame = palette();
+    frame.setColor(QPalette::Window, background.isNull() ? frame.color(QPalette::Button) : background.pixelColor(0, 0));
+    setPalette(frame);
+    setAutoFillBackground(true);
+
+    Shape1 = shapeOf(QRect(25, 265, 751, 161), m_designArea);
+    Shape2 = shapeOf(QRect(293, 55, 1, 200), m_designArea);
+    Label1 = labelOf(QStringLiteral("Пользователь"), QRect(25, 50, 104, 18), 16, m_designArea);
+    Label2 = labelOf(QStringLiteral("Разделы"), QRect(300, 50, 65, 18), 16, m_designArea);
+    LabelRes = labelOf(QString(), QRect(25, 430, 751, 71), 13, m_designArea);
+
+    BtnImgTransD1QX1 = new TBtnImgTransD1QX(m_designArea);
+    BtnImgTransD1QX1->setGeometry(745, 553, 34, 28); // still there to click without its picture
+    if (const QImage picture = windowPicture(u"BitMap\\BtnTeacherClose.bmp"); !picture.isNull())
+        BtnImgTransD1QX1->setBitmap(picture);
+    BtnImgTransD1QX1->setShowHint(true);
+    BtnImgTransD1QX1->setHint(QString());
+
+    ListBoxMain = listBoxOf(QRect(300, 70, 476, 186), m_designArea);
+    ListBoxUsers = listBoxOf(QRect(25, 70, 261, 186), m_designArea);
+    StrGridSec = gridOf(QRect(26, 266, 749, 158), m_designArea);
+    setTabOrder(ListBoxMain, ListBoxUsers);
+    setTabOrder(ListBoxUsers, StrGridSec);
+}
+
+void TFormTeacher::connectHandlers()
+{
+    const auto run = [this](void (TFormTeacher::*handler)()) {
+        return [this, handler] { platform::runEventHandler([this, handler] { (this->*handler)(); }); };
+    };
+    BtnImgTransD1QX1->OnClick = [this](TBtnImgTransD1QX *) { BtnImgTransD1QX1Click(); };
+    // A row chosen by pointer or keyboard; rows selected by the handlers themselves keep
+    // the signals quiet.
+    connect(ListBoxUsers, &QListWidget::currentRowChanged, this, run(&TFormTeacher::ListBoxUsersClick));
+    connect(ListBoxMain, &QListWidget::currentRowChanged, this, run(&TFormTeacher::ListBoxMainClick));
+    connect(StrGridSec, &QTableWidget::currentCellChanged, this,
+            [handler = run(&TFormTeacher::StrGridSecClick)](int row, int, int previousRow, int) {
+                if (row != previousRow)
+                    handler();
+            });
+}
+
+void TFormTeacher::BtnImgTransD1QX1Click()
+{
+    close();
+}
+
+void TFormTeacher::FormShow()
+{
+    {
+        const QSignalBlocker quiet(ListBoxUsers);
+        ListBoxUsers->clear();
+        m_userEntries.clear();
+        m_userList.clear();
+    }
+    try {
+        const char *list = PupilbaseGetUserList();
+        fillUserList(list ? list : "");
+    } catch (const std::exception &) {
+        m_userEntries.clear();
+        // Closing from inside the showing would leave the modal run without an end; the
+        // run ends, as cancelled, once this handler has returned.
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
+    selectFirstRow(ListBoxUsers);
+    ListBoxUsersClick();
+    selectFirstRow(ListBoxMain);
+    ListBoxMainClick();
+}
+
+void TFormTeacher::ListBoxUsersClick()
+{
+    const int row = selectedRow(ListBoxUsers);
+    if (row < 0 || row >= m_userEntries.size()) {
+        clearResults();
+        return;
+    }
+    TRecUser user{};
+    PupilbaseGetRecord(m_userEntries[row].toByteArray().constData(), &user);
+    if (ReadReport(toStdString(user.PathUser).c_str()) != 0) {
+        platform::showMessageBox({platform::handleOf(this), QStringLiteral("Не возможно чтение отчета."),
+                                  QStringLiteral("Error Base"), platform::MessageBoxIconError});
+        // The last pupil's marks must not stay on screen under this pupil's name.
+        clearResults();
+        return;
+    }
+    fillSectionList();
+    selectFirstRow(ListBoxMain);
+    ListBoxMainClick();
+}
+
+void TFormTeacher::ListBoxMainClick()
+{
+    const int row = selectedRow(ListBoxMain);
+    if (row < 0) {
+        setExerciseRowCount(0);
+        setDetail(QString());
+        return;
+    }
+    const std::int32_t section = row + 1;
+    const std::int32_t count = GetCount(section, ExerciseLevel);
+    setExerciseRowCount(std::max(count, 0));
+    for (std::int32_t item = 1; item <= count; ++item) {
+        TRecNode node{};
+        GetNodeExec(section, item, &node);
+        TRecReport record{};
+        GetRepExec(&record, section, item);
+        StrGridSec->setItem(item - 1, 0, new QTableWidgetItem(platform::textOf(node.Title)));
+        StrGridSec->setItem(item - 1, 1, new QTableWidgetItem(gridResultText(record.KindRes, record.MarkRes)));
+    }
+}
+
+void TFormTeacher::StrGridSecClick()
+{
+    const int gridRow = StrGridSec->currentRow();
+    const int sectionRow = selectedRow(ListBoxMain);
+    if (gridRow < 0 || gridRow >= StrGridSec->rowCount() || sectionRow < 0) {
+        setDetail(QString());
+        return;
+    }
+    TRecReport record{};
+    GetRepExec(&record, sectionRow + 1, gridRow + 1);
+    setDetail(detailResultText(record, QLocale::system()));
+}
+
+void TFormTeacher::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        platform::runEventHandler([this] { FormShow(); });
+    QDialog::showEvent(event);
+}
+
+void TFormTeacher::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    m_designArea->move(std::max(0, (width() - DesignSize.width()) / 2),
+                       std::max(0, (height() - DesignSize.height()) / 2));
+}
+
+// The list is walked once: each entry is the first field of what follows the one before.
+void TFormTeacher::fillUserList(std::string_view list)
+{
+    // A copy of the user list's text, which it may change after this call.
+    m_userList = QByteArray(list.data(), static_cast<qsizetype>(list.size()));
+    std::string_view rest(m_userList.constData(), list.size());
+    while (true) {
+        const std::string_view entry = GetField(rest, PupilListSeparator, 1);
+        if (entry.empty())
+            break;
+        m_userEntries.append(QByteArrayView(entry.data(), static_cast<qsizetype>(entry.size())));
+        rest.remove_prefix(std::min(entry.size() + 1, rest.size()));
+    }
+    // Decoded in one piece, as opening a converter costs far more than one entry's
+    // characters; the separator is the same character in code page 1251 and Unicode.
+    const QByteArrayView walked(m_userList.constData(), rest.data() - m_userList.constData());
+    const QStringList rows = platform::fromCp1251(walked).split(QChar(PupilListSeparator), Qt::SkipEmptyParts);
+    Q_ASSERT(rows.size() == m_userEntries.size());
+    const QSignalBlocker quiet(ListBoxUsers);
+    ListBoxUsers->addItems(rows);
+}
+
+void TFormTeacher::fillSectionList()
+{
+    QStringList rows;
+    const std::int32_t count = GetCount(1, SectionLevel);
+    for (std::int32_t section = 1; section <= count; ++section) {
+        TRecNode node{};
+        GetNodeExec(section, 0, &node);
+        TRecReport record{};
+        GetRepExec(&record, section, 0);
+        QString row = platform::textOf(node.Title);
+        if (record.KindRes == KindResPercentPassed)
+            row += QStringLiteral(" - Выполнен");
+        rows.append(row);
+    }
+    const QSignalBlocker quiet(ListBoxMain);
+    ListBoxMain->clear();
+    ListBoxMain->addItems(rows);
+}
+
+void TFormTeacher::setExerciseRowCount(int count)
+{
+    const QSignalBlocker quiet(StrGridSec);
+    StrGridSec->setRowCount(0);
+    StrGridSec->setRowCount(count);
+}
+
+void TFormTeacher::setDetail(const QString &text)
+{
+    // The course breaks the detail's lines with a carriage return, a label with a line feed.
+    LabelRes->setText(QString(text).replace(u'\r', u'\n'));
+}
+
+void TFormTeacher::clearResults()
+{
+    {
+        const QSignalBlocker quiet(ListBoxMain);
+        ListBoxMain->clear();
+    }
+    setExerciseRowCount(0);
+    setDetail(QString());
+}
