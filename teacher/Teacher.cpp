@@ -6,6 +6,7 @@
 #include "WindowHandle.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <optional>
@@ -33,6 +34,8 @@ extern "C" std::int32_t TeacherShow(WindowHandle handle)
     platform::runEventHandler([handle] {
         TFormTeacher form(platform::widgetOf(handle));
         form.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        // The screen's size as well, for a display without a window manager to maximise it.
+        form.setGeometry(form.screen()->availableGeometry());
         form.setWindowState(Qt::WindowMaximized);
         form.exec();
     });
