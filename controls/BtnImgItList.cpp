@@ -6,6 +6,8 @@
 #include "ErrorReport.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QPair>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
@@ -18,21 +20,19 @@ TBtnImgItListQX::TBtnImgItListQX(QWidget *parent) : QAbstractButton(parent)
     setFont(plain);
     setFocusPolicy(Qt::StrongFocus);
     resize(150, 35);
-    relayout();
     connect(this, &QAbstractButton::clicked, this, [this] { fire(OnClick); });
 }
 
 void TBtnImgItListQX::setCaption(const QString &caption)
 {
     setText(caption);
-    relayout();
-    update();
+    invalidateLayout();
 }
 
 void TBtnImgItListQX::setMark(const QString &mark)
 {
     m_mark = mark;
-    relayout();
+    invalidateLayout();
 }
 
 void TBtnImgItListQX::setFontColor(const QColor &color)
@@ -44,45 +44,50 @@ void TBtnImgItListQX::setFontColor(const QColor &color)
 void TBtnImgItListQX::setBitTitle(const QImage &picture)
 {
     m_bitTitle = picture;
-    m_titleDrawn = prepared(m_bitTitle, m_bitTitTransparent, m_bitTitTransColor);
-    relayout();
-    update();
+    m_picturesValid = false;
+    invalidateLayout();
 }
 
 void TBtnImgItListQX::setBitTitTransparent(bool transparent)
 {
     m_bitTitTransparent = transparent;
-    m_titleDrawn = prepared(m_bitTitle, m_bitTitTransparent, m_bitTitTransColor);
+    m_picturesValid = false;
 }
 
 void TBtnImgItListQX::setBitTitTransColor(std::uint32_t color)
 {
     m_bitTitTransColor = color;
-    m_titleDrawn = prepared(m_bitTitle, m_bitTitTransparent, m_bitTitTransColor);
+    m_picturesValid = false;
 }
 
 void TBtnImgItListQX::setBitMark(const QImage &picture)
 {
     m_bitMark = picture;
-    m_markDrawn = prepared(m_bitMark, m_bitMarkTransparent, m_bitMarkTransColor);
-    relayout();
-    update();
+    m_picturesValid = false;
+    invalidateLayout();
 }
 
 void TBtnImgItListQX::setBitMarkTransparent(bool transparent)
 {
     m_bitMarkTransparent = transparent;
-    m_markDrawn = prepared(m_bitMark, m_bitMarkTransparent, m_bitMarkTransColor);
+    m_picturesValid = false;
 }
 
 void TBtnImgItListQX::setBitMarkTransColor(std::uint32_t color)
 {
     m_bitMarkTransColor = color;
-    m_markDrawn = prepared(m_bitMark, m_bitMarkTransparent, m_bitMarkTransColor);
+    m_picturesValid = false;
 }
 
 void TBtnImgItListQX::paintEvent(QPaintEvent *)
 {
+    if (!m_layoutValid)
+        relayout();
+    if (!m_picturesValid) {
+        m_titleDrawn = prepared(m_bitTitle, m_bitTitTransparent, m_bitTitTransColor);
+        m_markDrawn = prepared(m_bitMark, m_bitMarkTransparent, m_bitMarkTransColor);
+        m_picturesValid = true;
+    }
     QPainter painter(this);
     // Always white, whatever the parent or the palette says: the pictures are made for it.
     painter.fillRect(rect(), Qt::white);
@@ -145,18 +150,25 @@ void TBtnImgItListQX::leaveEvent(QEvent *event)
 void TBtnImgItListQX::resizeEvent(QResizeEvent *event)
 {
     QAbstractButton::resizeEvent(event);
-    relayout();
+    invalidateLayout();
 }
 
 void TBtnImgItListQX::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
-        relayout();
+        invalidateLayout();
     QAbstractButton::changeEvent(event);
+}
+
+void TBtnImgItListQX::invalidateLayout()
+{
+    m_layoutValid = false;
+    update();
 }
 
 void TBtnImgItListQX::relayout()
 {
+    m_layoutValid = true;
     const QFontMetrics metrics(font());
     m_layout = menuItemLayout(size(), m_bitTitle.size(), m_bitMark.size(), m_mark, text(), fontPointSize(),
                               [&metrics](const QString &part) { return metrics.horizontalAdvance(part); });
@@ -190,5 +202,13 @@ QImage TBtnImgItListQX::prepared(const QImage &picture, bool transparent, std::u
 {
     if (!transparent)
         return picture;
-    return platform::withKeyColorLeftOut(picture, platform::rgbOfColor(color));
+    // The entries of a list share a handful of pictures: each is prepared once.
+    static QHash<QPair<qint64, QRgb>, QImage> preparedPictures;
+    const QRgb key = platform::rgbOfColor(color);
+    const QPair<qint64, QRgb> id{picture.cacheKey(), key};
+    if (const auto found = preparedPictures.constFind(id); found != preparedPictures.constEnd())
+        return *found;
+    if (preparedPictures.size() >= 256)
+        preparedPictures.clear();
+    return preparedPictures.insert(id, platform::withKeyColorLeftOut(picture, key)).value();
 }

@@ -87,8 +87,10 @@ protected:
 
 private:
     // Places the pictures and splits the caption for the current size, font and contents.
-    // Kept between paints: an entry is painted far more often than it changes.
+    // Kept between paints, as an entry is painted far more often than it changes, and
+    // made at the next paint after a change, as an entry is set up one property at a time.
     void relayout();
+    void invalidateLayout();
     void fire(const Event &handler);
     int fontPointSize() const;
     static QImage prepared(const QImage &picture, bool transparent, std::uint32_t color);
@@ -106,6 +108,8 @@ private:
     QImage m_markDrawn;
     QString m_mark;
     MenuItemLayout m_layout;
+    bool m_layoutValid = false;
+    bool m_picturesValid = false; // the drawn pictures follow the pictures and their transparency
     QStaticText m_markText;
     QStaticText m_firstLine;
     QStaticText m_secondLine;
