@@ -2,18 +2,20 @@
 
 #include "CoursePath.h"
 
-#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+
+#include <sys/stat.h>
 
 namespace platform {
 
 namespace {
 
 struct CachedBitmap {
-    QDateTime modified;
+    qint64 modified = 0; // nanoseconds since the epoch
     qint64 size = 0;
     QImage picture;
 };
@@ -30,12 +32,18 @@ QImage loadBitmap(QStringView coursePath)
 {
     const QString name = coursePath.toString();
     const QString path = hostPath(coursePath);
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile())
+    if (path.isEmpty())
         throw BitmapError(name, QStringLiteral("файл не найден"));
-
-    const auto found = cache().constFind(path);
-    if (found != cache().constEnd() && found->modified == info.lastModified() && found->size == info.size())
+    // A file changed on disk since it was decoded is read again. The file's own times
+    // are compared as numbers: dates with time zones would cost more than the picture.
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw BitmapError(name, QStringLiteral("файл не найден"));
+    const qint64 modified = static_cast<qint64>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    const qint64 size = static_cast<qint64>(status.st_size);
+    const QString key = QFileInfo(path).absoluteFilePath();
+    const auto found = cache().constFind(key);
+    if (found != cache().constEnd() && found->modified == modified && found->size == size)
         return found->picture;
 
     // The course's pictures are BMP files whatever their names say; a file of another
@@ -46,7 +54,7 @@ QImage loadBitmap(QStringView coursePath)
     if (picture.isNull())
         throw BitmapError(name, QStringLiteral("файл не является рисунком BMP (%1)").arg(reader.errorString()));
 
-    cache().insert(path, CachedBitmap{info.lastModified(), info.size(), picture});
+    cache().insert(key, CachedBitmap{modified, size, picture});
     return picture;
 }
 

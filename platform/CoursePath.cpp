@@ -76,7 +76,9 @@ QString hostPath(QStringView coursePath, const DriveTable &drives)
 
 QString hostPath(QStringView coursePath)
 {
-    return hostPath(coursePath, DriveTable::current());
+    // Only a drive letter needs the drive table, which asks the system for its volumes.
+    const bool namesADrive = coursePath.size() >= 2 && coursePath[1] == u':' && coursePath[0].isLetter();
+    return hostPath(coursePath, namesADrive ? DriveTable::current() : DriveTable());
 }
 
 QString hostPathFromCp1251(const char *coursePath)
