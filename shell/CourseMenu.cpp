@@ -50,7 +50,6 @@ QWidget *TFormMain::listSurface(QScrollArea *scrollBox) const
 void TFormMain::placeEntry(TBtnImgItListQX *entry, QScrollArea *scrollBox, std::int32_t position)
 {
     QWidget *surface = listSurface(scrollBox);
-    entry->setParent(surface);
     const int top = EntryHeight * position - 35;
     entry->setGeometry(EntryLeft, top, EntryWidth, EntryHeight);
     const int bottom = top + EntryHeight + 5;
@@ -82,7 +81,7 @@ void TFormMain::CreateListExecute()
 TBtnImgItListQX *TFormMain::CreateItemMain(std::int32_t section, TRecNode node)
 {
     // A half-built entry goes away with the error that stopped it.
-    auto entry = std::make_unique<TBtnImgItListQX>();
+    auto entry = std::make_unique<TBtnImgItListQX>(listSurface(ScrollBoxLeft));
     placeEntry(entry.get(), ScrollBoxLeft, section);
     entry->OnClick = [this](TBtnImgItListQX *sender) { ItemMainClick(sender); };
     const QString name = QStringLiteral("Item%1").arg(section);
@@ -104,7 +103,7 @@ TBtnImgItListQX *TFormMain::CreateItemMain(std::int32_t section, TRecNode node)
 
 TBtnImgItListQX *TFormMain::CreateItemSec(std::int32_t section, std::int32_t exercise, TRecNode node)
 {
-    auto entry = std::make_unique<TBtnImgItListQX>();
+    auto entry = std::make_unique<TBtnImgItListQX>(listSurface(ScrollBoxRight));
     placeEntry(entry.get(), ScrollBoxRight, exercise);
     entry->OnClick = [this](TBtnImgItListQX *sender) { ItemSecClick(sender); };
     const QString name = QStringLiteral("ItemS%1").arg(exercise);

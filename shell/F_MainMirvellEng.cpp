@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -58,8 +59,13 @@ QScrollArea *makeScrollBox(QWidget *parent, const QRect &geometry, const QString
     box->setGeometry(geometry);
     box->setFrameShape(QFrame::NoFrame);
     box->setWidgetResizable(false);
-    box->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
+    // White through the palette: a style sheet here would restyle every entry it holds.
+    QPalette white = box->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    box->setPalette(white);
+    box->viewport()->setAutoFillBackground(true);
     auto *surface = new QWidget;
+    surface->setAutoFillBackground(true);
     surface->resize(0, 0);
     box->setWidget(surface);
     // Flat scroll bars in the box's colours.
@@ -234,6 +240,19 @@ void TFormMain::FormShow()
     activateWindow(); // the first section's entry takes the focus
     CreateListExecute();
     repaint();
+    reportStartUpProbe();
+}
+
+// For timing and automation: MIRVELL_STARTUP_PROBE makes the program say on standard
+// output when its course menu is painted, and end there when its value is "quit".
+void TFormMain::reportStartUpProbe()
+{
+    if (!qEnvironmentVariableIsSet("MIRVELL_STARTUP_PROBE"))
+        return;
+    std::fputs("course menu painted\n", stdout);
+    std::fflush(stdout);
+    if (qEnvironmentVariable("MIRVELL_STARTUP_PROBE") == QLatin1String("quit"))
+        endProgram();
 }
 
 void TFormMain::BtnImgUserClick(TBtnImgTransD1QX *)

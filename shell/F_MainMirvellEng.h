@@ -78,6 +78,7 @@ private:
     void placeEntry(TBtnImgItListQX *entry, QScrollArea *scrollBox, std::int32_t position);
     static void freeEntries(std::vector<TBtnImgItListQX *> &entries);
     bool readScreenSettings(unsigned char &firstByte);
+    void reportStartUpProbe();
 
     QWidget *m_stage = nullptr; // the 800x600 layout, centred in the window
     bool m_shown = false;

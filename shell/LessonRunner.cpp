@@ -87,10 +87,10 @@ void TFormMain::ExecuteLesson(std::int32_t section, std::int32_t exercise)
         }
 
         const std::int32_t count = GetCount(section, 1);
-        std::vector<TRecReport> records;
+        SectionTally tally;
         for (std::int32_t i = 1; i <= count; ++i)
-            records.push_back(storedProgress(section, i));
-        if (const auto mark = sectionMark(records)) {
+            tally.add(storedProgress(section, i));
+        if (const auto mark = tally.mark()) {
             TRecReport sectionRecord = storedProgress(section, 0);
             sectionRecord.MarkRes = *mark;
             sectionRecord.KindRes = KindResPercentPassed;

@@ -11,24 +11,34 @@ std::int32_t roundedHalfToEven(double value)
 
 } // namespace
 
+void SectionTally::add(const TRecReport &record)
+{
+    if (isUnfinished(record.KindRes))
+        m_unfinished = true;
+    if (record.KindRes == KindResPercentPassed || record.KindRes == KindResPercentFailed) {
+        m_gradedSum += record.MarkRes;
+        ++m_graded;
+    } else if (record.KindRes == KindResPassFail) {
+        ++m_passFail;
+        m_passes += record.MarkRes != 0;
+    }
+}
+
+std::optional<std::int32_t> SectionTally::mark() const
+{
+    if (m_unfinished)
+        return std::nullopt;
+    if (m_graded > 0)
+        return roundedHalfToEven(static_cast<double>(m_gradedSum) / m_graded);
+    if (m_passFail > 0)
+        return roundedHalfToEven(100.0 * m_passes / m_passFail);
+    return 100;
+}
+
 std::optional<std::int32_t> sectionMark(const std::vector<TRecReport> &exerciseRecords)
 {
-    long long gradedSum = 0;
-    int graded = 0, passFail = 0, passes = 0;
-    for (const TRecReport &record : exerciseRecords) {
-        if (isUnfinished(record.KindRes))
-            return std::nullopt;
-        if (record.KindRes == KindResPercentPassed || record.KindRes == KindResPercentFailed) {
-            gradedSum += record.MarkRes;
-            ++graded;
-        } else if (record.KindRes == KindResPassFail) {
-            ++passFail;
-            passes += record.MarkRes != 0;
-        }
-    }
-    if (graded > 0)
-        return roundedHalfToEven(static_cast<double>(gradedSum) / graded);
-    if (passFail > 0)
-        return roundedHalfToEven(100.0 * passes / passFail);
-    return 100;
+    SectionTally tally;
+    for (const TRecReport &record : exerciseRecords)
+        tally.add(record);
+    return tally.mark();
 }

@@ -10,7 +10,20 @@
 // unfinished): the mean of its graded marks (kinds 3 and 4) rounded half to even. A
 // section graded only by pass and fail takes the share of passes in percent, and one
 // with neither 100, so that it can be completed too. Empty while an exercise is
-// unfinished.
+// unfinished. The exercises' records are added one at a time.
+class SectionTally {
+public:
+    void add(const TRecReport &exerciseRecord);
+    std::optional<std::int32_t> mark() const;
+
+private:
+    bool m_unfinished = false;
+    long long m_gradedSum = 0;
+    int m_graded = 0;
+    int m_passFail = 0;
+    int m_passes = 0;
+};
+
 std::optional<std::int32_t> sectionMark(const std::vector<TRecReport> &exerciseRecords);
 
 // Whether a new result replaces the stored one. `askToKeep` asks the pupil whether to
