@@ -43,14 +43,9 @@ QString titlePictureFor(std::uint8_t kind)
     return QStringLiteral("BitMap\\%1.bmp").arg(kind, 2, 10, QLatin1Char('0'));
 }
 
-QString infoLineDate(double dayCount, const QLocale &locale)
-{
-    return locale.toString(dateOfDayCount(dayCount), QStringLiteral(" dddd, d MMMM, yyyy 'год.'"));
-}
-
 std::optional<QString> exerciseInfoLine(const TRecReport &record, const QLocale &locale)
 {
-    const QString date = infoLineDate(record.DateBegin, locale);
+    const QString date = resultDateText(record.DateBegin, locale);
     switch (record.KindRes) {
     case KindResNotDone:
         return QStringLiteral("Упражнение не выполнялось.");

@@ -26,7 +26,3 @@ std::optional<QString> exerciseInfoLine(const TRecReport &record, const QLocale 
 
 // The info line of a section entry.
 QString sectionInfoLine(const TRecReport &sectionRecord);
-
-// A date of a record as the info lines show it: " dddd, d mmmm, yyyy год.", the names
-// in the locale's language.
-QString infoLineDate(double dayCount, const QLocale &locale);

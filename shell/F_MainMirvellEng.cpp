@@ -227,11 +227,7 @@ void TFormMain::FormShow()
         endProgram();
         return;
     }
-    CurrentUser = chosen;
-    setCaption(LabelNameUser, QStringLiteral("Пользователь: ") + platform::textOf(CurrentUser.NameUser));
-    LabelNameUser->adjustSize();
-    if (ReadReport(toStdString(CurrentUser.PathUser).c_str()) != 0) {
-        showStandardError(QStringLiteral("Невозможно чтение отчета."), ErrorBase);
+    if (!takePupil(chosen)) {
         endProgram();
         return;
     }
@@ -255,6 +251,20 @@ void TFormMain::reportStartUpProbe()
         endProgram();
 }
 
+// Makes the chosen pupil current, shows the name and loads the pupil's report; false,
+// after saying so, when the report cannot be read.
+bool TFormMain::takePupil(const TRecUser &chosen)
+{
+    CurrentUser = chosen;
+    setCaption(LabelNameUser, QStringLiteral("Пользователь: ") + platform::textOf(CurrentUser.NameUser));
+    LabelNameUser->adjustSize();
+    if (ReadReport(toStdString(CurrentUser.PathUser).c_str()) != 0) {
+        showStandardError(QStringLiteral("Невозможно чтение отчета."), ErrorBase);
+        return false;
+    }
+    return true;
+}
+
 void TFormMain::BtnImgUserClick(TBtnImgTransD1QX *)
 {
     SaveReport(toStdString(CurrentUser.PathUser).c_str());
@@ -265,11 +275,7 @@ void TFormMain::BtnImgUserClick(TBtnImgTransD1QX *)
         endProgram();
         return;
     }
-    CurrentUser = chosen;
-    setCaption(LabelNameUser, QStringLiteral("Пользователь: ") + platform::textOf(CurrentUser.NameUser));
-    LabelNameUser->adjustSize();
-    if (ReadReport(toStdString(CurrentUser.PathUser).c_str()) != 0) {
-        showStandardError(QStringLiteral("Невозможно чтение отчета."), ErrorBase);
+    if (!takePupil(chosen)) {
         endProgram();
         return;
     }

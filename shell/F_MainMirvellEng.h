@@ -79,6 +79,7 @@ private:
     static void freeEntries(std::vector<TBtnImgItListQX *> &entries);
     bool readScreenSettings(unsigned char &firstByte);
     void reportStartUpProbe();
+    bool takePupil(const TRecUser &chosen);
 
     QWidget *m_stage = nullptr; // the 800x600 layout, centred in the window
     bool m_shown = false;

@@ -11,15 +11,6 @@ QString passFailText(std::int32_t markRes)
 
 } // namespace
 
-QString resultDateText(double dayCount, const QLocale &locale)
-{
-    const QDate date = dateOfDayCount(dayCount);
-    if (!date.isValid())
-        return {};
-    // The quotes keep the word from being read as format letters in any locale's sense.
-    return locale.toString(date, QStringLiteral(" dddd, d MMMM, yyyy 'год.'"));
-}
-
 QString gridResultText(std::uint8_t kindRes, std::int32_t markRes)
 {
     switch (kindRes) {

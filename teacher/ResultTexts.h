@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DayDate.h"
 #include "U_ReportDataType.h"
 
 #include <QLocale>
@@ -8,11 +9,6 @@
 #include <cstdint>
 
 // The texts in which the teacher's viewer shows a pupil's results.
-
-// The day a result was begun, " dddd, d mmmm, yyyy год." in the given locale: the
-// leading blank separates it from the label before it. Empty for a day count that is
-// no date.
-QString resultDateText(double dayCount, const QLocale &locale);
 
 // The result column of the exercise grid; empty for an exercise never done and for a
 // result kind the course does not define.

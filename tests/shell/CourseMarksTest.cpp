@@ -57,7 +57,7 @@ TEST(CourseMarks, TheInfoLines)
 {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     const QString date = QStringLiteral(" понедельник, 14 декабря, 2026 год.");
-    ASSERT_EQ(infoLineDate(dayCountOf(QDate(2026, 12, 14)), russian), date);
+    ASSERT_EQ(resultDateText(dayCountOf(QDate(2026, 12, 14)), russian), date);
     struct Case {
         std::uint8_t kind;
         std::int32_t mark;
@@ -79,12 +79,6 @@ TEST(CourseMarks, TheInfoLines)
     EXPECT_EQ(sectionInfoLine(recordOf(3, 82)), QStringLiteral("Раздел выполнен."));
     for (std::uint8_t kind : {0, 1, 2, 4, 5})
         EXPECT_EQ(sectionInfoLine(recordOf(kind, 100)), QStringLiteral("Раздел не выполнен.")) << int(kind);
-}
-
-TEST(CourseMarks, TheDateOfTheInfoLineUsesTheLocalesNames)
-{
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    EXPECT_EQ(infoLineDate(dayCountOf(QDate(2026, 1, 5)), english), QStringLiteral(" Monday, 5 January, 2026 год."));
 }
 
 } // namespace
