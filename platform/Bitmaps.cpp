@@ -2,11 +2,14 @@
 
 #include "CoursePath.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -14,11 +17,33 @@ namespace platform {
 
 namespace {
 
-struct CachedBitmap {
+struct FileStatus {
     qint64 modified = 0; // nanoseconds since the epoch
+    qint64 size = 0;
+};
+
+// The file's own modification time and size, compared as numbers: dates with time zones
+// would cost more than the picture. Empty unless it is a plain file.
+std::optional<FileStatus> fileStatus(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileStatus{static_cast<qint64>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+                      static_cast<qint64>(status.st_size)};
+}
+
+struct CachedBitmap {
+    qint64 modified = 0;
     qint64 size = 0;
     QImage picture;
 };
+
+QHash<QString, QString> &resolvedPaths()
+{
+    static QHash<QString, QString> paths;
+    return paths;
+}
 
 QHash<QString, CachedBitmap> &cache()
 {
@@ -31,20 +56,26 @@ QHash<QString, CachedBitmap> &cache()
 QImage loadBitmap(QStringView coursePath)
 {
     const QString name = coursePath.toString();
-    const QString path = hostPath(coursePath);
-    if (path.isEmpty())
+    // Where a course path led from this folder before: a hit needs no path matching,
+    // only a look at the file.
+    const QString resolvedKey = QDir::currentPath() + u'|' + name;
+    QString path = resolvedPaths().value(resolvedKey);
+    std::optional<FileStatus> status = path.isEmpty() ? std::nullopt : fileStatus(path);
+    if (!status) {
+        const QString found = hostPath(coursePath);
+        path = found.isEmpty() ? QString() : QFileInfo(found).absoluteFilePath();
+        status = path.isEmpty() ? std::nullopt : fileStatus(path);
+    }
+    if (!status) {
+        resolvedPaths().remove(resolvedKey);
         throw BitmapError(name, QStringLiteral("файл не найден"));
-    // A file changed on disk since it was decoded is read again. The file's own times
-    // are compared as numbers: dates with time zones would cost more than the picture.
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw BitmapError(name, QStringLiteral("файл не найден"));
-    const qint64 modified = static_cast<qint64>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    const qint64 size = static_cast<qint64>(status.st_size);
-    const QString key = QFileInfo(path).absoluteFilePath();
-    const auto found = cache().constFind(key);
-    if (found != cache().constEnd() && found->modified == modified && found->size == size)
-        return found->picture;
+    }
+    resolvedPaths().insert(resolvedKey, path);
+
+    // A file changed on disk since it was decoded is read again.
+    const auto cached = cache().constFind(path);
+    if (cached != cache().constEnd() && cached->modified == status->modified && cached->size == status->size)
+        return cached->picture;
 
     // The course's pictures are BMP files whatever their names say; a file of another
     // kind under a .bmp name is as wrong for the course as a damaged one.
@@ -54,13 +85,14 @@ QImage loadBitmap(QStringView coursePath)
     if (picture.isNull())
         throw BitmapError(name, QStringLiteral("файл не является рисунком BMP (%1)").arg(reader.errorString()));
 
-    cache().insert(key, CachedBitmap{modified, size, picture});
+    cache().insert(path, CachedBitmap{status->modified, status->size, picture});
     return picture;
 }
 
 void clearBitmapCache()
 {
     cache().clear();
+    resolvedPaths().clear();
 }
 
 int bitmapCacheSize()

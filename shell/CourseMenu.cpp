@@ -56,10 +56,14 @@ void TFormMain::placeEntry(TBtnImgItListQX *entry, QScrollArea *scrollBox, std::
     surface->resize(std::max(surface->width(), EntryLeft + EntryWidth), std::max(surface->height(), bottom));
 }
 
+// The entries go from the list at once and are deleted once the event that rebuilds the
+// list is over, so the new list shows without waiting for them.
 void TFormMain::freeEntries(std::vector<TBtnImgItListQX *> &entries)
 {
-    for (TBtnImgItListQX *entry : entries)
-        delete entry;
+    for (TBtnImgItListQX *entry : entries) {
+        entry->hide();
+        entry->deleteLater();
+    }
     entries.clear();
 }
 

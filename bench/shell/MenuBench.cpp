@@ -79,6 +79,7 @@ void BM_OpenSectionOf200(benchmark::State &state)
         timer.start();
         fixture.form->ItemMainClick(fixture.form->ItemsMain[0]);
         menu += timer.nsecsElapsed();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // what the event loop does next
     }
     state.counters["push_buttons_ms"] = 1e-6 * static_cast<double>(floor) / static_cast<double>(state.iterations());
     state.counters["section_ms"] = 1e-6 * static_cast<double>(menu) / static_cast<double>(state.iterations());

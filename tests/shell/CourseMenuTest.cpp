@@ -138,6 +138,7 @@ TEST_F(CourseMenuTest, OpeningASectionWithoutExercisesEmptiesTheRightList)
     ASSERT_EQ(main.ItemsSec.size(), 3u);
     main.ItemMainClick(main.ItemsMain[1]);
     EXPECT_TRUE(main.ItemsSec.empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(main.ScrollBoxRight->widget()->findChildren<TBtnImgItListQX *>().isEmpty());
     EXPECT_EQ(main.LabelMain->text(), QStringLiteral("Пустой раздел"));
 }
