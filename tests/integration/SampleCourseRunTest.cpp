@@ -1,0 +1,86 @@
+// A pupil works through the first section of the sample course with the real modules:
+// the results reach the progress file and survive the program's end.
+
+#include "BtnImgItList.h"
+#include "Dlg_OkCancel.h"
+#include "F_MainMirvellEng.h"
+#include "MessageBox.h"
+#include "ModuleFunctions.h"
+#include "Pause.h"
+#include "ScopedBackend.h"
+#include "Sound.h"
+#include "TemporaryCourse.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+void copyFolder(const QString &from, const QString &to)
+{
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(file, target)) << qPrintable(file);
+    }
+}
+
+TEST(SampleCourseRun, APupilsWorkIsKeptAndTheSectionCompleted)
+{
+    TemporaryCourse course;
+    copyFolder(QStringLiteral(MIRVELL_DEMO_DIR), course.path());
+    QFile::remove(course.filePath(QStringLiteral("Pupils/Ivanov/Progress.rep")));
+    // Five exercises: the instruction, the text viewed, three graded ones; on to the next each time.
+    course.writeFile(QStringLiteral("script.txt"), "1 0 3\n1 0 3\n3 90 3\n3 80 3\n3 85 0\n");
+    qputenv("MIRVELL_DRILL_SCRIPT", course.filePath(QStringLiteral("script.txt")).toUtf8());
+    qputenv("MIRVELL_PUPIL", QByteArray("Иванов Петя"));
+
+    std::vector<QString> messages;
+    platform::ScopedBackend<std::function<int(const platform::MessageBoxRequest &)>> boxes(
+        platform::messageBoxBackend(), [&](const platform::MessageBoxRequest &r) {
+            messages.push_back(r.text);
+            return platform::MessageBoxOk;
+        });
+    platform::ScopedBackend<std::function<void(const QString &)>> quiet(platform::soundBackend(), [](const QString &) {});
+    platform::ScopedBackend<std::function<void(std::chrono::milliseconds)>> noWait(platform::pauseBackend(),
+                                                                                  [](std::chrono::milliseconds) {});
+    TDlgOkCancel dialog;
+    DlgOkCancel = &dialog;
+    {
+        TFormMain main;
+        main.FormShow();
+        ASSERT_FALSE(main.isEnding());
+        ASSERT_EQ(main.ItemsMain.size(), 4u);
+        ASSERT_EQ(main.ItemsSec.size(), 5u);
+        main.ExecuteLesson(1, 1);
+        EXPECT_EQ(main.ItemsMain[0]->mark(), QStringLiteral("85%"));
+        EXPECT_EQ(main.ItemsSec[4]->mark(), QStringLiteral("85%"));
+    } // the shutdown saves the report
+    DlgOkCancel = nullptr;
+    qunsetenv("MIRVELL_DRILL_SCRIPT");
+    qunsetenv("MIRVELL_PUPIL");
+    EXPECT_TRUE(messages.empty()) << qPrintable(messages.front());
+
+    ASSERT_EQ(ReadReport("Pupils\\Ivanov"), 0);
+    TRecReport record;
+    GetRepExec(&record, 1, 0);
+    EXPECT_EQ(record.KindRes, 3);
+    EXPECT_EQ(record.MarkRes, 85);
+    GetRepExec(&record, 1, 1);
+    EXPECT_EQ(record.KindRes, 1);
+    GetRepExec(&record, 1, 3);
+    EXPECT_EQ(record.MarkRes, 90);
+    EXPECT_EQ(toStdString(record.FileRes1), "Pupils\\Ivanov\\S1_3.wav");
+    EXPECT_TRUE(QFile::exists(course.filePath(QStringLiteral("Pupils/Ivanov/S1_3.wav"))));
+    ReadReport("");
+}
+
+} // namespace
