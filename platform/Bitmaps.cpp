@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cstdio>
 #include <optional>
 
 #include <sys/stat.h>
@@ -87,6 +88,16 @@ QImage loadBitmap(QStringView coursePath)
 
     cache().insert(path, CachedBitmap{status->modified, status->size, picture});
     return picture;
+}
+
+QImage loadWindowPicture(QStringView coursePath)
+{
+    try {
+        return loadBitmap(coursePath);
+    } catch (const BitmapError &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return {};
+    }
 }
 
 void clearBitmapCache()

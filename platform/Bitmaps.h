@@ -19,6 +19,11 @@ namespace platform {
 // is missing or is not a readable BMP.
 QImage loadBitmap(QStringView coursePath);
 
+// A picture of one of the program's own windows (background, button): a window that
+// misses one still opens, plainly drawn, so a missing or damaged file gives an empty
+// picture and standard error names it.
+QImage loadWindowPicture(QStringView coursePath);
+
 // Forgets every decoded picture.
 void clearBitmapCache();
 

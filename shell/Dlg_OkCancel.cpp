@@ -2,7 +2,8 @@
 
 #include "BtnImgTransD1QX.h"
 #include "CaptionText.h"
-#include "WindowPicture.h"
+#include "Bitmaps.h"
+#include "ImageButtonPictures.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,17 +15,6 @@ namespace {
 
 constexpr int OkLeftBesideCancel = 122;
 constexpr int OkLeftAlone = 139;
-
-void setButtonPictures(TBtnImgTransD1QX *button, const QString &name)
-{
-    const QString base = QStringLiteral("BitMap\\") + name;
-    button->setBitmap(loadWindowPicture(base + QStringLiteral(".bmp")));
-    button->setBitmapUp(loadWindowPicture(base + QStringLiteral("Up.bmp")));
-    button->setBitmapOver(loadWindowPicture(base + QStringLiteral("Over.bmp")));
-    button->setBitmapDown(loadWindowPicture(base + QStringLiteral("Down.bmp")));
-    button->setBitmapDisabled(loadWindowPicture(base + QStringLiteral("Disabled.bmp")));
-    button->setGeometry(button->x(), button->y(), 34, 28);
-}
 
 int showPrompt(PromptForm form, const QString &text)
 {
@@ -55,7 +45,7 @@ TDlgOkCancel::TDlgOkCancel(QWidget *parent)
 
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 310, 130);
-    Image1->setPixmap(QPixmap::fromImage(loadWindowPicture(QStringLiteral("BitMap\\DlgOkCancel.bmp"))));
+    Image1->setPixmap(QPixmap::fromImage(platform::loadWindowPicture(u"BitMap\\DlgOkCancel.bmp")));
 
     LabelText = new QLabel(QStringLiteral("LabelText"), this);
     LabelText->setGeometry(10, 10, 291, 66);
@@ -69,12 +59,12 @@ TDlgOkCancel::TDlgOkCancel(QWidget *parent)
 
     btOk = new TBtnImgTransD1QX(this);
     btOk->move(OkLeftBesideCancel, 83);
-    setButtonPictures(btOk, QStringLiteral("btOk"));
+    setImageButtonPictures(btOk, QStringLiteral("btOk"), ButtonPictures::AllFive);
     btOk->OnClick = [this](TBtnImgTransD1QX *sender) { btOkClick(sender); };
 
     btCancel = new TBtnImgTransD1QX(this);
     btCancel->move(156, 83);
-    setButtonPictures(btCancel, QStringLiteral("btCancel"));
+    setImageButtonPictures(btCancel, QStringLiteral("btCancel"), ButtonPictures::AllFive);
     btCancel->OnClick = [this](TBtnImgTransD1QX *sender) { btCancelClick(sender); };
 }
 

@@ -1,5 +1,6 @@
 #include "F_MainMirvellEng.h"
 
+#include "Bitmaps.h"
 #include "BtnImgItList.h"
 #include "BtnImgTransD1QX.h"
 #include "CaptionText.h"
@@ -10,7 +11,7 @@
 #include "ModuleFunctions.h"
 #include "ShortStringText.h"
 #include "WindowHandle.h"
-#include "WindowPicture.h"
+#include "ImageButtonPictures.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -82,18 +83,11 @@ QScrollArea *makeScrollBox(QWidget *parent, const QRect &geometry, const QString
 }
 
 TBtnImgTransD1QX *makeImageButton(QWidget *parent, const QPoint &at, const QString &name, const QString &hint,
-                                  bool allPictures)
+                                  ButtonPictures pictures)
 {
     auto *button = new TBtnImgTransD1QX(parent);
-    const QString base = QStringLiteral("BitMap\\") + name;
-    button->setBitmap(loadWindowPicture(base + QStringLiteral(".bmp")));
-    button->setBitmapDown(loadWindowPicture(base + QStringLiteral("Down.bmp")));
-    if (allPictures) {
-        button->setBitmapUp(loadWindowPicture(base + QStringLiteral("Up.bmp")));
-        button->setBitmapOver(loadWindowPicture(base + QStringLiteral("Over.bmp")));
-        button->setBitmapDisabled(loadWindowPicture(base + QStringLiteral("Disabled.bmp")));
-    }
-    button->setGeometry(QRect(at, QSize(34, 28)));
+    button->move(at);
+    setImageButtonPictures(button, name, pictures);
     button->setHint(hint);
     button->setShowHint(true);
     return button;
@@ -120,7 +114,7 @@ void TFormMain::buildLayout()
 
     Image1 = new QLabel(m_stage);
     Image1->setGeometry(0, 0, StageWidth, StageHeight);
-    const QImage background = loadWindowPicture(QStringLiteral("BitMap\\FormMain.bmp"));
+    const QImage background = platform::loadWindowPicture(u"BitMap\\FormMain.bmp");
     Image1->setPixmap(QPixmap::fromImage(background));
     // Around the 800x600 layout, a larger screen shows the background's frame colour.
     QPalette frame = palette();
@@ -128,7 +122,8 @@ void TFormMain::buildLayout()
     setPalette(frame);
     setAutoFillBackground(true);
 
-    BtnImgExit = makeImageButton(m_stage, {755, 553}, QStringLiteral("BtnImgExit"), QStringLiteral("выход"), false);
+    BtnImgExit = makeImageButton(m_stage, {755, 553}, QStringLiteral("BtnImgExit"), QStringLiteral("выход"),
+                                 ButtonPictures::NormalAndDown);
     BtnImgExit->OnClick = [this](TBtnImgTransD1QX *sender) { BtnImgExitClick(sender); };
     ScrollBoxLeft = makeScrollBox(m_stage, {25, 55, 361, 461}, QStringLiteral("#808000"), QStringLiteral("#808000"));
     ScrollBoxRight = makeScrollBox(m_stage, {415, 55, 361, 461}, QStringLiteral("#00FFFF"), QStringLiteral("#000080"));
@@ -136,7 +131,7 @@ void TFormMain::buildLayout()
     LabelMain = makeLabel(m_stage, {245, 12, 501, 16}, QStringLiteral("Текущий раздел"));
     LabelRes = makeLabel(m_stage, {35, 550, 526, 36}, QStringLiteral("Информация о выполнении упражнения"));
     BtnImgUser = makeImageButton(m_stage, {720, 553}, QStringLiteral("BtnImgUser"),
-                                 QStringLiteral("Выбор пользователя,\r\nнастройки."), true);
+                                 QStringLiteral("Выбор пользователя,\r\nнастройки."), ButtonPictures::AllFive);
     BtnImgUser->OnClick = [this](TBtnImgTransD1QX *sender) { BtnImgUserClick(sender); };
     setCaption(LabelNameUser, QStringLiteral("LabelNameUser"));
     setCaption(LabelMain, QStringLiteral("LabelMain"));

@@ -34,18 +34,6 @@ constexpr int GridRowHeight = 18;
 constexpr std::int32_t SectionLevel = 0;
 constexpr std::int32_t ExerciseLevel = 1;
 
-// A window that misses one of its pictures still opens, plainly drawn, as the shell's
-// windows do; standard error names the file.
-QImage windowPicture(QStringView coursePath)
-{
-    try {
-        return platform::loadBitmap(coursePath);
-    } catch (const platform::BitmapError &error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return {};
-    }
-}
-
 QFont fontOf(const QString &family, int pixelSize)
 {
     QFont font(family);
@@ -181,7 +169,7 @@ void TFormTeacher::createComponents()
     // Created from the bottom up: the background picture, the shapes and labels drawn on
     // it, then the lists and the grid above them all.
     Image1 = new QLabel(m_designArea);
-    const QImage background = windowPicture(u"BitMap\\FormTeacher.bmp");
+    const QImage background = platform::loadWindowPicture(u"BitMap\\FormTeacher.bmp");
     Image1->setPixmap(QPixmap::fromImage(background));
     Image1->setGeometry(QRect(QPoint(0, 0), background.isNull() ? DesignSize : background.size()));
     // Around the 800x600 layout a larger screen shows the background's frame colour, as
@@ -203,7 +191,7 @@ void TFormTeacher::createComponents()
 
     BtnImgTransD1QX1 = new TBtnImgTransD1QX(m_designArea);
     BtnImgTransD1QX1->setGeometry(745, 553, 34, 28); // still there to click without its picture
-    if (const QImage picture = windowPicture(u"BitMap\\BtnTeacherClose.bmp"); !picture.isNull())
+    if (const QImage picture = platform::loadWindowPicture(u"BitMap\\BtnTeacherClose.bmp"); !picture.isNull())
         BtnImgTransD1QX1->setBitmap(picture);
     BtnImgTransD1QX1->setShowHint(true);
     BtnImgTransD1QX1->setHint(QString());
