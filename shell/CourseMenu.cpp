@@ -7,6 +7,7 @@
 #include "BtnImgItList.h"
 #include "CaptionText.h"
 #include "CourseMarks.h"
+#include "CourseRecords.h"
 #include "ModuleFunctions.h"
 #include "ShortStringText.h"
 #include "Sound.h"
@@ -24,20 +25,6 @@ constexpr int EntryHeight = 40;
 constexpr std::uint32_t WhiteColor = 0x00FFFFFF;
 constexpr std::uint32_t MarkTransparentColor = 0x0200FF66; // red 102, green 255, blue 0
 const QString EntrySound = QStringLiteral("error.WAV");
-
-TRecReport progressOf(std::int32_t section, std::int32_t item)
-{
-    TRecReport record;
-    GetRepExec(&record, section, item);
-    return record;
-}
-
-TRecNode nodeOf(std::int32_t section, std::int32_t item)
-{
-    TRecNode node;
-    GetNodeExec(section, item, &node);
-    return node;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ExerciseCall.h"
 
+#include "CourseRecords.h"
 #include "ModuleFunctions.h"
 #include "Today.h"
 
@@ -103,8 +104,7 @@ std::optional<std::int32_t> callExerciseModule(const ExerciseCall &call, TRecNod
         assignBytes(node.PathExec, folder);
 
     if (plan.reference != Reference::None) {
-        TRecReport referenced;
-        GetRepExec(&referenced, call.section, node.RefExec);
+        const TRecReport referenced = progressOf(call.section, node.RefExec);
         if (referenced.KindRes == KindResNotDone)
             return std::nullopt;
         node.FileName2 = referenced.FileRes1;

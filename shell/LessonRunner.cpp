@@ -4,6 +4,7 @@
 #include "F_MainMirvellEng.h"
 
 #include "BtnImgItList.h"
+#include "CourseRecords.h"
 #include "Dlg_OkCancel.h"
 #include "ExerciseCall.h"
 #include "MessageBox.h"
@@ -20,13 +21,6 @@ constexpr std::int32_t ContinueWithNextExercise = 3;
 constexpr std::int32_t EndOfSection = 2;
 constexpr std::chrono::milliseconds PauseAfterExercise{200};
 
-TRecReport storedProgress(std::int32_t section, std::int32_t item)
-{
-    TRecReport record;
-    GetRepExec(&record, section, item);
-    return record;
-}
-
 } // namespace
 
 void TFormMain::ExecuteLesson(std::int32_t section, std::int32_t exercise)
@@ -34,17 +28,16 @@ void TFormMain::ExecuteLesson(std::int32_t section, std::int32_t exercise)
     std::int32_t continueCode = ContinueWithNextExercise;
     std::int32_t n = exercise;
     while (true) {
-        TRecNode node;
-        GetNodeExec(section, n, &node);
-        TRecReport current = storedProgress(section, n);
+        TRecNode node = nodeOf(section, n);
+        TRecReport current = progressOf(section, n);
 
         if (CurrentUser.OrderStrict == 1) {
-            if (section > 1 && storedProgress(section - 1, 0).KindRes != KindResPercentPassed) {
+            if (section > 1 && progressOf(section - 1, 0).KindRes != KindResPercentPassed) {
                 ShowDlgOk(QStringLiteral("Этот раздел станет доступным \rтолько после выполнения \rпредыдущего."));
                 return;
             }
             if (n > 1) {
-                const std::uint8_t previous = storedProgress(section, n - 1).KindRes;
+                const std::uint8_t previous = progressOf(section, n - 1).KindRes;
                 if (previous == KindResNotDone || previous == KindResInstructionOnly) {
                     ShowDlgOk(QStringLiteral("Это упражнение станет доступным \rтолько после выполнения \rпредыдущего."));
                     return;
@@ -75,23 +68,23 @@ void TFormMain::ExecuteLesson(std::int32_t section, std::int32_t exercise)
                                                   "Оставить прежнюю оценку?"))
                    != TDlgOkCancel::ResultCancel;
         };
-        if (storesNewResult(storedProgress(section, n), current, askToKeep))
+        if (storesNewResult(progressOf(section, n), current, askToKeep))
             SetRepExec(section, n, current);
 
         platform::pause(PauseAfterExercise);
 
         if (n >= 1 && static_cast<std::size_t>(n) <= ItemsSec.size()) {
             TBtnImgItListQX *entry = ItemsSec[static_cast<std::size_t>(n - 1)];
-            ChangeItemSec(entry, storedProgress(section, n));
+            ChangeItemSec(entry, progressOf(section, n));
             entry->setFocus();
         }
 
         const std::int32_t count = GetCount(section, 1);
         SectionTally tally;
         for (std::int32_t i = 1; i <= count; ++i)
-            tally.add(storedProgress(section, i));
+            tally.add(progressOf(section, i));
         if (const auto mark = tally.mark()) {
-            TRecReport sectionRecord = storedProgress(section, 0);
+            TRecReport sectionRecord = progressOf(section, 0);
             sectionRecord.MarkRes = *mark;
             sectionRecord.KindRes = KindResPercentPassed;
             SetRepExec(section, 0, sectionRecord);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ModuleFunctions.h"
+
+// A node of the course and the current pupil's record of it, read afresh from the
+// course database and the progress report.
+inline TRecNode nodeOf(std::int32_t section, std::int32_t item)
+{
+    TRecNode node;
+    GetNodeExec(section, item, &node);
+    return node;
+}
+
+inline TRecReport progressOf(std::int32_t section, std::int32_t item)
+{
+    TRecReport record;
+    GetRepExec(&record, section, item);
+    return record;
+}
