@@ -34,11 +34,3 @@ std::optional<std::int32_t> SectionTally::mark() const
         return roundedHalfToEven(100.0 * m_passes / m_passFail);
     return 100;
 }
-
-std::optional<std::int32_t> sectionMark(const std::vector<TRecReport> &exerciseRecords)
-{
-    SectionTally tally;
-    for (const TRecReport &record : exerciseRecords)
-        tally.add(record);
-    return tally.mark();
-}

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 // The section's mark once none of its exercises is unfinished (kinds 0, 4 and 5 are
 // unfinished): the mean of its graded marks (kinds 3 and 4) rounded half to even. A
@@ -23,8 +22,6 @@ private:
     int m_passFail = 0;
     int m_passes = 0;
 };
-
-std::optional<std::int32_t> sectionMark(const std::vector<TRecReport> &exerciseRecords);
 
 // Whether a new result replaces the stored one. `askToKeep` asks the pupil whether to
 // keep a better stored mark; it answers true to keep it.

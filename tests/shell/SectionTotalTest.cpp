@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -33,8 +34,12 @@ TEST(SectionTotal, TheSectionMark)
         {"pass/fail only: two of three", {result(2, 1), result(2, 1), result(2, 0)}, 67},
         {"viewed only", {result(1), result(1)}, 100},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(sectionMark(c.records), c.mark) << c.what;
+    for (const Case &c : cases) {
+        SectionTally tally;
+        for (const TRecReport &record : c.records)
+            tally.add(record);
+        EXPECT_EQ(tally.mark(), c.mark) << c.what;
+    }
 }
 
 TEST(SectionTotal, TheMerge)
