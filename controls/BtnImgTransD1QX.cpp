@@ -2,6 +2,7 @@
 
 #include "Bitmaps.h"
 #include "ErrorReport.h"
+#include "LineBreaks.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -208,7 +209,5 @@ bool TBtnImgTransD1QX::isUnderPointer() const
 
 void TBtnImgTransD1QX::updateToolTip()
 {
-    QString text = m_hint;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    setToolTip(m_showHint ? text : QString());
+    setToolTip(m_showHint ? platform::withQtLineBreaks(m_hint) : QString());
 }

@@ -4,6 +4,7 @@
 #include "Bitmaps.h"
 #include "Cp1251.h"
 #include "ErrorReport.h"
+#include "LineBreaks.h"
 #include "MessageBox.h"
 #include "ModuleFunctions.h"
 #include "PlainCellDelegate.h"
@@ -368,8 +369,7 @@ void TFormTeacher::setExerciseRowCount(int count)
 
 void TFormTeacher::setDetail(const QString &text)
 {
-    // The course breaks the detail's lines with a carriage return, a label with a line feed.
-    LabelRes->setText(QString(text).replace(u'\r', u'\n'));
+    LabelRes->setText(platform::withQtLineBreaks(text));
 }
 
 void TFormTeacher::clearResults()

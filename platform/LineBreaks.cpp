@@ -1,0 +1,12 @@
+#include "LineBreaks.h"
+
+namespace platform {
+
+QString withQtLineBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+} // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The course's texts break their lines with a carriage return (or CR LF); Qt's widgets
+// with a line feed.
+QString withQtLineBreaks(QString text);
+
+} // namespace platform
