@@ -34,13 +34,16 @@ QWidget *TFormMain::listSurface(QScrollArea *scrollBox) const
 }
 
 // Entries stack without gaps from the top of their box: entry p at 40p - 35.
-void TFormMain::placeEntry(TBtnImgItListQX *entry, QScrollArea *scrollBox, std::int32_t position)
+QRect TFormMain::entryBounds(std::int32_t position)
 {
-    QWidget *surface = listSurface(scrollBox);
-    const int top = EntryHeight * position - 35;
-    entry->setGeometry(EntryLeft, top, EntryWidth, EntryHeight);
-    const int bottom = top + EntryHeight + 5;
-    surface->resize(std::max(surface->width(), EntryLeft + EntryWidth), std::max(surface->height(), bottom));
+    return {EntryLeft, EntryHeight * position - 35, EntryWidth, EntryHeight};
+}
+
+// The box scrolls over the extent of the entries it is about to hold, sized once.
+void TFormMain::sizeListFor(QScrollArea *scrollBox, std::int32_t count)
+{
+    const int bottom = count > 0 ? entryBounds(count).y() + EntryHeight + 5 : 0;
+    listSurface(scrollBox)->resize(count > 0 ? EntryLeft + EntryWidth : 0, bottom);
 }
 
 // The entries go from the list at once and are deleted once the event that rebuilds the
@@ -57,8 +60,8 @@ void TFormMain::freeEntries(std::vector<TBtnImgItListQX *> &entries)
 void TFormMain::CreateListExecute()
 {
     freeEntries(ItemsMain);
-    listSurface(ScrollBoxLeft)->resize(0, 0);
     const std::int32_t count = GetCount(1, 0);
+    sizeListFor(ScrollBoxLeft, count);
     for (std::int32_t section = 1; section <= count; ++section) {
         TBtnImgItListQX *entry = CreateItemMain(section, nodeOf(section, 0));
         ItemsMain.push_back(entry);
@@ -73,7 +76,7 @@ TBtnImgItListQX *TFormMain::CreateItemMain(std::int32_t section, TRecNode node)
 {
     // A half-built entry goes away with the error that stopped it.
     auto entry = std::make_unique<TBtnImgItListQX>(listSurface(ScrollBoxLeft));
-    placeEntry(entry.get(), ScrollBoxLeft, section);
+    entry->setGeometry(entryBounds(section));
     entry->OnClick = [this](TBtnImgItListQX *sender) { ItemMainClick(sender); };
     const QString name = QStringLiteral("Item%1").arg(section);
     const QString title = platform::textOf(node.Title);
@@ -95,7 +98,7 @@ TBtnImgItListQX *TFormMain::CreateItemMain(std::int32_t section, TRecNode node)
 TBtnImgItListQX *TFormMain::CreateItemSec(std::int32_t section, std::int32_t exercise, TRecNode node)
 {
     auto entry = std::make_unique<TBtnImgItListQX>(listSurface(ScrollBoxRight));
-    placeEntry(entry.get(), ScrollBoxRight, exercise);
+    entry->setGeometry(entryBounds(exercise));
     entry->OnClick = [this](TBtnImgItListQX *sender) { ItemSecClick(sender); };
     const QString name = QStringLiteral("ItemS%1").arg(exercise);
     const QString title = platform::textOf(node.Title);
@@ -129,8 +132,8 @@ void TFormMain::ItemMainClick(TBtnImgItListQX *entry)
 {
     const std::int32_t section = entry->number();
     freeEntries(ItemsSec);
-    listSurface(ScrollBoxRight)->resize(0, 0);
     const std::int32_t count = GetCount(section, 1);
+    sizeListFor(ScrollBoxRight, count);
     for (std::int32_t exercise = 1; exercise <= count; ++exercise)
         ItemsSec.push_back(CreateItemSec(section, exercise, nodeOf(section, exercise)));
     setCaption(LabelMain, platform::textOf(nodeOf(section, 0).Title));

@@ -75,7 +75,8 @@ private:
     void showStandardError(const QString &text, const QString &caption);
     std::uintptr_t handle();
     QWidget *listSurface(QScrollArea *scrollBox) const;
-    void placeEntry(TBtnImgItListQX *entry, QScrollArea *scrollBox, std::int32_t position);
+    static QRect entryBounds(std::int32_t position);
+    void sizeListFor(QScrollArea *scrollBox, std::int32_t count);
     static void freeEntries(std::vector<TBtnImgItListQX *> &entries);
     bool readScreenSettings(unsigned char &firstByte);
     void reportStartUpProbe();
