@@ -88,8 +88,10 @@ TRecReport ProgressStore::record(NodeKey node) const
     return empty;
 }
 
-void ProgressStore::setRecord(NodeKey node, const TRecReport &record)
+bool ProgressStore::setRecord(NodeKey node, const TRecReport &record)
 {
-    if (m_loaded)
-        m_loaded->records.insert_or_assign(node, record);
+    if (!m_loaded || !isCourseNode(node))
+        return false;
+    m_loaded->records.insert_or_assign(node, record);
+    return true;
 }

@@ -29,7 +29,9 @@ public:
 
     bool isLoaded() const { return m_loaded.has_value(); }
     TRecReport record(NodeKey node) const; // all zero for a node without a result
-    void setRecord(NodeKey node, const TRecReport &record);
+    // Keeps the record of a course node in the loaded report; false, keeping nothing,
+    // when no report is loaded or the pair names no node (see isCourseNode).
+    bool setRecord(NodeKey node, const TRecReport &record);
     const QString &error() const { return m_error; }
 
 private:

@@ -48,5 +48,6 @@ extern "C" void SetRepExec(std::int32_t section, std::int32_t item, TRecReport r
 {
     if (!store().isLoaded())
         std::fprintf(stderr, "Report: no report is loaded; the result of (%d, %d) is not kept\n", section, item);
-    store().setRecord({section, item}, record);
+    else if (!store().setRecord({section, item}, record))
+        std::fprintf(stderr, "Report: (%d, %d) names no node of the course; the result is not kept\n", section, item);
 }

@@ -64,7 +64,7 @@ Expected<ProgressRecords> readProgressFile(QByteArrayView bytes)
     const char *entry = data + HeaderSize;
     for (std::uint64_t i = 0; i < count; ++i, entry += EntrySize) {
         const NodeKey node{static_cast<std::int32_t>(uint32At(entry)), static_cast<std::int32_t>(uint32At(entry + 4))};
-        if (node.first < 1 || node.second < 0)
+        if (!isCourseNode(node))
             return Result::failure(QStringLiteral("record %1 names no node (%2, %3)").arg(i + 1).arg(node.first).arg(node.second));
         if (!records.empty() && !(records.rbegin()->first < node))
             return Result::failure(QStringLiteral("record %1 is out of order or repeated").arg(i + 1));

@@ -20,6 +20,13 @@ using ProgressRecords = std::map<NodeKey, TRecReport>;
 // what the header says.
 inline constexpr char ProgressFileName[] = "Progress.rep";
 
+// Sections count from 1 and items from 0 (the section itself): no other pair names a
+// node of a course, so none is stored or read back.
+inline bool isCourseNode(NodeKey node)
+{
+    return node.first >= 1 && node.second >= 0;
+}
+
 QByteArray progressFileBytes(const ProgressRecords &records);
 
 // Fails, saying why, for a wrong header, a wrong size, a node out of order or twice.

@@ -226,3 +226,22 @@ TEST_F(ReportTest, RecordCallsBeforeAnyReportIsLoadedKeepNothing)
 }
 
 } // namespace
+
+// Whatever is kept must load again: a pair that names no node is refused at the store,
+// so a save never writes a file that the next start could not read.
+TEST_F(ReportTest, APairThatNamesNoNodeIsNotKeptAndTheSavedFileStillLoads)
+{
+    ASSERT_EQ(ReadReport("Pupils\\Ivanov"), 0);
+    SetRepExec(1, 1, patterned(1));
+    const std::pair<std::int32_t, std::int32_t> refused[] = {{0, 0}, {0, 1}, {-1, 2}, {1, -1}, {INT32_MIN, INT32_MIN}};
+    for (const auto &[section, item] : refused) {
+        ::testing::internal::CaptureStderr();
+        SetRepExec(section, item, patterned(7));
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("names no node"), std::string::npos)
+            << section << ", " << item;
+        EXPECT_TRUE(allZero(recordAt(section, item))) << section << ", " << item;
+    }
+    SaveReport("Pupils\\Ivanov");
+    ASSERT_EQ(quietRead("Pupils\\Ivanov"), 0) << lastStderr;
+    EXPECT_TRUE(sameBytes(recordAt(1, 1), patterned(1)));
+}
