@@ -80,20 +80,7 @@ void TBtnImgTransD1QX::paintEvent(QPaintEvent *)
 
 void TBtnImgTransD1QX::mousePressEvent(QMouseEvent *event)
 {
-    event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_clickStarted = true;
-
-    const QPointer<TBtnImgTransD1QX> alive(this);
-    if (const MouseEvent handler = OnMouseDown) {
-        const QPoint at = event->position().toPoint();
-        platform::runEventHandler([&] { handler(this, event->button(), event->modifiers(), at.x(), at.y()); });
-        if (!alive)
-            return;
-    }
-    if (!m_down.isEmpty())
-        makeCurrent(m_down);
+    pressed(event, /*startsClick=*/true);
 }
 
 void TBtnImgTransD1QX::mouseReleaseEvent(QMouseEvent *event)
@@ -134,11 +121,9 @@ void TBtnImgTransD1QX::mouseReleaseEvent(QMouseEvent *event)
 
 void TBtnImgTransD1QX::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The press just before this event was the double click's second one: it showed the
-    // pressed picture but does not start a click.
-    event->accept();
-    if (event->button() == Qt::LeftButton)
-        m_clickStarted = false;
+    // Qt delivers the second press of a double click as this event alone: it is a press
+    // like any other, except that it does not start a click.
+    pressed(event, /*startsClick=*/false);
 }
 
 void TBtnImgTransD1QX::mouseMoveEvent(QMouseEvent *event)
@@ -171,6 +156,24 @@ void TBtnImgTransD1QX::changeEvent(QEvent *event)
     if (event->type() == QEvent::EnabledChange && !isEnabled() && !m_disabled.isEmpty())
         resize(m_disabled.picture.size());
     QWidget::changeEvent(event);
+}
+
+void TBtnImgTransD1QX::pressed(QMouseEvent *event, bool startsClick)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_clickStarted = startsClick;
+
+    const QPointer<TBtnImgTransD1QX> alive(this);
+    if (const MouseEvent handler = OnMouseDown) {
+        const QPoint at = event->position().toPoint();
+        platform::runEventHandler([&] { handler(this, event->button(), event->modifiers(), at.x(), at.y()); });
+        if (!alive)
+            return;
+    }
+    if (!m_down.isEmpty())
+        makeCurrent(m_down);
 }
 
 TBtnImgTransD1QX::Picture TBtnImgTransD1QX::preparedPicture(const QImage &picture)

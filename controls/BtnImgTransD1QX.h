@@ -78,6 +78,7 @@ private:
     enum class ReleaseLook { None, Released, Normal };
 
     static Picture preparedPicture(const QImage &picture);
+    void pressed(QMouseEvent *event, bool startsClick);
     void makeCurrent(const Picture &picture);
     void pointerEntered();
     void pointerLeft();

@@ -92,7 +92,7 @@ enum class Act {
     Release,             // with the pointer still on the button
     ReleaseAway,         // outside, the pointer elsewhere
     ReleasePointerGone,  // inside, but the pointer has moved on since (a modal window came and went)
-    DoublePress,         // the second press of a double click, as Qt delivers it
+    DoubleClick,         // two presses and releases, through the window as the window system sends them
     RightPress,
     RightRelease,
     DragOut,             // moved off the button with the left button held
@@ -130,9 +130,9 @@ void perform(Window &w, Act act)
         w.pointerAway();
         QTest::mouseRelease(b, Qt::LeftButton, {}, w.centre());
         break;
-    case Act::DoublePress:
-        QTest::mousePress(b, Qt::LeftButton, {}, w.centre());
-        QTest::mouseDClick(b, Qt::LeftButton, {}, w.centre());
+    case Act::DoubleClick:
+        w.pointerOnButton();
+        QTest::mouseDClick(w.window.windowHandle(), Qt::LeftButton, {}, b->mapTo(&w.window, w.centre()));
         break;
     case Act::RightPress: QTest::mousePress(b, Qt::RightButton, {}, w.centre()); break;
     case Act::RightRelease: QTest::mouseRelease(b, Qt::RightButton, {}, w.centre()); break;
@@ -179,7 +179,7 @@ TEST(BtnImgTransD1QX, FollowsThePointerTheLeftButtonAndTheEnabledState)
         {"the pointer moved on while the click was handled", "NUODX",
          {{A::Enter, 'O'}, {A::Press, 'D'}, {A::ReleasePointerGone, 'N'}}, 1},
         {"a double click is one click", "NUODX",
-         {{A::Enter, 'O'}, {A::Press, 'D'}, {A::Release, 'U'}, {A::DoublePress, 'D'}, {A::Release, 'U'}}, 1},
+         {{A::Enter, 'O'}, {A::DoubleClick, 'U'}}, 1},
         {"the right button changes nothing", "NUODX",
          {{A::Enter, 'O'}, {A::RightPress, 'O'}, {A::RightRelease, 'O'}}, 0},
         {"disabled with a disabled picture", "NUODX",
@@ -284,6 +284,25 @@ TEST(BtnImgTransD1QX, CallsMouseDownBeforeThePressedPictureAndMouseUpAfterTheCli
     perform(w, Act::RightRelease);
     EXPECT_EQ(log, (std::vector<std::string>{"down, showing O", "click, showing D", "up, showing D"}));
     EXPECT_EQ(w.shown(), 'U');
+}
+
+// Qt turns the second press of a double click into a double-click event, with no press
+// event before it; the button must still take it as a press.
+TEST(BtnImgTransD1QX, TheSecondPressOfADoubleClickShowsThePressedPictureAgain)
+{
+    Window w("NUODX");
+    std::vector<std::string> log;
+    w.button->OnMouseDown = [&](TBtnImgTransD1QX *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        log.push_back(std::string("down, showing ") + w.shown());
+    };
+    w.button->OnClick = [&](TBtnImgTransD1QX *) { log.push_back(std::string("click, showing ") + w.shown()); };
+    w.button->OnMouseUp = [&](TBtnImgTransD1QX *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        log.push_back(std::string("up, showing ") + w.shown());
+    };
+    perform(w, Act::Enter);
+    perform(w, Act::DoubleClick);
+    EXPECT_EQ(log, (std::vector<std::string>{"down, showing O", "click, showing D", "up, showing D",
+                                             "down, showing U", "up, showing D"}));
 }
 
 TEST(BtnImgTransD1QX, ShowsItsHintWithLineBreaksUnlessHintsAreOff)
