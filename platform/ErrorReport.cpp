@@ -9,10 +9,7 @@ namespace platform {
 
 void showErrorReport(const QString &text)
 {
-    QString title = QApplication::applicationDisplayName();
-    if (title.isEmpty())
-        title = QApplication::applicationName();
-    showMessageBox({handleOf(QApplication::activeWindow()), text, title, MessageBoxIconError});
+    showMessageBox({handleOf(QApplication::activeWindow()), text, QApplication::applicationName(), MessageBoxIconError});
 }
 
 void showErrorReport(const std::exception &error)

@@ -25,9 +25,9 @@ struct Recorder {
 };
 
 struct Title {
-    QString saved = QApplication::applicationDisplayName();
-    explicit Title(const QString &title) { QApplication::setApplicationDisplayName(title); }
-    ~Title() { QApplication::setApplicationDisplayName(saved); }
+    QString saved = QApplication::applicationName();
+    explicit Title(const QString &title) { QApplication::setApplicationName(title); }
+    ~Title() { QApplication::setApplicationName(saved); }
 };
 
 } // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QFileDevice;
+
+namespace platform {
+
+// Why a file could not be opened, read or written, in plain Russian for the people who use
+// the course ("файл не найден", "нет доступа", "на диске нет места"...). The system's
+// own, English text is for standard error: fileProblemDetail gives it.
+QString fileProblemText(const QFileDevice &file);
+QString fileProblemDetail(const QFileDevice &file);
+
+} // namespace platform
