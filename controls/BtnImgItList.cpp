@@ -5,12 +5,15 @@
 #include "Bitmaps.h"
 #include "ErrorReport.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPair>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
+
+#include <utility>
 
 TBtnImgItListQX::TBtnImgItListQX(QWidget *parent) : QAbstractButton(parent)
 {
@@ -121,16 +124,40 @@ void TBtnImgItListQX::keyPressEvent(QKeyEvent *event)
     QAbstractButton::keyPressEvent(event);
 }
 
+namespace {
+
+// The focus comes back, or goes away for a while, with the activation of the window.
+bool followsActivation(const QFocusEvent *event)
+{
+    return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+}
+
+} // namespace
+
+void TBtnImgItListQX::takeFocus()
+{
+    if (isActiveWindow() && !hasFocus()) {
+        setFocus(Qt::OtherFocusReason); // the focus-in enters the entry
+        return;
+    }
+    setFocus(Qt::OtherFocusReason);
+    m_focusReturnsOnActivation = !isActiveWindow();
+    fire(OnEnter);
+}
+
 void TBtnImgItListQX::focusInEvent(QFocusEvent *event)
 {
     QAbstractButton::focusInEvent(event);
     update();
-    fire(OnEnter);
+    const bool returning = std::exchange(m_focusReturnsOnActivation, false) && followsActivation(event);
+    if (!returning)
+        fire(OnEnter);
 }
 
 void TBtnImgItListQX::focusOutEvent(QFocusEvent *event)
 {
     QAbstractButton::focusOutEvent(event);
+    m_focusReturnsOnActivation = followsActivation(event);
     update();
     fire(OnExit);
 }
@@ -138,12 +165,18 @@ void TBtnImgItListQX::focusOutEvent(QFocusEvent *event)
 void TBtnImgItListQX::enterEvent(QEnterEvent *event)
 {
     QAbstractButton::enterEvent(event);
-    fire(OnMouseEnter);
+    // Qt also reports the pointer entering when a window above it closes or stops
+    // blocking this one; then the pointer is still where it left the entry.
+    const bool pointerStayed = m_pointerLeftAt == QCursor::pos();
+    m_pointerLeftAt.reset();
+    if (!pointerStayed)
+        fire(OnMouseEnter);
 }
 
 void TBtnImgItListQX::leaveEvent(QEvent *event)
 {
     QAbstractButton::leaveEvent(event);
+    m_pointerLeftAt = QCursor::pos();
     fire(OnMouseLeave);
 }
 

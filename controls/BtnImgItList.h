@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // An entry of the course menu: a focusable push button that draws all of itself, from
 // left to right a title picture, the caption in one or two lines, a short mark text and
@@ -67,12 +68,17 @@ public:
     QString mark() const { return m_mark; }
     void setMark(const QString &mark);
 
+    // Gives this entry the keyboard focus as the program's own move: OnEnter runs once,
+    // now, even when the window is not active yet or the entry already has the focus.
+    // The focus-in that follows when the window gets the activation is not a new entering.
+    void takeFocus();
+
     // Event handlers, each called with this entry as sender. An error a handler raises
     // goes to the application's standard error report.
     Event OnClick;
-    Event OnEnter; // gained the keyboard focus
+    Event OnEnter; // the focus moved to this entry; not when its window is merely activated again
     Event OnExit;  // lost it
-    Event OnMouseEnter;
+    Event OnMouseEnter; // the pointer moved onto the entry; not when a window above it went away
     Event OnMouseLeave;
 
 protected:
@@ -113,4 +119,8 @@ private:
     QStaticText m_markText;
     QStaticText m_firstLine;
     QStaticText m_secondLine;
+    // The entry held the focus when its window lost the activation (or took it while the
+    // window was inactive), so the window's next activation brings the focus back to it.
+    bool m_focusReturnsOnActivation = false;
+    std::optional<QPoint> m_pointerLeftAt; // where the pointer was when Qt last reported it left
 };

@@ -275,12 +275,9 @@ TEST(BtnImgItList, ClicksByMouseSpaceAndEnterAndTwiceOnADoubleClick)
         {"enter", [](TBtnImgItListQX *b) { QTest::keyClick(b, Qt::Key_Return); }, 1},
         {"keypad enter", [](TBtnImgItListQX *b) { QTest::keyClick(b, Qt::Key_Enter); }, 1},
         {"another key", [](TBtnImgItListQX *b) { QTest::keyClick(b, Qt::Key_A); }, 0},
-        {"double click, delivered as Qt delivers it",
+        {"double click, through the window as the window system sends it",
          [](TBtnImgItListQX *b) {
-             QTest::mouseClick(b, Qt::LeftButton);
-             QTest::mousePress(b, Qt::LeftButton);
-             QTest::mouseDClick(b, Qt::LeftButton);
-             QTest::mouseRelease(b, Qt::LeftButton);
+             QTest::mouseDClick(b->window()->windowHandle(), Qt::LeftButton, {}, b->mapTo(b->window(), QPoint(5, 5)));
          },
          2},
     };
