@@ -24,15 +24,13 @@ QString courseFolder()
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TeacherHost"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Результаты учеников"));
+    // The name is the windows' class for the task bar; a display name would be appended
+    // to every window's caption.
+    QApplication::setApplicationName(QStringLiteral("MIRVELLTeacher"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("mirvell-teacher"));
 
-    if (DBInit("InitDB.inr", 1) != 0) {
-        showFailure(QStringLiteral("Не удалось открыть базу упражнений: файл \"InitDB.inr\" в папке \"%1\" "
-                                   "не найден или повреждён. Запустите программу из папки курса.")
-                        .arg(courseFolder()));
-        return 1;
-    }
+    if (DBInit("InitDB.inr", 1) != 0)
+        return 1; // the course database has said what is wrong and where
     if (PupilbaseInit("UserList.dat", true) != 0) {
         showFailure(QStringLiteral("Не удалось открыть список учеников: файл \"UserList.dat\" в папке \"%1\" "
                                    "не найден или повреждён.")

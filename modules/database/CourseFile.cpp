@@ -19,6 +19,46 @@ namespace {
 
 constexpr int FileFieldCount = 6;
 
+// The kinds that an exercise module runs and the menu has a picture for; a course with
+// any other would show an exercise that no pupil could ever do, or stop at its picture.
+constexpr double FirstExerciseKind = 1;
+constexpr double LastExerciseKind = 22;
+
+// What is wrong with a file that is not JSON, in the author's words.
+QString jsonFaultText(QJsonParseError::ParseError fault)
+{
+    switch (fault) {
+    case QJsonParseError::UnterminatedObject: return QStringLiteral("объект не закрыт знаком «}»");
+    case QJsonParseError::MissingNameSeparator: return QStringLiteral("после имени поля нет двоеточия");
+    case QJsonParseError::UnterminatedArray: return QStringLiteral("массив не закрыт знаком «]»");
+    case QJsonParseError::MissingValueSeparator: return QStringLiteral("между значениями нет запятой");
+    case QJsonParseError::IllegalValue: return QStringLiteral("недопустимое значение");
+    case QJsonParseError::TerminationByNumber: return QStringLiteral("файл обрывается на числе");
+    case QJsonParseError::IllegalNumber: return QStringLiteral("недопустимое число");
+    case QJsonParseError::IllegalEscapeSequence: return QStringLiteral("недопустимый знак после «\\»");
+    case QJsonParseError::IllegalUTF8String: return QStringLiteral("текст не в кодировке UTF-8");
+    case QJsonParseError::UnterminatedString: return QStringLiteral("не закрыты кавычки");
+    case QJsonParseError::MissingObject: return QStringLiteral("ожидался объект");
+    case QJsonParseError::DeepNesting: return QStringLiteral("слишком глубокая вложенность");
+    case QJsonParseError::DocumentTooLarge: return QStringLiteral("файл слишком велик");
+    case QJsonParseError::GarbageAtEnd: return QStringLiteral("лишние знаки после конца документа");
+    case QJsonParseError::NoError: break;
+    }
+    return QStringLiteral("файл не разобран");
+}
+
+// Where the fault is, by line and column, and what it is.
+QString jsonFault(const QByteArray &json, const QJsonParseError &error)
+{
+    const QByteArray before = json.left(error.offset);
+    const qsizetype line = before.count('\n') + 1;
+    const qsizetype column = QString::fromUtf8(before.mid(before.lastIndexOf('\n') + 1)).size() + 1;
+    return QStringLiteral("ошибка записи JSON в строке %1, знак %2: %3")
+        .arg(line)
+        .arg(column)
+        .arg(jsonFaultText(error.error));
+}
+
 struct ReservedRange {
     const char *key;
     std::size_t offset;
@@ -40,11 +80,11 @@ struct Place {
     {
         QString text = fileName;
         if (section > 0)
-            text += QStringLiteral(": section %1").arg(section);
+            text += QStringLiteral(": раздел %1").arg(section);
         if (exercise > 0)
-            text += QStringLiteral(", exercise %1").arg(exercise);
+            text += QStringLiteral(", упражнение %1").arg(exercise);
         if (!field.isEmpty())
-            text += QStringLiteral(", field \"%1\"").arg(field);
+            text += QStringLiteral(", поле \"%1\"").arg(field);
         return text + QStringLiteral(": ") + problem;
     }
 };
@@ -84,11 +124,11 @@ std::optional<Course> CourseReader::read(const QByteArray &json)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        fail(top, {}, QStringLiteral("malformed JSON at byte %1: %2").arg(parseError.offset).arg(parseError.errorString()));
+        fail(top, {}, jsonFault(json, parseError));
         return std::nullopt;
     }
     if (!document.isObject()) {
-        fail(top, {}, QStringLiteral("the document must be an object with a \"sections\" array"));
+        fail(top, {}, QStringLiteral("документ должен быть объектом с массивом \"sections\""));
         return std::nullopt;
     }
     const QJsonObject root = document.object();
@@ -96,7 +136,7 @@ std::optional<Course> CourseReader::read(const QByteArray &json)
         return std::nullopt;
     const QJsonValue sections = root.value(QStringLiteral("sections"));
     if (!sections.isArray()) {
-        fail(top, QStringLiteral("sections"), QStringLiteral("an array of sections is required"));
+        fail(top, QStringLiteral("sections"), QStringLiteral("нужен массив разделов"));
         return std::nullopt;
     }
 
@@ -114,7 +154,7 @@ bool CourseReader::readSection(const QJsonValue &value, Place place, CourseSecti
 {
     std::memset(&section.node, 0, sizeof section.node);
     if (!value.isObject())
-        return fail(place, {}, QStringLiteral("a section must be an object"));
+        return fail(place, {}, QStringLiteral("раздел должен быть объектом"));
     const QJsonObject object = value.toObject();
     if (!checkKeys(object, place, {QStringLiteral("title"), QStringLiteral("exercises")}))
         return false;
@@ -125,7 +165,7 @@ bool CourseReader::readSection(const QJsonValue &value, Place place, CourseSecti
     if (exercises.isUndefined())
         return true;
     if (!exercises.isArray())
-        return fail(place, QStringLiteral("exercises"), QStringLiteral("must be an array"));
+        return fail(place, QStringLiteral("exercises"), QStringLiteral("должно быть массивом"));
     const QJsonArray exerciseArray = exercises.toArray();
     section.exercises.resize(static_cast<std::size_t>(exerciseArray.size()));
     for (qsizetype i = 0; i < exerciseArray.size(); ++i) {
@@ -140,7 +180,7 @@ bool CourseReader::readExercise(const QJsonValue &value, const Place &place, TRe
 {
     std::memset(&node, 0, sizeof node);
     if (!value.isObject())
-        return fail(place, {}, QStringLiteral("an exercise must be an object"));
+        return fail(place, {}, QStringLiteral("упражнение должно быть объектом"));
     const QJsonObject object = value.toObject();
     static const QSet<QString> allowed{QStringLiteral("title"),  QStringLiteral("kind"),
                                        QStringLiteral("disk"),   QStringLiteral("folder"),
@@ -153,7 +193,7 @@ bool CourseReader::readExercise(const QJsonValue &value, const Place &place, TRe
     constexpr double int32Min = std::numeric_limits<std::int32_t>::min();
     constexpr double int32Max = std::numeric_limits<std::int32_t>::max();
     if (!readText(object, QStringLiteral("title"), place, true, node.Title)
-        || !readInteger(object, QStringLiteral("kind"), place, true, 0, 255, kind)
+        || !readInteger(object, QStringLiteral("kind"), place, true, FirstExerciseKind, LastExerciseKind, kind)
         || !readInteger(object, QStringLiteral("disk"), place, true, int32Min, int32Max, disk)
         || !readText(object, QStringLiteral("folder"), place, false, node.PathExec)
         || !readInteger(object, QStringLiteral("reference"), place, false, int32Min, int32Max, reference))
@@ -165,11 +205,11 @@ bool CourseReader::readExercise(const QJsonValue &value, const Place &place, TRe
     const QJsonValue files = object.value(QStringLiteral("files"));
     if (!files.isUndefined()) {
         if (!files.isArray())
-            return fail(place, QStringLiteral("files"), QStringLiteral("must be an array of up to six file names"));
+            return fail(place, QStringLiteral("files"), QStringLiteral("должно быть массивом не более чем из шести имен файлов"));
         const QJsonArray names = files.toArray();
         if (names.size() > FileFieldCount)
             return fail(place, QStringLiteral("files"),
-                        QStringLiteral("holds %1 names; an exercise has at most six").arg(names.size()));
+                        QStringLiteral("имен файлов %1, а у упражнения их не больше шести").arg(names.size()));
         ShortString *const fields[FileFieldCount] = {&node.FileName1, &node.FileName2, &node.FileName3,
                                                      &node.FileName4, &node.FileName5, &node.FileName6};
         for (qsizetype i = 0; i < names.size(); ++i) {
@@ -184,7 +224,7 @@ bool CourseReader::checkKeys(const QJsonObject &object, const Place &place, cons
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!allowed.contains(it.key()))
-            return fail(place, it.key(), QStringLiteral("unknown field"));
+            return fail(place, it.key(), QStringLiteral("такого поля нет"));
     }
     return true;
 }
@@ -195,7 +235,7 @@ bool CourseReader::readText(const QJsonObject &object, const QString &key, const
     const QJsonValue value = object.value(key);
     if (value.isUndefined()) {
         if (required)
-            return fail(place, key, QStringLiteral("is missing"));
+            return fail(place, key, QStringLiteral("не задано"));
         return true;
     }
     return readTextValue(value, key, place, target);
@@ -205,13 +245,13 @@ bool CourseReader::readTextValue(const QJsonValue &value, const QString &field, 
                                  ShortString &target)
 {
     if (!value.isString())
-        return fail(place, field, QStringLiteral("must be a text"));
+        return fail(place, field, QStringLiteral("должно быть текстом"));
     const auto bytes = platform::toCp1251(value.toString());
     if (!bytes)
-        return fail(place, field, QStringLiteral("holds a character that code page 1251 cannot represent"));
+        return fail(place, field, QStringLiteral("содержит знак, которого нет в кодировке Windows-1251"));
     if (static_cast<std::size_t>(bytes->size()) > ShortStringCapacity)
         return fail(place, field,
-                    QStringLiteral("is %1 bytes long in code page 1251; at most 255 fit").arg(bytes->size()));
+                    QStringLiteral("занимает %1 байт в кодировке Windows-1251, а помещается не больше 255").arg(bytes->size()));
     assignBytes(target, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     return true;
 }
@@ -222,12 +262,12 @@ bool CourseReader::readInteger(const QJsonObject &object, const QString &key, co
     const QJsonValue value = object.value(key);
     if (value.isUndefined()) {
         if (required)
-            return fail(place, key, QStringLiteral("is missing"));
+            return fail(place, key, QStringLiteral("не задано"));
         return true;
     }
     const double number = value.toDouble(std::nan(""));
     if (!value.isDouble() || number != std::floor(number) || number < minimum || number > maximum)
-        return fail(place, key, QStringLiteral("must be a whole number from %1 to %2").arg(minimum, 0, 'f', 0).arg(maximum, 0, 'f', 0));
+        return fail(place, key, QStringLiteral("должно быть целым числом от %1 до %2").arg(minimum, 0, 'f', 0).arg(maximum, 0, 'f', 0));
     target = number;
     return true;
 }
@@ -238,7 +278,7 @@ bool CourseReader::readReserved(const QJsonObject &object, const Place &place, T
     if (reserved.isUndefined())
         return true;
     if (!reserved.isObject())
-        return fail(place, QStringLiteral("reserved"), QStringLiteral("must be an object of hex byte strings"));
+        return fail(place, QStringLiteral("reserved"), QStringLiteral("должно быть объектом из шестнадцатеричных строк"));
     const QJsonObject ranges = reserved.toObject();
     auto *bytes = reinterpret_cast<std::uint8_t *>(&node);
     for (auto it = ranges.begin(); it != ranges.end(); ++it) {
@@ -249,14 +289,14 @@ bool CourseReader::readReserved(const QJsonObject &object, const Place &place, T
         }
         const QString field = QStringLiteral("reserved.") + it.key();
         if (!range)
-            return fail(place, field, QStringLiteral("unknown range; the ranges are 0, 524 and 1040"));
+            return fail(place, field, QStringLiteral("такой области нет; области: 0, 524 и 1040"));
         const QString hex = it.value().toString();
         const QByteArray data = QByteArray::fromHex(hex.toLatin1());
         const bool wellFormed = it.value().isString() && hex.size() % 2 == 0 && data.toHex() == hex.toLower().toLatin1();
         if (!wellFormed)
-            return fail(place, field, QStringLiteral("must be a text of hex digit pairs"));
+            return fail(place, field, QStringLiteral("должно быть текстом из пар шестнадцатеричных цифр"));
         if (static_cast<std::size_t>(data.size()) > range->size)
-            return fail(place, field, QStringLiteral("holds %1 bytes; the range has %2").arg(data.size()).arg(range->size));
+            return fail(place, field, QStringLiteral("байт %1, а в области их %2").arg(data.size()).arg(range->size));
         std::memcpy(bytes + range->offset, data.constData(), static_cast<std::size_t>(data.size()));
     }
     return true;

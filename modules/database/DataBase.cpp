@@ -3,8 +3,11 @@
 #include "CourseFile.h"
 #include "CoursePath.h"
 #include "Cp1251.h"
+#include "FileProblem.h"
+#include "MessageBox.h"
 #include "ModuleFunctions.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cstdio>
@@ -25,6 +28,17 @@ const CourseSection *sectionAt(std::int32_t section)
     return &loadedCourse->sections[static_cast<std::size_t>(section - 1)];
 }
 
+
+// Says why the course was not loaded, where the person who started the program sees it
+// (a window) and where a log keeps it (standard error), naming the folder and the place.
+void reportCourseFault(const QString &fault, const QString &detail)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(detail.isEmpty() ? fault : detail));
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    platform::showMessageBox({0, QStringLiteral("Курс не загружен (папка курса \"%1\").\n%2").arg(folder, fault),
+                              QStringLiteral("Error Base"), platform::MessageBoxIconError});
+}
+
 } // namespace
 
 // The flag is accepted for compatibility and selects nothing: the whole course is read.
@@ -34,13 +48,13 @@ extern "C" std::int32_t DBInit(const char *fileName, std::int32_t /*flag*/)
     const QString displayName = platform::fromCp1251(fileName ? fileName : "");
     QFile file(platform::hostPathFromCp1251(fileName));
     if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: cannot read the course file: %s\n", qPrintable(displayName),
-                     qPrintable(file.errorString()));
+        reportCourseFault(QStringLiteral("%1: %2").arg(displayName, platform::fileProblemText(file)),
+                          QStringLiteral("%1: the course file cannot be read: %2").arg(displayName, file.errorString()));
         return CannotRead;
     }
     auto course = readCourseFile(file.readAll(), displayName);
     if (!course) {
-        std::fprintf(stderr, "%s\n", qPrintable(course.error()));
+        reportCourseFault(course.error(), {});
         return Malformed;
     }
     loadedCourse = std::move(course).value();

@@ -1,7 +1,11 @@
 #include "CourseFile.h"
+#include "MessageBox.h"
 #include "ModuleFunctions.h"
+#include "ScopedBackend.h"
 #include "ShortStringText.h"
 #include "TemporaryCourse.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,15 @@ class DataBaseTest : public ::testing::Test {
 protected:
     void TearDown() override { DBDestroy(); }
     TemporaryCourse course;
+    std::vector<platform::MessageBoxRequest> boxes;
+
+private:
+    using MessageBoxBackend = std::function<int(const platform::MessageBoxRequest &)>;
+    platform::ScopedBackend<MessageBoxBackend> m_boxes{platform::messageBoxBackend(),
+                                                       MessageBoxBackend([this](const platform::MessageBoxRequest &box) {
+                                                           boxes.push_back(box);
+                                                           return platform::MessageBoxOk;
+                                                       })};
 };
 
 TRecNode nodeAt(std::int32_t section, std::int32_t item)
@@ -115,67 +128,96 @@ TEST_F(DataBaseTest, ReadsTheCourseFileByACaseInsensitiveName)
     EXPECT_EQ(GetCount(1, 0), 3);
 }
 
-TEST_F(DataBaseTest, EveryFaultFailsWithOneLineNamingThePlace)
+// A teacher who starts the program from the desktop sees no standard error: the course
+// database says in a window what is wrong and where, and the same on standard error.
+TEST_F(DataBaseTest, EveryFaultFailsSayingWhereInAWindowAndOnStandardError)
 {
     const QByteArray longText(256, 'y');
+    const auto exerciseWith = [](const char *fields) {
+        return QByteArray(R"({"sections":[{"title":"S","exercises":[{"title":"E",)") + fields + "}]}]}";
+    };
     struct Case {
         const char *what;
         QByteArray json;
         const char *message;
     };
     const Case cases[] = {
-        {"not JSON", "{\"sections\": [", "InitDB.inr: malformed JSON at byte"},
-        {"not an object", "[]", "InitDB.inr: the document must be an object"},
-        {"no sections", "{}", "InitDB.inr, field \"sections\": an array of sections is required"},
-        {"unknown top field", R"({"sections":[],"extra":1})", "InitDB.inr, field \"extra\": unknown field"},
+        {"not JSON", "{\"sections\": [", "InitDB.inr: ошибка записи JSON в строке 1, знак 15: массив не закрыт знаком «]»"},
+        {"cut short on a later line", "{\n  \"sections\": [\n    { \"title\": \"Раз",
+         "InitDB.inr: ошибка записи JSON в строке 3, знак 20: не закрыты кавычки"},
+        {"not an object", "[]", "InitDB.inr: документ должен быть объектом с массивом \"sections\""},
+        {"no sections", "{}", "InitDB.inr, поле \"sections\": нужен массив разделов"},
+        {"unknown top field", R"({"sections":[],"extra":1})", "InitDB.inr, поле \"extra\": такого поля нет"},
         {"section without title", R"({"sections":[{"exercises":[]}]})",
-         "InitDB.inr: section 1, field \"title\": is missing"},
+         "InitDB.inr: раздел 1, поле \"title\": не задано"},
         {"title not cp1251", R"({"sections":[{"title":"ok"},{"title":"☺"}]})",
-         "InitDB.inr: section 2, field \"title\": holds a character that code page 1251 cannot represent"},
+         "InitDB.inr: раздел 2, поле \"title\": содержит знак, которого нет в кодировке Windows-1251"},
         {"title too long", R"({"sections":[{"title":")" + longText + R"("}]})",
-         "InitDB.inr: section 1, field \"title\": is 256 bytes long in code page 1251; at most 255 fit"},
-        {"exercise without kind", R"({"sections":[{"title":"S","exercises":[{"title":"E","disk":1}]}]})",
-         "InitDB.inr: section 1, exercise 1, field \"kind\": is missing"},
-        {"kind out of range", R"({"sections":[{"title":"S","exercises":[{"title":"E","kind":256,"disk":1}]}]})",
-         "InitDB.inr: section 1, exercise 1, field \"kind\": must be a whole number from 0 to 255"},
-        {"disk not whole", R"({"sections":[{"title":"S","exercises":[{"title":"E","kind":2,"disk":1.5}]}]})",
-         "InitDB.inr: section 1, exercise 1, field \"disk\": must be a whole number"},
-        {"folder not text", R"({"sections":[{"title":"S","exercises":[{"title":"E","kind":2,"disk":1,"folder":3}]}]})",
-         "InitDB.inr: section 1, exercise 1, field \"folder\": must be a text"},
-        {"seven files",
-         R"({"sections":[{"title":"S","exercises":[{"title":"E","kind":2,"disk":1,"files":["1","2","3","4","5","6","7"]}]}]})",
-         "InitDB.inr: section 1, exercise 1, field \"files\": holds 7 names; an exercise has at most six"},
+         "InitDB.inr: раздел 1, поле \"title\": занимает 256 байт в кодировке Windows-1251, а помещается не больше 255"},
+        {"exercise without kind", exerciseWith(R"("disk":1)"),
+         "InitDB.inr: раздел 1, упражнение 1, поле \"kind\": не задано"},
+        {"kind 0, which no module runs", exerciseWith(R"("kind":0,"disk":1)"),
+         "InitDB.inr: раздел 1, упражнение 1, поле \"kind\": должно быть целым числом от 1 до 22"},
+        {"kind 23, which has no picture", exerciseWith(R"("kind":23,"disk":1)"),
+         "InitDB.inr: раздел 1, упражнение 1, поле \"kind\": должно быть целым числом от 1 до 22"},
+        {"kind 255", exerciseWith(R"("kind":255,"disk":1)"),
+         "InitDB.inr: раздел 1, упражнение 1, поле \"kind\": должно быть целым числом от 1 до 22"},
+        {"disk not whole", exerciseWith(R"("kind":2,"disk":1.5)"),
+         "InitDB.inr: раздел 1, упражнение 1, поле \"disk\": должно быть целым числом"},
+        {"folder not text", exerciseWith(R"("kind":2,"disk":1,"folder":3)"),
+         "InitDB.inr: раздел 1, упражнение 1, поле \"folder\": должно быть текстом"},
+        {"seven files", exerciseWith(R"("kind":2,"disk":1,"files":["1","2","3","4","5","6","7"])"),
+         "InitDB.inr: раздел 1, упражнение 1, поле \"files\": имен файлов 7, а у упражнения их не больше шести"},
         {"file too long",
          R"({"sections":[{"title":"S","exercises":[{"title":"E","kind":2,"disk":1},{"title":"F","kind":2,"disk":1,"files":["a",")"
              + longText + R"("]}]}]})",
-         "InitDB.inr: section 1, exercise 2, field \"files[1]\": is 256 bytes long"},
-        {"reserved too long",
-         R"({"sections":[{"title":"S","exercises":[{"title":"E","kind":2,"disk":1,"reserved":{"0":"0102030405"}}]}]})",
-         "InitDB.inr: section 1, exercise 1, field \"reserved.0\": holds 5 bytes; the range has 4"},
-        {"reserved not hex",
-         R"({"sections":[{"title":"S","exercises":[{"title":"E","kind":2,"disk":1,"reserved":{"524":"xyz1"}}]}]})",
-         "InitDB.inr: section 1, exercise 1, field \"reserved.524\": must be a text of hex digit pairs"},
-        {"typo in a field", R"({"sections":[{"title":"S","exercises":[{"title":"E","kind":2,"disk":1,"refrence":1}]}]})",
-         "InitDB.inr: section 1, exercise 1, field \"refrence\": unknown field"},
+         "InitDB.inr: раздел 1, упражнение 2, поле \"files[1]\": занимает 256 байт"},
+        {"reserved too long", exerciseWith(R"("kind":2,"disk":1,"reserved":{"0":"0102030405"})"),
+         "InitDB.inr: раздел 1, упражнение 1, поле \"reserved.0\": байт 5, а в области их 4"},
+        {"reserved not hex", exerciseWith(R"("kind":2,"disk":1,"reserved":{"524":"xyz1"})"),
+         "InitDB.inr: раздел 1, упражнение 1, поле \"reserved.524\": должно быть текстом из пар шестнадцатеричных цифр"},
+        {"typo in a field", exerciseWith(R"("kind":2,"disk":1,"refrence":1)"),
+         "InitDB.inr: раздел 1, упражнение 1, поле \"refrence\": такого поля нет"},
     };
+    const QString folder = QDir::toNativeSeparators(course.path());
     for (const Case &c : cases) {
         course.writeFile(QStringLiteral("InitDB.inr"), c.json);
+        boxes.clear();
         ::testing::internal::CaptureStderr();
         const std::int32_t result = DBInit("InitDB.inr", 1);
         const std::string printed = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(result, 0) << c.what;
         EXPECT_EQ(printed.find(c.message), 0u) << c.what << ": " << printed;
         EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << c.what << ": " << printed;
+        ASSERT_EQ(boxes.size(), 1u) << c.what;
+        EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Курс не загружен (папка курса \"%1\").\n").arg(folder)))
+            << c.what << ": " << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.contains(QString::fromUtf8(c.message))) << c.what << ": " << boxes[0].text.toStdString();
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("Error Base"));
+        EXPECT_EQ(boxes[0].style, platform::MessageBoxIconError);
         EXPECT_EQ(GetCount(1, 0), 0) << c.what; // nothing half-read stays behind
     }
 }
 
-TEST_F(DataBaseTest, AMissingCourseFileFails)
+TEST_F(DataBaseTest, EveryExerciseKindFrom1To22IsAccepted)
+{
+    for (int kind = 1; kind <= 22; ++kind) {
+        course.writeFile(QStringLiteral("InitDB.inr"), QByteArray(R"({"sections":[{"title":"S","exercises":[{"title":"E","kind":)")
+                                                           + QByteArray::number(kind) + R"(,"disk":1}]}]})");
+        ASSERT_EQ(DBInit("InitDB.inr", 1), 0) << kind;
+        EXPECT_EQ(nodeAt(1, 1).KindExec, kind);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DataBaseTest, AMissingCourseFileIsToldInRussianWithTheSystemsTextOnStandardError)
 {
     ::testing::internal::CaptureStderr();
     EXPECT_NE(DBInit("InitDB.inr", 1), 0);
     const std::string printed = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(printed.rfind("InitDB.inr: cannot read the course file", 0), 0u) << printed;
+    EXPECT_EQ(printed.rfind("InitDB.inr: the course file cannot be read: ", 0), 0u) << printed;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("\nInitDB.inr: файл не найден"))) << boxes[0].text.toStdString();
 }
 
 } // namespace
