@@ -9,6 +9,7 @@
 #include "ModuleFunctions.h"
 #include "PlainCellDelegate.h"
 #include "ResultTexts.h"
+#include "RowChoice.h"
 #include "ShortStringText.h"
 #include "WindowHandle.h"
 
@@ -101,6 +102,7 @@ QTableWidget *gridOf(const QRect &place, QWidget *parent)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setItemDelegate(new PlainCellDelegate(GridRowHeight, grid));
     grid->setWordWrap(false);
+    grid->setTabKeyNavigation(false); // Tab goes on to the next view; the arrows move inside
 
     QHeaderView *heading = grid->horizontalHeader();
     grid->setHorizontalHeaderLabels({QString(), QString()});
@@ -212,13 +214,9 @@ void TFormTeacher::connectHandlers()
     BtnImgTransD1QX1->OnClick = [this](TBtnImgTransD1QX *) { BtnImgTransD1QX1Click(); };
     // A row chosen by pointer or keyboard; rows selected by the handlers themselves keep
     // the signals quiet.
-    connect(ListBoxUsers, &QListWidget::currentRowChanged, this, run(&TFormTeacher::ListBoxUsersClick));
-    connect(ListBoxMain, &QListWidget::currentRowChanged, this, run(&TFormTeacher::ListBoxMainClick));
-    connect(StrGridSec, &QTableWidget::currentCellChanged, this,
-            [handler = run(&TFormTeacher::StrGridSecClick)](int row, int, int previousRow, int) {
-                if (row != previousRow)
-                    handler();
-            });
+    new RowChoice(ListBoxUsers, run(&TFormTeacher::ListBoxUsersClick));
+    new RowChoice(ListBoxMain, run(&TFormTeacher::ListBoxMainClick));
+    new RowChoice(StrGridSec, run(&TFormTeacher::StrGridSecClick));
 }
 
 void TFormTeacher::BtnImgTransD1QX1Click()

@@ -462,4 +462,89 @@ TEST_F(TeacherForm, PointerAndKeyboardRunTheHandlers)
     EXPECT_TRUE(messages.empty());
 }
 
+// A click on a row, as the pointer gives it: press and release on the row.
+void clickRow(QAbstractItemView *view, int row)
+{
+    const QRect place = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+}
+
+TEST_F(TeacherForm, EveryClickOnARowRunsItsHandlerTheCurrentRowIncluded)
+{
+    giveTwoPupils();
+    fake().addSection(QStringLiteral("Раздел 1"), {FakeModules::exercise(QStringLiteral("Текст"), 2)});
+    fake().addSection(QStringLiteral("Раздел 2"), {FakeModules::exercise(QStringLiteral("Тест"), 3)});
+    fake().unreadableReportFolders.insert(ivanovFolder);
+    TFormTeacher form;
+    form.show();
+    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(form.ListBoxMain->count(), 0);
+    ASSERT_EQ(form.ListBoxUsers->currentRow(), 0);
+
+    // The report can be read now: clicking the same pupil again tries again, once.
+    fake().unreadableReportFolders.clear();
+    fake().calls.clear();
+    clickRow(form.ListBoxUsers, 0);
+    EXPECT_EQ(fake().callsTo("ReadReport"), std::vector<std::string>{"ReadReport(" + ivanovFolder + ")"});
+    EXPECT_EQ(rowsOf(form.ListBoxMain), (QStringList{QStringLiteral("Раздел 1"), QStringLiteral("Раздел 2")}));
+
+    // Clicking the current pupil again brings the section list back to its first section.
+    clickRow(form.ListBoxMain, 1);
+    ASSERT_EQ(columnOf(form.StrGridSec, 0), QStringList{QStringLiteral("Тест")});
+    clickRow(form.ListBoxUsers, 0);
+    EXPECT_EQ(form.ListBoxMain->currentRow(), 0);
+    EXPECT_EQ(columnOf(form.StrGridSec, 0), QStringList{QStringLiteral("Текст")});
+
+    // The current section and the current exercise row clicked again are read again.
+    fake().calls.clear();
+    clickRow(form.ListBoxMain, 0);
+    EXPECT_EQ(fake().callsTo("GetCount"), std::vector<std::string>{"GetCount(1, 1)"});
+    clickRow(form.StrGridSec, 0);
+    clickRow(form.StrGridSec, 0);
+    EXPECT_EQ(fake().callsTo("GetRepExec"),
+              (std::vector<std::string>{"GetRepExec(1, 1)", "GetRepExec(1, 1)", "GetRepExec(1, 1)"}));
+}
+
+TEST_F(TeacherForm, AMoveByKeyOrByPointerRunsTheHandlerOnce)
+{
+    giveTwoPupils();
+    fake().addSection(QStringLiteral("Раздел 1"), {FakeModules::exercise(QStringLiteral("Текст"), 2)});
+    TFormTeacher form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.ListBoxUsers->setFocus();
+
+    fake().calls.clear();
+    QTest::keyClick(form.ListBoxUsers, Qt::Key_Down);
+    EXPECT_EQ(fake().callsTo("ReadReport"), std::vector<std::string>{"ReadReport(" + smirnovaFolder + ")"});
+
+    fake().calls.clear();
+    clickRow(form.ListBoxUsers, 0);
+    EXPECT_EQ(fake().callsTo("ReadReport"), std::vector<std::string>{"ReadReport(" + ivanovFolder + ")"});
+}
+
+TEST_F(TeacherForm, TabGoesFromViewToViewAndTheArrowsStayInside)
+{
+    giveTwoPupils();
+    fake().addSection(QStringLiteral("Раздел 1"), {FakeModules::exercise(QStringLiteral("Текст"), 2),
+                                                   FakeModules::exercise(QStringLiteral("Тест"), 3)});
+    TFormTeacher form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.StrGridSec->setFocus();
+
+    QTest::keyClick(form.StrGridSec, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), form.StrGridSec);
+    EXPECT_EQ(form.StrGridSec->currentRow(), 1);
+
+    // The order of the window: sections, pupils, exercises, and round again.
+    const std::vector<QWidget *> order{form.ListBoxMain, form.ListBoxUsers, form.StrGridSec, form.ListBoxMain};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "Tab number " << i + 1;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), form.StrGridSec);
+}
+
 } // namespace
