@@ -14,7 +14,9 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -39,17 +41,25 @@ QRect TFormMain::entryBounds(std::int32_t position)
     return {EntryLeft, EntryHeight * position - 35, EntryWidth, EntryHeight};
 }
 
-// The box scrolls over the extent of the entries it is about to hold, sized once.
-void TFormMain::sizeListFor(QScrollArea *scrollBox, std::int32_t count)
+// A rebuilt list starts at its first entry, in a box that scrolls over the extent of the
+// entries it is about to hold, sized once.
+void TFormMain::startList(QScrollArea *scrollBox, std::int32_t count)
 {
     const int bottom = count > 0 ? entryBounds(count).y() + EntryHeight + 5 : 0;
     listSurface(scrollBox)->resize(count > 0 ? EntryLeft + EntryWidth : 0, bottom);
+    scrollBox->verticalScrollBar()->setValue(0);
+    scrollBox->horizontalScrollBar()->setValue(0);
 }
 
 // The entries go from the list at once and are deleted once the event that rebuilds the
 // list is over, so the new list shows without waiting for them.
 void TFormMain::freeEntries(std::vector<TBtnImgItListQX *> &entries)
 {
+    // The focus leaves first: hiding the entry that has it would hand it on to the next
+    // old entry, which would be entered, sound and all.
+    if (QWidget *focused = window()->focusWidget();
+        focused && std::find(entries.begin(), entries.end(), focused) != entries.end())
+        focused->clearFocus();
     for (TBtnImgItListQX *entry : entries) {
         entry->hide();
         entry->deleteLater();
@@ -61,15 +71,19 @@ void TFormMain::CreateListExecute()
 {
     freeEntries(ItemsMain);
     const std::int32_t count = GetCount(1, 0);
-    sizeListFor(ScrollBoxLeft, count);
+    startList(ScrollBoxLeft, count);
     for (std::int32_t section = 1; section <= count; ++section) {
         TBtnImgItListQX *entry = CreateItemMain(section, nodeOf(section, 0));
         ItemsMain.push_back(entry);
         if (section == 1) {
-            entry->setFocus();
+            entry->takeFocus();
             ItemMainClick(entry);
         }
     }
+    // Tab and the arrow keys go through the sections in order and then through the open
+    // section's exercises, as the lists stand on screen, not in the order of creation.
+    for (std::size_t i = 1; i < ItemsMain.size(); ++i)
+        QWidget::setTabOrder(ItemsMain[i - 1], ItemsMain[i]);
 }
 
 TBtnImgItListQX *TFormMain::CreateItemMain(std::int32_t section, TRecNode node)
@@ -133,7 +147,7 @@ void TFormMain::ItemMainClick(TBtnImgItListQX *entry)
     const std::int32_t section = entry->number();
     freeEntries(ItemsSec);
     const std::int32_t count = GetCount(section, 1);
-    sizeListFor(ScrollBoxRight, count);
+    startList(ScrollBoxRight, count);
     for (std::int32_t exercise = 1; exercise <= count; ++exercise)
         ItemsSec.push_back(CreateItemSec(section, exercise, nodeOf(section, exercise)));
     setCaption(LabelMain, platform::textOf(nodeOf(section, 0).Title));

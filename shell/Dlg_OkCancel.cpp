@@ -6,6 +6,7 @@
 #include "ImageButtonPictures.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -81,6 +82,15 @@ void TDlgOkCancel::btCancelClick(TBtnImgTransD1QX *)
 void TDlgOkCancel::reject()
 {
     done(ResultCancel);
+}
+
+void TDlgOkCancel::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        done(ResultOk);
+    else if (!enter && event->key() != Qt::Key_Escape)
+        QDialog::keyPressEvent(event);
 }
 
 void TDlgOkCancel::showEvent(QShowEvent *event)

@@ -27,11 +27,14 @@ public:
     void btOkClick(TBtnImgTransD1QX *sender);
     void btCancelClick(TBtnImgTransD1QX *sender);
 
-    // Closing by Escape or by the window manager answers Cancel.
+    // Closing by the window's own close command answers Cancel.
     void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Enter answers OK; Escape does nothing, as a stray key must not give up a run or
+    // replace a better mark. Cancel takes the pointer or the window's close command.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // The one prompt dialog of the program, created at start.

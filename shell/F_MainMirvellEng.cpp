@@ -1,5 +1,6 @@
 #include "F_MainMirvellEng.h"
 
+#include "ActivationKeeper.h"
 #include "Bitmaps.h"
 #include "BtnImgItList.h"
 #include "BtnImgTransD1QX.h"
@@ -7,6 +8,7 @@
 #include "CoursePath.h"
 #include "Cp1251.h"
 #include "ErrorReport.h"
+#include "FileProblem.h"
 #include "MessageBox.h"
 #include "ModuleFunctions.h"
 #include "ShortStringText.h"
@@ -60,6 +62,7 @@ QScrollArea *makeScrollBox(QWidget *parent, const QRect &geometry, const QString
     box->setGeometry(geometry);
     box->setFrameShape(QFrame::NoFrame);
     box->setWidgetResizable(false);
+    box->setFocusPolicy(Qt::NoFocus); // the keyboard goes from entry to entry, never to the box
     // White through the palette: a style sheet here would restyle every entry it holds.
     QPalette white = box->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -99,6 +102,9 @@ TFormMain::TFormMain(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
 {
     setWindowTitle(QStringLiteral("FormMainMirvellEng1"));
     buildLayout();
+    // The prompts, the user dialog, the exercise windows and the message boxes give the
+    // keyboard back to this window when they close, so that its focus moves enter entries.
+    new platform::ActivationKeeper(this);
     FormCreate();
 }
 
@@ -167,9 +173,11 @@ std::uintptr_t TFormMain::handle()
     return platform::handleOf(this);
 }
 
-void TFormMain::endProgram()
+void TFormMain::endProgram(Ending ending)
 {
     m_ending = true;
+    if (ending == Ending::AfterFailure)
+        m_exitCode = 1;
     QCoreApplication::quit();
 }
 
@@ -183,8 +191,9 @@ bool TFormMain::readScreenSettings(unsigned char &firstByte)
     const QString name = QStringLiteral("ScreenSetings.inr");
     QFile settings(platform::hostPath(name));
     if (!settings.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s\n", qPrintable(platform::fileProblemDetail(settings)));
         platform::showErrorReport(
-            QStringLiteral("Не удается открыть файл \"%1\": %2").arg(name, settings.errorString()));
+            QStringLiteral("Не удается открыть файл \"%1\": %2").arg(name, platform::fileProblemText(settings)));
         return false;
     }
     char byte = 1; // an empty file leaves the display alone
@@ -197,21 +206,21 @@ void TFormMain::FormShow()
 {
     unsigned char displayMode = 1;
     if (!readScreenSettings(displayMode)) {
-        endProgram();
+        endProgram(Ending::AfterFailure);
         return;
     }
     if (displayMode == 0 && !SetFullscreenMode(handle(), 1)) {
-        endProgram();
+        endProgram(Ending::AfterFailure);
         return;
     }
     VisibleSplashbar(handle());
     if (DBInit("InitDB.inr", 1) != 0) {
-        endProgram();
+        endProgram(Ending::AfterFailure);
         return;
     }
     if (wnLastError(PupilbaseInit("UserList.dat", true))) {
         showStandardError(QStringLiteral("Невозможно открытие базы пользователей."), ErrorBase);
-        endProgram();
+        endProgram(Ending::AfterFailure);
         return;
     }
     TRecUser chosen;
@@ -219,11 +228,11 @@ void TFormMain::FormShow()
     if (wnLastError(DBGetDlgDataUser(0, handle(), &chosen))) {
         MessageBoxQX(0, cp1251(QStringLiteral("Невозможно выбрать пользователя.")).constData(), cp1251(ErrorBase).constData(),
                      platform::MessageBoxIconError);
-        endProgram();
+        endProgram(Ending::AfterFailure);
         return;
     }
     if (!takePupil(chosen)) {
-        endProgram();
+        endProgram(Ending::AfterFailure);
         return;
     }
     ItemsMain.clear();
@@ -243,7 +252,7 @@ void TFormMain::reportStartUpProbe()
     std::fputs("course menu painted\n", stdout);
     std::fflush(stdout);
     if (qEnvironmentVariable("MIRVELL_STARTUP_PROBE") == QLatin1String("quit"))
-        endProgram();
+        endProgram(Ending::AsAsked);
 }
 
 // Makes the chosen pupil current, shows the name and loads the pupil's report; false,
@@ -267,11 +276,11 @@ void TFormMain::BtnImgUserClick(TBtnImgTransD1QX *)
     std::memset(&chosen, 0, sizeof chosen);
     if (wnLastError(DBGetDlgDataUser(1, handle(), &chosen))) {
         showStandardError(QStringLiteral("Невозможно выбрать пользователя."), ErrorBase);
-        endProgram();
+        endProgram(Ending::AfterFailure);
         return;
     }
     if (!takePupil(chosen)) {
-        endProgram();
+        endProgram(Ending::AfterFailure);
         return;
     }
     CreateListExecute();
@@ -279,7 +288,7 @@ void TFormMain::BtnImgUserClick(TBtnImgTransD1QX *)
 
 void TFormMain::BtnImgExitClick(TBtnImgTransD1QX *)
 {
-    endProgram();
+    endProgram(Ending::AsAsked);
 }
 
 void TFormMain::FormDestroy()

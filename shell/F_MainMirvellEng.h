@@ -62,8 +62,10 @@ public:
     std::vector<TBtnImgItListQX *> ItemsMain;
     std::vector<TBtnImgItListQX *> ItemsSec;
 
-    // Whether the program was asked to end (start-up or switch failures, the exit button).
+    // Whether the program was asked to end (start-up or switch failures, the exit button),
+    // and the status it ends with: not 0 after a failure.
     bool isEnding() const { return m_ending; }
+    int exitCode() const { return m_exitCode; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -71,13 +73,14 @@ protected:
 
 private:
     void buildLayout();
-    void endProgram();
+    enum class Ending { AsAsked, AfterFailure };
+    void endProgram(Ending ending);
     void showStandardError(const QString &text, const QString &caption);
     std::uintptr_t handle();
     QWidget *listSurface(QScrollArea *scrollBox) const;
     static QRect entryBounds(std::int32_t position);
-    void sizeListFor(QScrollArea *scrollBox, std::int32_t count);
-    static void freeEntries(std::vector<TBtnImgItListQX *> &entries);
+    void startList(QScrollArea *scrollBox, std::int32_t count);
+    void freeEntries(std::vector<TBtnImgItListQX *> &entries);
     bool readScreenSettings(unsigned char &firstByte);
     void reportStartUpProbe();
     bool takePupil(const TRecUser &chosen);
@@ -85,5 +88,6 @@ private:
     QWidget *m_stage = nullptr; // the 800x600 layout, centred in the window
     bool m_shown = false;
     bool m_ending = false;
+    int m_exitCode = 0;
     bool m_destroyed = false;
 };

@@ -76,7 +76,7 @@ void TFormMain::ExecuteLesson(std::int32_t section, std::int32_t exercise)
         if (n >= 1 && static_cast<std::size_t>(n) <= ItemsSec.size()) {
             TBtnImgItListQX *entry = ItemsSec[static_cast<std::size_t>(n - 1)];
             ChangeItemSec(entry, progressOf(section, n));
-            entry->setFocus();
+            entry->takeFocus();
         }
 
         const std::int32_t count = GetCount(section, 1);

@@ -10,17 +10,20 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    // The task bar's text comes from the application's name, which X11 gets as the
+    // windows' class. No display name: Qt would append it to every window's caption.
     QApplication::setApplicationName(QStringLiteral("MIRVELLEnglish"));
-    QApplication::setApplicationDisplayName(QStringLiteral("MIRVELLEnglish"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("mirvell-english"));
 
     auto formMain = std::make_unique<TFormMain>();
     auto dialog = std::make_unique<TDlgOkCancel>();
     DlgOkCancel = dialog.get();
 
     formMain->show();
-    const int result = QApplication::exec();
+    QApplication::exec();
+    const int exitCode = formMain->exitCode(); // not 0 when the program ended on a failure
 
     formMain.reset(); // the shutdown sequence runs as the main window goes
     DlgOkCancel = nullptr;
-    return result;
+    return exitCode;
 }

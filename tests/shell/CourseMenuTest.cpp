@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include <cstring>
 
@@ -162,6 +163,45 @@ TEST_F(CourseMenuTest, TwelveEntriesNeedTheScrollBarElevenDoNot)
         startedForm();
         QApplication::processEvents();
         EXPECT_EQ(m_form->ScrollBoxRight->verticalScrollBar()->isVisible(), count == 12) << count;
+    }
+}
+
+TEST_F(CourseMenuTest, EveryRebuiltListStartsAtItsFirstEntry)
+{
+    chooseUser(QStringLiteral("Q"), QStringLiteral("Аня"));
+    for (int s = 1; s <= 20; ++s)
+        fakes.addSection(QStringLiteral("Раздел %1").arg(s), exercises(30));
+    form().show();
+    TFormMain &main = startedForm();
+    QScrollBar *left = main.ScrollBoxLeft->verticalScrollBar();
+    QScrollBar *right = main.ScrollBoxRight->verticalScrollBar();
+
+    right->setValue(right->maximum()); // the pupil scrolled the exercises down
+    ASSERT_GT(right->value(), 0);
+    main.ItemMainClick(main.ItemsMain[1]);
+    EXPECT_EQ(right->value(), 0) << "another section's list opened scrolled";
+
+    left->setValue(left->maximum());
+    right->setValue(right->maximum());
+    ASSERT_GT(left->value(), 0);
+    main.BtnImgUserClick(main.BtnImgUser); // the next pupil
+    EXPECT_EQ(left->value(), 0) << "the section list of the new pupil opened scrolled";
+    EXPECT_EQ(right->value(), 0);
+}
+
+TEST_F(CourseMenuTest, TabGoesThroughTheSectionsInOrderThenTheExercises)
+{
+    fakes.addSection(QStringLiteral("Раздел 1"), exercises(2));
+    fakes.addSection(QStringLiteral("Раздел 2"), exercises(1));
+    fakes.addSection(QStringLiteral("Раздел 3"), exercises(1));
+    form().show();
+    QApplication::setActiveWindow(&form());
+    TFormMain &main = startedForm();
+    const std::vector<QWidget *> order{main.ItemsMain[1], main.ItemsMain[2], main.ItemsSec[0], main.ItemsSec[1],
+                                       main.ItemsMain[0]};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "Tab number " << i + 1;
     }
 }
 

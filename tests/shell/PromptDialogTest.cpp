@@ -37,9 +37,10 @@ void clickCancel(TDlgOkCancel *dialog)
 {
     QTest::mouseClick(dialog->btCancel, Qt::LeftButton, {}, QPoint(17, 14));
 }
+// The window's own close command: Qt turns it into a close event for the window.
 void closeBySystem(TDlgOkCancel *dialog)
 {
-    QTest::keyClick(dialog, Qt::Key_Escape);
+    dialog->close();
 }
 
 TEST_F(ShellTest, ThePromptSetsItsFormEveryTime)

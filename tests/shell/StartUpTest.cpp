@@ -4,6 +4,7 @@
 #include "F_MainMirvellEng.h"
 #include "ShortStringText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -100,6 +101,7 @@ TEST_F(ShellTest, EveryStartUpFailureEndsTheProgramAndTheShutdownStillRunsAllFou
         c.arrange(*this);
         TFormMain &main = startedForm();
         EXPECT_TRUE(main.isEnding()) << c.what;
+        EXPECT_NE(main.exitCode(), 0) << c.what << ": a failed start reported as success";
         ASSERT_FALSE(fakes.calls.empty()) << c.what;
         EXPECT_EQ(fakes.calls.back().rfind(c.lastCall, 0), 0u) << c.what << ": " << fakes.calls.back();
         EXPECT_TRUE(main.ItemsMain.empty()) << c.what;
@@ -123,15 +125,38 @@ TEST_F(ShellTest, EveryStartUpFailureEndsTheProgramAndTheShutdownStillRunsAllFou
     }
 }
 
-TEST_F(ShellTest, AMissingSettingsFileIsReportedByNameAndEndsTheProgram)
+TEST_F(ShellTest, ASettingsFileThatCannotBeOpenedIsReportedInRussianByNameAndEndsTheProgram)
 {
-    QFile::remove(course.filePath(QStringLiteral("ScreenSetings.inr")));
-    TFormMain &main = startedForm();
-    EXPECT_TRUE(main.isEnding());
-    EXPECT_TRUE(fakes.calls.empty());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("ScreenSetings.inr"))) << qPrintable(boxes[0].text);
-    EXPECT_EQ(boxes[0].style, 16u);
+    struct Case {
+        const char *what;
+        std::function<void(TemporaryCourse &)> arrange;
+        QString text;
+    };
+    const Case cases[] = {
+        {"missing", [](TemporaryCourse &) {},
+         QStringLiteral("Не удается открыть файл \"ScreenSetings.inr\": файл не найден")},
+        {"a folder", [](TemporaryCourse &c) { c.makeFolder(QStringLiteral("ScreenSetings.inr")); },
+         QStringLiteral("Не удается открыть файл \"ScreenSetings.inr\": это папка, а не файл")},
+    };
+    for (const Case &c : cases) {
+        m_form.reset();
+        fakes.calls.clear();
+        boxes.clear();
+        QFile::remove(course.filePath(QStringLiteral("ScreenSetings.inr")));
+        c.arrange(course);
+        ::testing::internal::CaptureStderr();
+        TFormMain &main = startedForm();
+        const std::string printed = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(main.isEnding()) << c.what;
+        EXPECT_NE(main.exitCode(), 0) << c.what;
+        EXPECT_TRUE(fakes.calls.empty()) << c.what;
+        ASSERT_EQ(boxes.size(), 1u) << c.what;
+        EXPECT_EQ(boxes[0].text, c.text) << c.what;
+        EXPECT_EQ(boxes[0].style, 16u) << c.what;
+        // The system's own words are kept for whoever reads the log.
+        EXPECT_NE(printed.find("ScreenSetings.inr: "), std::string::npos) << c.what << ": " << printed;
+        QDir(course.filePath(QStringLiteral("ScreenSetings.inr"))).removeRecursively();
+    }
 }
 
 TEST_F(ShellTest, AShutdownStepThatFailsShowsItsTextAndTheNextStepsStillRun)
@@ -175,6 +200,7 @@ TEST_F(ShellTest, AFailedSwitchUsesTheSystemBoxAndTheShutdownSavesThePreviousPup
     fakes.userDialogAnswers.push_back({1, {}});
     main.BtnImgUserClick(main.BtnImgUser);
     EXPECT_TRUE(main.isEnding());
+    EXPECT_NE(main.exitCode(), 0);
     EXPECT_TRUE(fakes.callsTo("MessageBoxQX").empty());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Невозможно выбрать пользователя."));
@@ -192,6 +218,7 @@ TEST_F(ShellTest, ASwitchToAPupilWhoseReportCannotBeReadEndsTheProgram)
     fakes.unreadableReportFolders.insert("Pupils\\Broken");
     main.BtnImgUserClick(main.BtnImgUser);
     EXPECT_TRUE(main.isEnding());
+    EXPECT_NE(main.exitCode(), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Невозможно чтение отчета."));
 }
@@ -212,6 +239,7 @@ TEST_F(ShellTest, TheExitButtonEndsTheProgram)
     EXPECT_FALSE(main.isEnding());
     main.BtnImgExitClick(main.BtnImgExit);
     EXPECT_TRUE(main.isEnding());
+    EXPECT_EQ(main.exitCode(), 0);
 }
 
 } // namespace
