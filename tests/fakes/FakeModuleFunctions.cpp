@@ -134,6 +134,8 @@ void PupilbaseGetRecord(const char *entry, TRecUser *record)
 std::int32_t DBGetDlgDataUser(std::uint8_t mode, WindowHandle owner, TRecUser *record)
 {
     fake().log("DBGetDlgDataUser(" + number(mode) + ", " + number(static_cast<long long>(owner)) + ")");
+    if (const auto dialog = fake().userDialog)
+        dialog(owner);
     if (fake().userDialogAnswers.empty())
         return 1;
     const auto [code, user] = fake().userDialogAnswers.front();

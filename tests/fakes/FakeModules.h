@@ -60,7 +60,9 @@ public:
     static TRecUser user(const QString &folder, const QString &name, std::uint8_t orderStrict = 0);
 
     // window: each DBGetDlgDataUser takes the next answer; a code other than 0 fails.
+    // When set, the dialog itself runs first (a real window that a test closes).
     std::deque<std::pair<std::int32_t, TRecUser>> userDialogAnswers;
+    std::function<void(WindowHandle owner)> userDialog;
 
     // Resswitch
     bool fullscreenResult = true;

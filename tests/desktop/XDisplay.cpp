@@ -1,0 +1,96 @@
+#include "XDisplay.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace xdisplay {
+
+namespace {
+
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(std::function<void()> steps) : m_steps(std::move(steps)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QTimer::singleShot(0, m_steps);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_steps;
+};
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(10000);
+    EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        << qPrintable(program) << " " << qPrintable(arguments.join(u' ')) << ": "
+        << process.readAllStandardError().toStdString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+QString xdotool(const QStringList &arguments)
+{
+    return run(QStringLiteral("xdotool"), arguments);
+}
+
+void clickOn(const QWidget *widget, QPoint at)
+{
+    const QPoint global = widget->mapToGlobal(at);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
+             QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void clickOn(const QWidget *widget)
+{
+    clickOn(widget, widget->rect().center());
+}
+
+void pressKey(const QString &key)
+{
+    xdotool({QStringLiteral("key"), key});
+}
+
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
+{
+    QDeadlineTimer deadline(timeout);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+void settle()
+{
+    QGuiApplication::sync();
+}
+
+void onNextShow(QWidget *window, std::function<void()> steps)
+{
+    window->installEventFilter(new ShowWatcher(std::move(steps)));
+}
+
+QString windowProperty(unsigned long window, const QString &property)
+{
+    return run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), property});
+}
+
+} // namespace xdisplay

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+
+class QWidget;
+
+// Real input on the X display through xdotool, and waiting for what the program does
+// with it. Everything reaches the program as the X server delivers it, focus and
+// activation included.
+namespace xdisplay {
+
+// Runs xdotool with the arguments and returns its standard output; a failure is a test failure.
+QString xdotool(const QStringList &arguments);
+
+// Moves the pointer to a point of a widget and clicks the left button there.
+void clickOn(const QWidget *widget, QPoint at);
+void clickOn(const QWidget *widget);
+// Presses and releases a key ("Tab", "Return", "Escape") in the window that has the focus.
+void pressKey(const QString &key);
+
+// Processes events until the condition holds; false when it still does not after the time.
+bool waitUntil(const std::function<bool()> &condition,
+               std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+
+// Delivers every event that the X server has for the program by now.
+void settle();
+
+// Runs the steps once the window is next shown, inside the event loop it shows in: the
+// way to act on a modal window, whose loop runs until it closes.
+void onNextShow(QWidget *window, std::function<void()> steps);
+
+// An X property of a window as xprop prints it ("WM_CLASS(STRING) = \"a\", \"b\"").
+QString windowProperty(unsigned long window, const QString &property);
+
+} // namespace xdisplay
