@@ -83,8 +83,10 @@ QImage loadBitmap(QStringView coursePath)
     QImageReader reader(path, "bmp");
     reader.setDecideFormatFromContent(false);
     QImage picture = reader.read();
-    if (picture.isNull())
-        throw BitmapError(name, QStringLiteral("файл не является рисунком BMP (%1)").arg(reader.errorString()));
+    if (picture.isNull()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(reader.errorString()));
+        throw BitmapError(name, QStringLiteral("файл не является рисунком BMP"));
+    }
 
     cache().insert(path, CachedBitmap{status->modified, status->size, picture});
     return picture;
