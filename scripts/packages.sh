@@ -8,7 +8,7 @@ MIRVELL_PACKAGES=(
     clang-14 libclang-rt-14-dev
     libsndfile1-dev libpulse-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xdotool x11-utils
+    xvfb xdotool x11-utils xfonts-base
 )
 
 # Installs what is missing (as root), or prints the command and fails.
