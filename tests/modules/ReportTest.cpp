@@ -280,6 +280,21 @@ TEST_F(ReportTest, EverySaveKeepsTheReportItReplacesAsTheSecondGeneration)
     EXPECT_TRUE(allZero(recordAt(1, 2)));
 }
 
+// Some network folders give a file no second name: the second generation is then a copy.
+TEST_F(ReportTest, WhereTheReportCannotHaveASecondNameTheSecondGenerationIsACopy)
+{
+    ASSERT_EQ(ReadReport("Pupils\\Ivanov"), 0);
+    SetRepExec(1, 1, patterned(1));
+    SaveReport("Pupils\\Ivanov");
+    const QByteArray first = course.readFile(QStringLiteral("Pupils/Ivanov/") + ReportFile);
+    course.makeFolder(QStringLiteral("Pupils/Ivanov/Progress.bak.new")); // where the second name would go
+    SetRepExec(1, 2, patterned(2));
+    SaveReport("Pupils\\Ivanov");
+    EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Ivanov/Progress.bak")), first);
+    ASSERT_EQ(quietRead("Pupils\\Ivanov"), 0);
+    EXPECT_TRUE(sameBytes(recordAt(1, 2), patterned(2)));
+}
+
 TEST_F(ReportTest, AReportIsNeverSavedUnderAnotherPupilsFolder)
 {
     course.writeFile(QStringLiteral("Pupils/Smirnova/") + ReportFile, reportWith(2));
