@@ -20,8 +20,12 @@ bool FileLock::lock()
         // tryLock takes over a lock of an ended process or an old one by itself.
         if (m_lock.tryLock(std::chrono::milliseconds::zero()))
             return true;
+        if (m_lock.error() == QLockFile::PermissionError) {
+            m_error = QStringLiteral("%1: no permission to create the lock file").arg(m_lock.fileName());
+            return false;
+        }
         if (m_lock.error() != QLockFile::LockFailedError) {
-            m_error = QStringLiteral("%1: cannot create the lock file").arg(m_lock.fileName());
+            m_error = QStringLiteral("%1: cannot create the lock file (the folder is gone or the disk full)").arg(m_lock.fileName());
             return false;
         }
         if (takeOverUnwrittenLock())
