@@ -44,4 +44,8 @@ private:
     std::variant<T, Failure> m_state;
 };
 
+// For an operation that yields nothing but may fail: `return Outcome(std::monostate{})`
+// on success.
+using Outcome = Expected<std::monostate>;
+
 } // namespace platform

@@ -1,8 +1,11 @@
 // The progress report against its floor: loading and saving a 5,000-record report
-// compared with reading and atomically writing the same bytes with plain Qt files, and
+// compared with reading and atomically writing the same bytes with plain Qt files; a save
+// that must merge because another workstation saved meanwhile, beside a plain save; and
 // record look-ups whose cost must not grow with the report.
 
+#include "FileLock.h"
 #include "ModuleFunctions.h"
+#include "ReportFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -67,20 +70,94 @@ qint64 readAndSaveReport(const char *folder)
     return timer.nsecsElapsed();
 }
 
+// Taking and releasing the lock of the pupil's folder: a part of every save that the
+// plain write does not have.
+qint64 lockAndRelease(const char *folder)
+{
+    using namespace std::chrono_literals;
+    QElapsedTimer timer;
+    timer.start();
+    FileLock lock(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("Progress.lock")), {30s, 1s, 35s});
+    lock.lock();
+    return timer.nsecsElapsed();
+}
+
 void BM_ReadAndSaveReport(benchmark::State &state)
 {
     const PupilWithReport pupil(5000);
-    qint64 floor = 0, ours = 0;
+    qint64 floor = 0, ours = 0, locking = 0;
     for (auto _ : state) {
         floor += plainReadAndAtomicWrite(pupil.reportFile(), pupil.copyFile());
         ours += readAndSaveReport(pupil.path());
+        locking += lockAndRelease(pupil.path());
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["floor_ms"] = 1e-6 * static_cast<double>(floor) / n;
     state.counters["report_ms"] = 1e-6 * static_cast<double>(ours) / n;
+    state.counters["lock_ms"] = 1e-6 * static_cast<double>(locking) / n;
     state.counters["ratio"] = static_cast<double>(ours) / static_cast<double>(floor);
 }
 BENCHMARK(BM_ReadAndSaveReport)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Another workstation's save of the same pupil: 50 other records changed.
+void saveOfAnotherWorkstation(const QString &reportFile, int round)
+{
+    QFile in(reportFile);
+    in.open(QIODevice::ReadOnly);
+    ProgressRecords records = readProgressFile(in.readAll()).value();
+    TRecReport record;
+    std::memset(&record, 0, sizeof record);
+    for (int i = 0; i < 50; ++i) {
+        record.MarkRes = round * 100 + i;
+        records[{300 + i, 1}] = record;
+    }
+    QSaveFile out(reportFile);
+    out.open(QIODevice::WriteOnly);
+    out.write(progressFileBytes(records));
+    out.commit();
+}
+
+// The session's own results: 50 exercises of its lesson.
+void storeALesson(int round)
+{
+    TRecReport record;
+    std::memset(&record, 0, sizeof record);
+    for (int i = 0; i < 50; ++i) {
+        record.MarkRes = round * 100 + i;
+        record.DateEnd = 45000 + round;
+        SetRepExec(1 + i / 10, 1 + i % 10, record);
+    }
+}
+
+qint64 timedSave(const char *folder)
+{
+    QElapsedTimer timer;
+    timer.start();
+    SaveReport(folder);
+    return timer.nsecsElapsed();
+}
+
+void BM_SaveMergingAnotherWorkstationsSave(benchmark::State &state)
+{
+    const PupilWithReport pupil(5000);
+    qint64 plain = 0, merging = 0;
+    int round = 0;
+    for (auto _ : state) {
+        ReadReport(pupil.path());
+        storeALesson(++round);
+        plain += timedSave(pupil.path());
+
+        ReadReport(pupil.path());
+        storeALesson(++round);
+        saveOfAnotherWorkstation(pupil.reportFile(), round);
+        merging += timedSave(pupil.path());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["plain_save_ms"] = 1e-6 * static_cast<double>(plain) / n;
+    state.counters["merging_save_ms"] = 1e-6 * static_cast<double>(merging) / n;
+    state.counters["ratio"] = static_cast<double>(merging) / static_cast<double>(plain);
+}
+BENCHMARK(BM_SaveMergingAnotherWorkstationsSave)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 double nanosecondsPerLookup(int records, int lookups)
 {

@@ -5,13 +5,12 @@
 #include <cstring>
 
 using platform::Expected;
+using platform::Outcome;
 
 namespace {
 
 constexpr char Magic[8] = {'M', 'I', 'R', 'V', 'R', 'E', 'P', '1'};
 constexpr std::uint32_t Version = 1;
-constexpr std::size_t HeaderSize = 24;
-constexpr std::size_t EntrySize = 8 + sizeof(TRecReport);
 
 void appendUint32(QByteArray &bytes, std::uint32_t value)
 {
@@ -25,12 +24,17 @@ std::uint32_t uint32At(const char *data)
     return qFromLittleEndian<std::uint32_t>(data);
 }
 
+NodeKey nodeAt(const char *entry)
+{
+    return {static_cast<std::int32_t>(uint32At(entry)), static_cast<std::int32_t>(uint32At(entry + 4))};
+}
+
 } // namespace
 
 QByteArray progressFileBytes(const ProgressRecords &records)
 {
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(HeaderSize + records.size() * EntrySize));
+    bytes.reserve(static_cast<qsizetype>(ProgressHeaderSize + records.size() * ProgressEntrySize));
     bytes.append(Magic, sizeof Magic);
     appendUint32(bytes, Version);
     appendUint32(bytes, sizeof(TRecReport));
@@ -44,33 +48,61 @@ QByteArray progressFileBytes(const ProgressRecords &records)
     return bytes;
 }
 
-Expected<ProgressRecords> readProgressFile(QByteArrayView bytes)
+std::uint64_t declaredProgressFileSize(QByteArrayView bytes)
 {
-    using Result = Expected<ProgressRecords>;
+    if (static_cast<std::size_t>(bytes.size()) < ProgressHeaderSize)
+        return 0;
+    return ProgressHeaderSize + std::uint64_t{uint32At(bytes.data() + 16)} * ProgressEntrySize;
+}
+
+Outcome checkProgressFile(QByteArrayView bytes)
+{
     const std::size_t size = static_cast<std::size_t>(bytes.size());
-    if (size < HeaderSize)
-        return Result::failure(QStringLiteral("the file is %1 bytes long, shorter than its header").arg(size));
+    if (size < ProgressHeaderSize)
+        return Outcome::failure(QStringLiteral("the file is %1 bytes long, shorter than its header").arg(size));
     const char *data = bytes.data();
     if (std::memcmp(data, Magic, sizeof Magic) != 0)
-        return Result::failure(QStringLiteral("the file does not start with the progress file's mark"));
+        return Outcome::failure(QStringLiteral("the file does not start with the progress file's mark"));
     if (uint32At(data + 8) != Version || uint32At(data + 12) != sizeof(TRecReport) || uint32At(data + 20) != 0)
-        return Result::failure(QStringLiteral("the header names an unknown version or record size"));
+        return Outcome::failure(QStringLiteral("the header names an unknown version or record size"));
     const std::uint64_t count = uint32At(data + 16);
-    if (size != HeaderSize + count * EntrySize)
-        return Result::failure(
-            QStringLiteral("the file is %1 bytes long; %2 records need %3").arg(size).arg(count).arg(HeaderSize + count * EntrySize));
+    if (count > MaxProgressRecords)
+        return Outcome::failure(QStringLiteral("the header counts %1 records, more than any course has").arg(count));
+    if (size != declaredProgressFileSize(bytes))
+        return Outcome::failure(QStringLiteral("the file is %1 bytes long; %2 records need %3")
+                                    .arg(size)
+                                    .arg(count)
+                                    .arg(declaredProgressFileSize(bytes)));
 
-    ProgressRecords records;
-    const char *entry = data + HeaderSize;
-    for (std::uint64_t i = 0; i < count; ++i, entry += EntrySize) {
-        const NodeKey node{static_cast<std::int32_t>(uint32At(entry)), static_cast<std::int32_t>(uint32At(entry + 4))};
+    const char *entry = data + ProgressHeaderSize;
+    NodeKey previous{0, 0};
+    for (std::uint64_t i = 0; i < count; ++i, entry += ProgressEntrySize) {
+        const NodeKey node = nodeAt(entry);
         if (!isCourseNode(node))
-            return Result::failure(QStringLiteral("record %1 names no node (%2, %3)").arg(i + 1).arg(node.first).arg(node.second));
-        if (!records.empty() && !(records.rbegin()->first < node))
-            return Result::failure(QStringLiteral("record %1 is out of order or repeated").arg(i + 1));
-        TRecReport record;
-        std::memcpy(&record, entry + 8, sizeof record);
-        records.emplace_hint(records.end(), node, record);
+            return Outcome::failure(QStringLiteral("record %1 names no node (%2, %3)").arg(i + 1).arg(node.first).arg(node.second));
+        if (i > 0 && !(previous < node))
+            return Outcome::failure(QStringLiteral("record %1 is out of order or repeated").arg(i + 1));
+        previous = node;
     }
+    return Outcome(std::monostate{});
+}
+
+void forEachProgressRecord(QByteArrayView checkedBytes, const std::function<void(NodeKey, const TRecReport &)> &take)
+{
+    const char *entry = checkedBytes.data() + ProgressHeaderSize;
+    const std::uint32_t count = uint32At(checkedBytes.data() + 16);
+    TRecReport record;
+    for (std::uint32_t i = 0; i < count; ++i, entry += ProgressEntrySize) {
+        std::memcpy(&record, entry + 8, sizeof record);
+        take(nodeAt(entry), record);
+    }
+}
+
+Expected<ProgressRecords> readProgressFile(QByteArrayView bytes)
+{
+    if (auto checked = checkProgressFile(bytes); !checked)
+        return Expected<ProgressRecords>::failure(checked.error());
+    ProgressRecords records;
+    forEachProgressRecord(bytes, [&](NodeKey node, const TRecReport &record) { records.emplace_hint(records.end(), node, record); });
     return records;
 }

@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -19,6 +21,14 @@ using ProgressRecords = std::map<NodeKey, TRecReport>;
 // section and item (32-bit each) and its 1056 bytes. The file's size must be exactly
 // what the header says.
 inline constexpr char ProgressFileName[] = "Progress.rep";
+inline constexpr std::size_t ProgressHeaderSize = 24;
+inline constexpr std::size_t ProgressEntrySize = 8 + sizeof(TRecReport);
+
+// A report holds at most as many records as a course of 256 sections of 255 exercises
+// each has nodes (with the sections' own records): far more than any course fills. A
+// larger file can only be damage, and is refused before it is read into memory.
+inline constexpr std::size_t MaxProgressRecords = 256 * (255 + 1);
+inline constexpr std::size_t MaxProgressFileSize = ProgressHeaderSize + MaxProgressRecords * ProgressEntrySize;
 
 // Sections count from 1 and items from 0 (the section itself): no other pair names a
 // node of a course, so none is stored or read back.
@@ -27,7 +37,22 @@ inline bool isCourseNode(NodeKey node)
     return node.first >= 1 && node.second >= 0;
 }
 
+inline bool sameRecord(const TRecReport &a, const TRecReport &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 QByteArray progressFileBytes(const ProgressRecords &records);
 
-// Fails, saying why, for a wrong header, a wrong size, a node out of order or twice.
+// Fails, saying why, for a wrong header, a wrong size, too many records, a node out of
+// order or twice.
+platform::Outcome checkProgressFile(QByteArrayView bytes);
 platform::Expected<ProgressRecords> readProgressFile(QByteArrayView bytes);
+
+// Hands each record of a file that checkProgressFile accepted to `take`, in node order,
+// without building a report of them.
+void forEachProgressRecord(QByteArrayView checkedBytes, const std::function<void(NodeKey, const TRecReport &)> &take);
+
+// The size that a progress file starting with `bytes` declares in its header; 0 when
+// `bytes` is shorter than a header.
+std::uint64_t declaredProgressFileSize(QByteArrayView bytes);

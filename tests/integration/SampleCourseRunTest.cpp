@@ -37,7 +37,8 @@ TEST(SampleCourseRun, APupilsWorkIsKeptAndTheSectionCompleted)
 {
     TemporaryCourse course;
     copyFolder(QStringLiteral(MIRVELL_DEMO_DIR), course.path());
-    QFile::remove(course.filePath(QStringLiteral("Pupils/Ivanov/Progress.rep")));
+    for (const QString &kept : QDir(course.filePath(QStringLiteral("Pupils/Ivanov"))).entryList({QStringLiteral("Progress*")}))
+        QFile::remove(course.filePath(QStringLiteral("Pupils/Ivanov/") + kept));
     // Five exercises: the instruction, the text viewed, three graded ones; on to the next each time.
     course.writeFile(QStringLiteral("script.txt"), "1 0 3\n1 0 3\n3 90 3\n3 80 3\n3 85 0\n");
     qputenv("MIRVELL_DRILL_SCRIPT", course.filePath(QStringLiteral("script.txt")).toUtf8());

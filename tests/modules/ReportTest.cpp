@@ -1,15 +1,25 @@
+#include "FileLock.h"
 #include "ModuleFunctions.h"
+#include "ProgressMerge.h"
+#include "ProgressPatterns.h"
 #include "ProgressStore.h"
 #include "ReportFile.h"
 #include "TemporaryCourse.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QProcess>
+#include <QSysInfo>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 namespace {
@@ -18,11 +28,7 @@ const QString ReportFile = QLatin1String(ProgressFileName);
 
 TRecReport patterned(int seed)
 {
-    TRecReport record;
-    auto *bytes = reinterpret_cast<std::uint8_t *>(&record);
-    for (std::size_t i = 0; i < sizeof record; ++i)
-        bytes[i] = static_cast<std::uint8_t>(seed * 31 + i * 7);
-    return record;
+    return patternedRecord(seed);
 }
 
 TRecReport recordAt(std::int32_t section, std::int32_t item)
@@ -47,10 +53,7 @@ bool allZero(const TRecReport &record)
 // The progress file of a pupil folder holding `count` patterned records.
 QByteArray reportWith(int count)
 {
-    ProgressRecords records;
-    for (int i = 0; i < count; ++i)
-        records[{1 + i / 10, i % 10}] = patterned(i);
-    return progressFileBytes(records);
+    return progressFileBytes(patternedReport(count));
 }
 
 // Keeps file writes of this process below a size, as a full disk would; the signal that
@@ -82,8 +85,19 @@ protected:
     {
         course.makeFolder(QStringLiteral("Pupils/Ivanov"));
         course.makeFolder(QStringLiteral("Pupils/Smirnova"));
+        qputenv("XDG_STATE_HOME", course.filePath(QStringLiteral("state")).toUtf8());
     }
-    void TearDown() override { quietRead(""); } // leaves no report loaded for the next test
+    void TearDown() override
+    {
+        quietRead(""); // leaves no report loaded for the next test
+        qunsetenv("XDG_STATE_HOME");
+    }
+
+    QStringList filesOf(const QString &folder, const QString &pattern = QStringLiteral("*")) const
+    {
+        return QDir(course.filePath(folder)).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    QStringList recoveryFiles() const { return filesOf(QStringLiteral("state/MirvellEnglish/recovery"), QStringLiteral("*.rep")); }
 
     std::int32_t quietRead(const char *folder)
     {
@@ -132,7 +146,13 @@ TEST_F(ReportTest, AFolderThatDoesNotExistFails)
     }
 }
 
-TEST_F(ReportTest, ADamagedFileFailsAndIsNeverTouched)
+// The ways a progress file is damaged from outside, each beside the good file it was.
+struct Damage {
+    const char *what;
+    QByteArray bytes;
+};
+
+std::vector<Damage> damagedFiles()
 {
     const QByteArray good = reportWith(3);
     auto withUint32At = [&](int offset, std::uint32_t value) {
@@ -141,32 +161,138 @@ TEST_F(ReportTest, ADamagedFileFailsAndIsNeverTouched)
         return bytes;
     };
     const int firstEntry = 24, secondEntry = 24 + 1064;
-    struct Case {
-        const char *what;
-        QByteArray bytes;
-    };
-    const Case cases[] = {
+    return {
         {"empty", QByteArray()},
         {"shorter than the header", good.left(20)},
         {"wrong mark", QByteArray("XIRVREP1") + good.mid(8)},
         {"unknown version", withUint32At(8, 2)},
         {"wrong record size", withUint32At(12, 1000)},
         {"count too large", withUint32At(16, 4)},
+        {"count beyond any course", withUint32At(16, MaxProgressRecords + 1)},
         {"truncated", good.left(good.size() - 1)},
         {"a byte too many", good + '\0'},
         {"section 0", withUint32At(firstEntry, 0)},
         {"negative item", withUint32At(firstEntry + 4, 0xFFFFFFFF)},
         {"out of order", withUint32At(firstEntry + 4, 5)},
         {"a node twice", withUint32At(secondEntry + 4, 0)},
+        {"garbage", QByteArray(5000, '\xA7')},
         {"text instead", QByteArray("section;item;kind\n1;1;3\n")},
     };
-    for (const Case &c : cases) {
-        course.writeFile(QStringLiteral("Pupils/Ivanov/") + ReportFile, c.bytes);
-        EXPECT_NE(quietRead("Pupils\\Ivanov"), 0) << c.what;
-        EXPECT_NE(lastStderr.find("Progress.rep: damaged"), std::string::npos) << c.what << ": " << lastStderr;
-        SaveReport("Pupils\\Ivanov"); // nothing is loaded, so nothing may be written
-        EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Ivanov/") + ReportFile), c.bytes) << c.what;
+}
+
+// Without a good second generation a damaged report cannot be replaced by anything the
+// pupil did: it fails as it always did, and nothing is touched.
+TEST_F(ReportTest, ADamagedFileWithoutAGoodSecondGenerationFailsAndIsNeverTouched)
+{
+    const QString reportPath = QStringLiteral("Pupils/Ivanov/") + ReportFile;
+    const QString previousPath = QStringLiteral("Pupils/Ivanov/Progress.bak");
+    for (const bool damagedPrevious : {false, true}) {
+        for (const Damage &c : damagedFiles()) {
+            SCOPED_TRACE(std::string(c.what) + (damagedPrevious ? ", second generation damaged too" : ""));
+            course.writeFile(reportPath, c.bytes);
+            if (damagedPrevious)
+                course.writeFile(previousPath, reportWith(2).left(100));
+            EXPECT_NE(quietRead("Pupils\\Ivanov"), 0);
+            EXPECT_NE(lastStderr.find("Progress.rep: damaged"), std::string::npos) << lastStderr;
+            SaveReport("Pupils\\Ivanov"); // nothing is loaded, so nothing may be written
+            EXPECT_EQ(course.readFile(reportPath), c.bytes);
+            EXPECT_EQ(filesOf(QStringLiteral("Pupils/Ivanov")).size(), damagedPrevious ? 2 : 1);
+        }
     }
+}
+
+// A damaged report with a good second generation: the second generation is loaded, the
+// damaged file set aside under a dated name and never deleted, and the teacher finds a
+// line about it in the pupil's folder.
+TEST_F(ReportTest, ADamagedFileIsSetAsideAndTheSecondGenerationLoaded)
+{
+    const QByteArray previous = reportWith(12);
+    std::vector<Damage> cases = damagedFiles();
+    cases.push_back({"far larger than any course's report", QByteArray()}); // made sparse below
+    for (const Damage &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = QStringLiteral("Pupils/%1").arg(QString::fromLatin1(c.what).replace(u' ', u'_'));
+        course.writeFile(folder + QStringLiteral("/Progress.bak"), previous);
+        course.writeFile(folder + u'/' + ReportFile, c.bytes);
+        const bool huge = std::strcmp(c.what, "far larger than any course's report") == 0;
+        if (huge) { // 8 GiB that must never be read into memory
+            ASSERT_TRUE(QFile(course.filePath(folder + u'/' + ReportFile)).resize(qint64{8} << 30));
+        }
+
+        ASSERT_EQ(quietRead(course.filePath(folder).toLocal8Bit().constData()), 0) << lastStderr;
+        EXPECT_NE(lastStderr.find("set aside"), std::string::npos) << lastStderr;
+        EXPECT_TRUE(sameBytes(recordAt(2, 1), patterned(11)));
+        const QStringList aside = filesOf(folder, QStringLiteral("Progress.damaged-*.rep"));
+        ASSERT_EQ(aside.size(), 1) << qPrintable(filesOf(folder).join(u' '));
+        if (huge) {
+            EXPECT_EQ(QFileInfo(course.filePath(folder + u'/' + aside.front())).size(), qint64{8} << 30);
+        } else {
+            EXPECT_EQ(course.readFile(folder + u'/' + aside.front()), c.bytes);
+        }
+        EXPECT_TRUE(QString::fromUtf8(course.readFile(folder + QStringLiteral("/Progress-recovery.txt"))).contains(aside.front()));
+
+        SetRepExec(2, 2, patterned(500));
+        SaveReport(course.filePath(folder).toLocal8Bit().constData());
+        ASSERT_EQ(quietRead(course.filePath(folder).toLocal8Bit().constData()), 0) << lastStderr;
+        EXPECT_TRUE(lastStderr.empty()) << lastStderr;
+        EXPECT_TRUE(sameBytes(recordAt(2, 2), patterned(500)));
+        EXPECT_TRUE(sameBytes(recordAt(1, 1), patterned(1)));
+        EXPECT_EQ(filesOf(folder, QStringLiteral("Progress.damaged-*.rep")), aside);
+    }
+}
+
+// A file damaged after it was read is found by the save, which sets it aside too and
+// writes what the session holds.
+TEST_F(ReportTest, AFileDamagedDuringTheSessionIsSetAsideByTheSave)
+{
+    course.writeFile(QStringLiteral("Pupils/Ivanov/") + ReportFile, reportWith(5));
+    ASSERT_EQ(ReadReport("Pupils\\Ivanov"), 0);
+    SetRepExec(1, 7, patterned(70));
+    course.writeFile(QStringLiteral("Pupils/Ivanov/") + ReportFile, QByteArray(300, 'x'));
+    ::testing::internal::CaptureStderr();
+    SaveReport("Pupils\\Ivanov");
+    ::testing::internal::GetCapturedStderr();
+
+    const QStringList aside = filesOf(QStringLiteral("Pupils/Ivanov"), QStringLiteral("Progress.damaged-*.rep"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Ivanov/") + aside.front()), QByteArray(300, 'x'));
+    ASSERT_EQ(quietRead("Pupils\\Ivanov"), 0) << lastStderr;
+    EXPECT_TRUE(sameBytes(recordAt(1, 4), patterned(4)));
+    EXPECT_TRUE(sameBytes(recordAt(1, 7), patterned(70)));
+}
+
+TEST_F(ReportTest, EverySaveKeepsTheReportItReplacesAsTheSecondGeneration)
+{
+    ASSERT_EQ(ReadReport("Pupils\\Ivanov"), 0);
+    SetRepExec(1, 1, patterned(1));
+    SaveReport("Pupils\\Ivanov");
+    const QByteArray first = course.readFile(QStringLiteral("Pupils/Ivanov/") + ReportFile);
+    EXPECT_EQ(filesOf(QStringLiteral("Pupils/Ivanov")), QStringList{ReportFile}); // nothing to keep the first time
+    SetRepExec(1, 2, patterned(2));
+    SaveReport("Pupils\\Ivanov");
+    EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Ivanov/Progress.bak")), first);
+    EXPECT_EQ(filesOf(QStringLiteral("Pupils/Ivanov")), (QStringList{QStringLiteral("Progress.bak"), ReportFile}));
+
+    // A report that has gone missing is taken from the second generation.
+    QFile::remove(course.filePath(QStringLiteral("Pupils/Ivanov/") + ReportFile));
+    ASSERT_EQ(quietRead("Pupils\\Ivanov"), 0);
+    EXPECT_TRUE(sameBytes(recordAt(1, 1), patterned(1)));
+    EXPECT_TRUE(allZero(recordAt(1, 2)));
+}
+
+// Some network folders give a file no second name: the second generation is then a copy.
+TEST_F(ReportTest, WhereTheReportCannotHaveASecondNameTheSecondGenerationIsACopy)
+{
+    ASSERT_EQ(ReadReport("Pupils\\Ivanov"), 0);
+    SetRepExec(1, 1, patterned(1));
+    SaveReport("Pupils\\Ivanov");
+    const QByteArray first = course.readFile(QStringLiteral("Pupils/Ivanov/") + ReportFile);
+    course.makeFolder(QStringLiteral("Pupils/Ivanov/Progress.bak.new")); // where the second name would go
+    SetRepExec(1, 2, patterned(2));
+    SaveReport("Pupils\\Ivanov");
+    EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Ivanov/Progress.bak")), first);
+    ASSERT_EQ(quietRead("Pupils\\Ivanov"), 0);
+    EXPECT_TRUE(sameBytes(recordAt(1, 2), patterned(2)));
 }
 
 TEST_F(ReportTest, AReportIsNeverSavedUnderAnotherPupilsFolder)
@@ -191,29 +317,275 @@ TEST_F(ReportTest, AFailedReadLeavesNothingToSave)
     EXPECT_FALSE(QFile::exists(course.filePath(ReportFile)));
 }
 
-TEST_F(ReportTest, AFailingSaveRaisesAndLeavesThePreviousFileWhole)
+using namespace std::chrono_literals;
+
+// Waits that keep a test short; the stores of the exported functions wait longer.
+const ProgressStore::LockTiming ShortLockWaits{{30s, 1s, 300ms}, {30s, 1s, 300ms}};
+
+// A lock file as QLockFile writes it, for a process of another machine.
+QByteArray lockOfAnotherMachine()
 {
-    const QByteArray previous = reportWith(2);
-    course.writeFile(QStringLiteral("Pupils/Ivanov/") + ReportFile, previous);
+    return "4242\nMirvellEnglish\nclassroom-7\n0123456789abcdef0123456789abcdef\n89abcdef-0000-4000-8000-0123456789ab\n";
+}
+
+// When the pupil's folder cannot take the save, the session's results wait in the
+// recovery file, the error says so, and the next reading on this machine merges them in,
+// beside what another workstation saved meanwhile, and removes the file once saved.
+TEST_F(ReportTest, ASaveThatCannotWriteKeepsTheResultsForTheNextReading)
+{
+    const QString pupil = QStringLiteral("Pupils/Ivanov");
+    const QString away = QStringLiteral("Pupils/Ivanov.away");
+    const QByteArray previous = reportWith(200);
+    auto folderAway = [&] { ASSERT_TRUE(QDir(course.path()).rename(pupil, away)); };
+    auto folderBack = [&] { ASSERT_TRUE(QDir(course.path()).rename(away, pupil)); };
+    std::optional<FileSizeLimit> diskFull;
+    struct Case {
+        const char *what;
+        std::function<void()> fail, repair;
+        bool previousFileWhole;
+    };
+    const Case cases[] = {
+        {"the folder has gone", folderAway, folderBack, false},
+        {"a file stands where the folder was",
+         [&] {
+             folderAway();
+             course.writeFile(pupil, "not a folder");
+         },
+         [&] {
+             QFile::remove(course.filePath(pupil));
+             folderBack();
+         },
+         false},
+        // Room for the small recovery file, not for the larger report.
+        {"the disk is full", [&] { diskFull.emplace(static_cast<rlim_t>(previous.size())); }, [&] { diskFull.reset(); }, true},
+        {"another machine holds the lock",
+         [&] { course.writeFile(pupil + QStringLiteral("/Progress.lock"), lockOfAnotherMachine()); },
+         [&] { QFile::remove(course.filePath(pupil + QStringLiteral("/Progress.lock"))); },
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(course.filePath(pupil)).removeRecursively();
+        course.writeFile(pupil + u'/' + ReportFile, previous);
+        const QString folder = course.filePath(pupil);
+        {
+            ProgressStore session(ShortLockWaits);
+            ASSERT_EQ(session.read(folder), ProgressStore::ReadResult::Loaded);
+            session.setRecord({30, 1}, patterned(301)); // new
+            session.setRecord({1, 4}, patterned(104));  // replaces one read
+            c.fail();
+            try {
+                session.save(folder);
+                ADD_FAILURE() << "the save did not report its failure";
+            } catch (const ProgressSaveError &error) {
+                ASSERT_EQ(recoveryFiles().size(), 1);
+                EXPECT_NE(QString::fromUtf8(error.what()).indexOf(recoveryFiles().front()), -1) << error.what();
+            }
+            c.repair();
+        }
+        if (c.previousFileWhole) {
+            EXPECT_EQ(course.readFile(pupil + u'/' + ReportFile), previous);
+            EXPECT_EQ(filesOf(pupil), QStringList{ReportFile});
+        }
+        const QString description = QString::fromUtf8(
+            course.readFile(QStringLiteral("state/MirvellEnglish/recovery/") + recoveryFiles().front().replace(".rep", ".txt")));
+        EXPECT_TRUE(description.startsWith(QFileInfo(folder).canonicalFilePath() + u'\n')) << qPrintable(description);
+
+        {
+            // Another machine: its local state folder is its own.
+            qputenv("XDG_STATE_HOME", course.filePath(QStringLiteral("other-machine-state")).toUtf8());
+            ProgressStore otherWorkstation;
+            ASSERT_EQ(otherWorkstation.read(folder), ProgressStore::ReadResult::Loaded);
+            otherWorkstation.setRecord({31, 1}, patterned(311));
+            otherWorkstation.save(folder);
+            qputenv("XDG_STATE_HOME", course.filePath(QStringLiteral("state")).toUtf8());
+        }
+
+        ProgressStore nextSession;
+        ASSERT_EQ(nextSession.read(folder), ProgressStore::ReadResult::Loaded);
+        EXPECT_TRUE(sameBytes(nextSession.record({30, 1}), patterned(301)));
+        EXPECT_TRUE(sameBytes(nextSession.record({1, 4}), patterned(104)));
+        EXPECT_TRUE(sameBytes(nextSession.record({31, 1}), patterned(311)));
+        EXPECT_TRUE(QString::fromUtf8(course.readFile(pupil + QStringLiteral("/Progress-recovery.txt"))).contains(QStringLiteral("Добавлены")));
+        EXPECT_EQ(recoveryFiles().size(), 1); // until it is saved
+        nextSession.save(folder);
+        EXPECT_TRUE(recoveryFiles().isEmpty());
+        EXPECT_TRUE(filesOf(QStringLiteral("state/MirvellEnglish/recovery"), QStringLiteral("*.txt")).isEmpty());
+
+        ProgressStore check;
+        ASSERT_EQ(check.read(folder), ProgressStore::ReadResult::Loaded);
+        EXPECT_TRUE(sameBytes(check.record({30, 1}), patterned(301)));
+        EXPECT_TRUE(sameBytes(check.record({31, 1}), patterned(311)));
+        EXPECT_TRUE(sameBytes(check.record({1, 5}), patterned(5)));
+    }
+}
+
+// Two sessions of this machine that both fail to save the same pupil: the recovery file
+// keeps the results of both.
+TEST_F(ReportTest, TwoFailedSavesOfOnePupilAreBothKept)
+{
+    const QString folder = course.filePath(QStringLiteral("Pupils/Ivanov"));
+    course.writeFile(QStringLiteral("Pupils/Ivanov/") + ReportFile, reportWith(20));
+    ProgressStore first(ShortLockWaits), second(ShortLockWaits);
+    ASSERT_EQ(first.read(folder), ProgressStore::ReadResult::Loaded);
+    ASSERT_EQ(second.read(folder), ProgressStore::ReadResult::Loaded);
+    first.setRecord({5, 1}, patterned(51));
+    second.setRecord({6, 1}, patterned(61));
+    ASSERT_TRUE(QDir(course.path()).rename(QStringLiteral("Pupils/Ivanov"), QStringLiteral("Pupils/Ivanov.away")));
+    EXPECT_THROW(first.save(folder), ProgressSaveError);
+    EXPECT_THROW(second.save(folder), ProgressSaveError);
+    ASSERT_TRUE(QDir(course.path()).rename(QStringLiteral("Pupils/Ivanov.away"), QStringLiteral("Pupils/Ivanov")));
+
+    ProgressStore next;
+    ASSERT_EQ(next.read(folder), ProgressStore::ReadResult::Loaded);
+    EXPECT_TRUE(sameBytes(next.record({5, 1}), patterned(51)));
+    EXPECT_TRUE(sameBytes(next.record({6, 1}), patterned(61)));
+    EXPECT_TRUE(sameBytes(next.record({1, 1}), patterned(1)));
+}
+
+// The exported save says where the results went, on standard error and in its error.
+TEST_F(ReportTest, AFailedSaveSaysWhereTheResultsWereKept)
+{
     ASSERT_EQ(ReadReport("Pupils\\Ivanov"), 0);
-    for (int i = 1; i <= 50; ++i)
-        SetRepExec(3, i, patterned(i));
-    {
-        FileSizeLimit diskFull(static_cast<rlim_t>(previous.size()));
-        try {
-            SaveReport("Pupils\\Ivanov");
-            ADD_FAILURE() << "the save did not report its failure";
-        } catch (const ProgressSaveError &error) {
-            EXPECT_NE(std::string(error.what()).find("Pupils/Ivanov"), std::string::npos) << error.what();
+    SetRepExec(1, 1, patterned(1));
+    ASSERT_TRUE(QDir(course.filePath(QStringLiteral("Pupils/Ivanov"))).removeRecursively());
+    ::testing::internal::CaptureStderr();
+    try {
+        SaveReport("Pupils\\Ivanov");
+        ADD_FAILURE() << "the save did not report its failure";
+    } catch (const std::runtime_error &error) {
+        EXPECT_NE(std::string(error.what()).find("файле восстановления"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("Pupils/Ivanov"), std::string::npos) << error.what();
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("файле восстановления"), std::string::npos) << said;
+    EXPECT_EQ(recoveryFiles().size(), 1);
+}
+
+// A report as full as the largest course loads; a new node beyond it is refused at the
+// store, so the saved report still loads.
+TEST_F(ReportTest, AReportHoldsNoMoreRecordsThanTheLargestCourse)
+{
+    ProgressRecords full;
+    for (std::size_t i = 0; i < MaxProgressRecords; ++i)
+        full.emplace_hint(full.end(), NodeKey{1 + static_cast<int>(i / 256), static_cast<int>(i % 256)}, patterned(static_cast<int>(i)));
+    course.writeFile(QStringLiteral("Pupils/Ivanov/") + ReportFile, progressFileBytes(full));
+    full.clear();
+    ASSERT_EQ(quietRead("Pupils\\Ivanov"), 0) << lastStderr;
+    ::testing::internal::CaptureStderr();
+    SetRepExec(300, 1, patterned(1));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("the most a course can fill"), std::string::npos);
+    SetRepExec(3, 3, patterned(7)); // a node it has
+    SaveReport("Pupils\\Ivanov");
+    ASSERT_EQ(quietRead("Pupils\\Ivanov"), 0) << lastStderr;
+    EXPECT_TRUE(allZero(recordAt(300, 1)));
+    EXPECT_TRUE(sameBytes(recordAt(3, 3), patterned(7)));
+}
+
+TEST(ProgressMergeTest, ARecordThisSessionStoredGivesWayOnlyToOneSavedElsewhereOnALaterDay)
+{
+    enum class Result { None, OnDisk, AsRead, Stored };
+    constexpr double Day = 45001;
+    struct Case {
+        const char *what;
+        std::optional<double> asRead;   // the day of the record read, if any
+        std::optional<double> onDisk;   // the day of a record another session saved; nullopt: see diskAsRead
+        bool diskAsRead;                // the disk still holds the record read
+        std::optional<double> stored;   // the day of the record this session stored
+        Result expected;
+    };
+    const Case cases[] = {
+        {"stored; the disk as read, though it ended later", Day + 4, {}, true, Day, Result::Stored},
+        {"stored; saved elsewhere a day earlier", Day, Day - 1, false, Day, Result::Stored},
+        {"stored; saved elsewhere the same day", Day, Day + 0.75, false, Day + 0.2, Result::Stored},
+        {"stored; saved elsewhere a day later", Day, Day + 1, false, Day, Result::OnDisk},
+        {"stored where none was read; saved elsewhere a day later", {}, Day + 1, false, Day, Result::OnDisk},
+        {"stored where none was read; saved elsewhere the same day", {}, Day, false, Day, Result::Stored},
+        {"stored; the disk has lost the record", Day, {}, false, Day, Result::Stored},
+        {"stored where none was read nor saved", {}, {}, false, Day, Result::Stored},
+        {"not stored; saved elsewhere", Day, Day - 3, false, {}, Result::OnDisk},
+        {"not stored; the disk has lost the record", Day, {}, false, {}, Result::AsRead},
+        {"not stored, not read, not saved", {}, {}, false, {}, Result::None},
+    };
+    constexpr NodeKey Node{1, 1};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgressRecords asRead, onDisk, stored;
+        if (c.asRead)
+            asRead[Node] = patternedRecord(1, *c.asRead);
+        if (c.diskAsRead)
+            onDisk[Node] = asRead.at(Node);
+        else if (c.onDisk)
+            onDisk[Node] = patternedRecord(2, *c.onDisk);
+        if (c.stored)
+            stored[Node] = patternedRecord(3, *c.stored);
+        const ProgressRecords expectedFrom[] = {{}, onDisk, asRead, stored};
+        ProgressRecords others = patternedReport(5, 7); // nodes nobody stored, on disk as read
+        asRead.insert(others.begin(), others.end());
+        onDisk.insert(others.begin(), others.end());
+
+        const ProgressRecords merged = mergeReports(onDisk, asRead, stored);
+        const ProgressRecords &from = expectedFrom[static_cast<int>(c.expected)];
+        ASSERT_EQ(merged.count(Node), from.count(Node));
+        if (from.count(Node)) {
+            EXPECT_TRUE(sameBytes(merged.at(Node), from.at(Node)));
+        }
+        EXPECT_EQ(merged.size(), others.size() + from.count(Node));
+    }
+}
+
+// A lock file that a crashed or vanished holder left is taken over; one whose holder may
+// still run is not, and the wait for it ends.
+TEST_F(ReportTest, ALockIsTakenOverOnlyWhenItsHolderCannotStillHoldIt)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
+    ASSERT_TRUE(ended.waitForStarted(10000));
+    const qint64 endedPid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished(10000));
+    auto lockOfThisMachine = [](qint64 pid, const QString &application) {
+        return QStringLiteral("%1\n%2\n%3\n").arg(pid).arg(application, QSysInfo::machineHostName()).toUtf8()
+            + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+    };
+    struct Case {
+        const char *what;
+        std::optional<QByteArray> content; // none: no lock file
+        int ageSeconds;
+        bool heldOpen; // by a live holder that has not written it yet
+        bool taken;
+    };
+    const Case cases[] = {
+        {"no lock file", {}, 0, false, true},
+        {"a process of this machine that has ended", lockOfThisMachine(endedPid, QStringLiteral("sleep")), 0, false, true},
+        {"a running process of this machine", lockOfThisMachine(QCoreApplication::applicationPid(),
+                                                                 QFileInfo(QCoreApplication::applicationFilePath()).fileName()),
+         0, false, false},
+        {"another machine, a moment ago", lockOfAnotherMachine(), 0, false, false},
+        {"another machine, longer ago than any save takes", lockOfAnotherMachine(), 120, false, true},
+        {"a holder killed while creating it", QByteArray(), 5, false, true},
+        {"a holder still creating it", QByteArray(), 5, true, false},
+    };
+    const QString lockFile = course.filePath(QStringLiteral("Pupils/Ivanov/Progress.lock"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(lockFile);
+        QFile existing(lockFile);
+        if (c.content) {
+            ASSERT_TRUE(existing.open(QIODevice::ReadWrite));
+            existing.write(*c.content);
+            existing.flush();
+            existing.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds), QFileDevice::FileModificationTime);
+            if (c.heldOpen)
+                ASSERT_EQ(flock(existing.handle(), LOCK_EX | LOCK_NB), 0);
+            else
+                existing.close();
+        }
+        FileLock lock(lockFile, {30s, 1s, 300ms});
+        EXPECT_EQ(lock.lock(), c.taken) << qPrintable(lock.error());
+        if (!c.taken) {
+            EXPECT_TRUE(lock.error().contains(QStringLiteral("holds the lock"))) << qPrintable(lock.error());
         }
     }
-    EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Ivanov/") + ReportFile), previous);
-    EXPECT_EQ(QDir(course.filePath(QStringLiteral("Pupils/Ivanov"))).entryList(QDir::Files | QDir::Hidden),
-              QStringList{ReportFile});
-
-    SaveReport("Pupils\\Ivanov"); // with room again, the same report saves
-    ASSERT_EQ(ReadReport("Pupils\\Ivanov"), 0);
-    EXPECT_TRUE(sameBytes(recordAt(3, 50), patterned(50)));
 }
 
 TEST_F(ReportTest, RecordCallsBeforeAnyReportIsLoadedKeepNothing)
