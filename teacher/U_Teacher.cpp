@@ -1,5 +1,6 @@
 #include "U_Teacher.h"
 
+#include "ActivationKeeper.h"
 #include "BtnImgTransD1QX.h"
 #include "Bitmaps.h"
 #include "Cp1251.h"
@@ -165,6 +166,8 @@ TFormTeacher::TFormTeacher(QWidget *parentWindow)
     m_designArea->setGeometry(QRect(QPoint(0, 0), DesignSize));
     createComponents();
     connectHandlers();
+    // A message box that closes gives the keyboard back to the viewer.
+    new platform::ActivationKeeper(this);
 }
 
 void TFormTeacher::createComponents()
