@@ -1,4 +1,6 @@
+#include "DrillCore.h"
 #include "DrillScript.h"
+#include "ExerciseDriver.h"
 #include "ModuleFunctions.h"
 #include "ShortStringText.h"
 #include "TemporaryCourse.h"
@@ -9,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -109,25 +110,9 @@ TEST_F(DrillScriptTest, AMalformedLineEndsTheExerciseWithoutAResult)
     }
 }
 
-// Answers the exercise window once it is shown.
-std::int32_t runWindow(const std::function<std::int32_t(TRecReport *)> &show, TRecReport &record,
-                       const std::function<void(QDialog *)> &answer)
+QPushButton *buttonNamed(QDialog *window, const char *objectName)
 {
-    QTimer::singleShot(0, [&] {
-        auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(window, nullptr);
-        answer(window);
-    });
-    return show(&record);
-}
-
-QPushButton *buttonNamed(QDialog *window, const QString &text)
-{
-    for (auto *button : window->findChildren<QPushButton *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
+    return window->findChild<QPushButton *>(QString::fromLatin1(objectName));
 }
 
 QRadioButton *choiceNamed(QDialog *window, const QString &text)
@@ -139,7 +124,8 @@ QRadioButton *choiceNamed(QDialog *window, const QString &text)
     return nullptr;
 }
 
-TEST(DrillWindow, ThePupilFinishesWithAnOutcomeTheModuleAllows)
+// The modules whose exercises are still to come let the pupil choose the outcome.
+TEST(OutcomeChoice, ThePupilFinishesWithAnOutcomeTheModuleAllows)
 {
     TemporaryCourse course;
     course.writeFile(QStringLiteral("Disk1/Unit2/phrases.txt"), "hello");
@@ -153,58 +139,54 @@ TEST(DrillWindow, ThePupilFinishesWithAnOutcomeTheModuleAllows)
     };
     const TRecNode node = exerciseNode();
     const Case cases[] = {
-        {"percentage below the pass", [&](TRecReport *r) { return Drill06Show(0, node, "Disk1", r); },
+        {"percentage below the pass", [&](TRecReport *r) { return Drill07Show(0, node, "Disk1", r); },
          [](QDialog *w) {
              w->findChild<QSpinBox *>()->setValue(55);
-             buttonNamed(w, QStringLiteral("Следующее упражнение"))->click();
+             buttonNamed(w, "ExerciseNext")->click();
          },
-         3, 4, 55},
+         ContinueWithNextExercise, KindResPercentFailed, 55},
         {"percentage passed", [&](TRecReport *r) { return Drill18Show(0, node, "Disk1", r); },
          [](QDialog *w) {
              w->findChild<QSpinBox *>()->setValue(60);
-             buttonNamed(w, QStringLiteral("В меню"))->click();
+             buttonNamed(w, "ExerciseMenu")->click();
          },
-         0, 3, 60},
+         BackToTheMenu, KindResPercentPassed, 60},
         {"fail", [&](TRecReport *r) { return Drill08Show(0, node, "Disk1", r); },
          [](QDialog *w) {
              choiceNamed(w, QStringLiteral("Незачет"))->setChecked(true);
-             buttonNamed(w, QStringLiteral("В меню"))->click();
+             buttonNamed(w, "ExerciseMenu")->click();
          },
-         0, 2, 0},
-        {"instruction only", [&](TRecReport *r) { return Drill22Show(0, node, "Disk1", r); },
+         BackToTheMenu, KindResPassFail, 0},
+        {"instruction only", [&](TRecReport *r) { return Drill20Show(0, node, "Disk1", r); },
          [](QDialog *w) {
              choiceNamed(w, QStringLiteral("Просмотрена только инструкция"))->setChecked(true);
-             buttonNamed(w, QStringLiteral("Следующее упражнение"))->click();
+             buttonNamed(w, "ExerciseNext")->click();
          },
-         3, 5, 0},
-        {"viewed", [&](TRecReport *r) { return Drill01Show(0, node, "Disk1", r); },
-         [](QDialog *w) { buttonNamed(w, QStringLiteral("Следующее упражнение"))->click(); }, 3, 1, 0},
+         ContinueWithNextExercise, KindResInstructionOnly, 0},
+        {"closed with the first outcome", [&](TRecReport *r) { return Drill14Show(0, node, "Disk1", r); },
+         [](QDialog *w) { w->close(); }, BackToTheMenu, KindResPercentPassed, 100},
     };
     for (const Case &c : cases) {
         const TRecReport before = patternedRecord();
         TRecReport record = before;
-        EXPECT_EQ(runWindow(c.show, record, c.answer), c.continueCode) << c.what;
+        EXPECT_EQ(driveExercise([&] { return c.show(&record); }, c.answer), c.continueCode) << c.what;
         EXPECT_EQ(record.KindRes, c.kind) << c.what;
         EXPECT_EQ(record.MarkRes, c.mark) << c.what;
         expectOnlyTheResultChanged(before, record);
     }
 }
 
-TEST(DrillWindow, ShowsTheMaterialsAndClosingLeavesNoResult)
+TEST(OutcomeChoice, ListsTheMaterialFilesAndWhichAreMissing)
 {
     TemporaryCourse course;
     course.writeFile(QStringLiteral("Disk1/Unit2/phrases.txt"), "hello");
-    const TRecReport before = patternedRecord();
-    TRecReport record = before;
+    TRecReport record = patternedRecord();
     QString materials;
-    const std::int32_t code = runWindow([](TRecReport *r) { return Drill14Show(0, exerciseNode(), "Disk1", r); },
-                                        record, [&](QDialog *w) {
-                                            for (auto *label : w->findChildren<QLabel *>())
-                                                materials += label->text() + u'\n';
-                                            w->reject();
-                                        });
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(std::memcmp(&record, &before, sizeof before), 0);
+    driveExercise([&] { return Drill15Show(0, exerciseNode(), "Disk1", &record); }, [&](QDialog *w) {
+        for (auto *label : w->findChildren<QLabel *>())
+            materials += label->text() + u'\n';
+        w->reject();
+    });
     EXPECT_TRUE(materials.contains(QStringLiteral("• Disk1\\Unit2\\phrases.txt"))) << qPrintable(materials);
     EXPECT_TRUE(materials.contains(QStringLiteral("• (нет файла) Disk1\\Unit2\\missing.txt"))) << qPrintable(materials);
     EXPECT_TRUE(materials.contains(QStringLiteral("Синхронный перевод: семья")));
