@@ -8,6 +8,8 @@ MIRVELL_PACKAGES=(
     clang-14 libclang-rt-14-dev
     libsndfile1-dev libpulse-dev
     fonts-liberation fonts-dejavu-core
+    espeak-ng   # speaks the sample course's English sounds at build time
+    pulseaudio  # the private sound server that the tests of sound start
 )
 
 # Installs what is missing (as root), or prints the command and fails.
