@@ -1,0 +1,37 @@
+#include "PhraseText.h"
+#include "VocabularyMarks.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const auto phrases = readPhraseText(bytes, QStringLiteral("text.txt"));
+    // Every refusal names the file.
+    if (!phrases) {
+        if (!phrases.error().contains(QStringLiteral("«text.txt»")))
+            std::abort();
+        return 0;
+    }
+    int line = 0;
+    QString text;
+    QStringList words;
+    for (const Phrase &phrase : phrases.value()) {
+        if (phrase.line <= line || phrase.english.isEmpty() || phrase.russian.isEmpty()
+            || (!phrase.sound.isEmpty() && !phrase.sound.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive)))
+            std::abort();
+        line = phrase.line;
+        text += phrase.english + u' ';
+        words << phrase.russian;
+    }
+    // The phrases' translations as a vocabulary of the text: marks stay in order, inside the text.
+    qsizetype end = 0;
+    for (const VocabularyMark &mark : markVocabulary(text, words)) {
+        if (mark.start < end || mark.length <= 0 || mark.start + mark.length > text.size() || mark.word < 0
+            || mark.word >= words.size())
+            std::abort();
+        end = mark.start + mark.length;
+    }
+    return 0;
+}
