@@ -14,8 +14,12 @@ std::function<void(const QString &hostPath)> &soundPlayerBackend()
     return backend;
 }
 
-AudioServer::AudioServer(QObject *parent) : QObject(parent)
+AudioServer::AudioServer(QObject *parent) : QObject(parent) {}
+
+void AudioServer::connectToServer()
 {
+    if (m_connection || m_state != State::Connecting)
+        return;
     if (soundPlayerBackend()) {
         QMetaObject::invokeMethod(this, [this] { takeState(PA_CONTEXT_READY); }, Qt::QueuedConnection);
         return;

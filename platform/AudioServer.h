@@ -12,10 +12,10 @@ namespace platform {
 
 class PulseConnection;
 
-// The sound server as one window of the program sees it: connected to without waiting
-// when the window opens, shared by the window's players (and recorders), and closed
-// with it. A machine without a server, or whose server goes away, leaves the window
-// working without sound: `unavailable` says why, once.
+// The sound server as one window of the program sees it: connected to without waiting,
+// shared by the window's players (and recorders), and closed with it. A machine without
+// a server, or whose server goes away, leaves the window working without sound:
+// `unavailable` says why, once.
 class AudioServer : public QObject {
     Q_OBJECT
 
@@ -24,6 +24,10 @@ public:
 
     explicit AudioServer(QObject *parent = nullptr);
     ~AudioServer() override;
+
+    // Begins to connect, and returns at once; sounds asked for meanwhile wait for it. A
+    // window calls it once it is on the screen, so that showing it waits for nothing.
+    void connectToServer();
 
     State state() const { return m_state; }
     // Why there is no sound, in Russian for the pupil; empty unless unavailable.

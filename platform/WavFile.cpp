@@ -17,8 +17,8 @@ namespace {
 using Failure = Expected<WavInfo>;
 
 // The start of a file is enough to find its data chunk: what comes before it (the format,
-// a few tags) is small.
-constexpr qsizetype HeadBytes = 64 * 1024;
+// a few tags) is small. A data chunk further in is not looked for.
+constexpr qsizetype HeadBytes = 4096;
 
 // Streaming writers leave these in the data chunk's size when they cannot go back to
 // fill it in; such a file is whole however long it is.
@@ -127,11 +127,14 @@ Expected<WavInfo> inspectWavFile(const QString &hostPath, const QString &shownNa
         return tooLarge(about.size(), shownName);
 
     QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Failure::failure(QStringLiteral("Звук «%1» не удаётся прочитать.").arg(shownName));
     const QByteArray head = file.read(HeadBytes);
+    if (!file.seek(0))
+        return Failure::failure(QStringLiteral("Звук «%1» не удаётся прочитать.").arg(shownName));
+    // The file already open is the one decoded: it is not looked up a second time.
     SF_INFO info{};
-    SNDFILE *opened = sf_open(QFile::encodeName(hostPath).constData(), SFM_READ, &info);
+    SNDFILE *opened = sf_open_fd(file.handle(), SFM_READ, &info, SF_FALSE);
     return judge(opened, info, head, about.size(), shownName);
 }
 

@@ -11,10 +11,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QKeyEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,6 +59,20 @@ void fitTitle(QLabel *label, const QString &title)
     label->setToolTip(title);
 }
 
+// The picture as the screen takes it, converted once for every window that shows it.
+QPixmap screenReady(const QImage &picture)
+{
+    if (picture.isNull())
+        return {};
+    const QString key = QStringLiteral("exercise-window-%1").arg(picture.cacheKey());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(picture);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
 QString asParagraphs(const QString &heading, const QString &text, const QColor &headingColour)
 {
     QString html = QStringLiteral("<p style=\"font-size: 20px; font-weight: bold; color: %1;\">%2</p>")
@@ -82,7 +98,7 @@ QLabel *makePage(QWidget *parent)
 
 ExerciseWindow::ExerciseWindow(const QString &title, std::uint8_t kind, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
-      m_background(platform::loadWindowPicture(u"BitMap\\FormDrill.bmp")),
+      m_background(screenReady(platform::loadWindowPicture(u"BitMap\\FormDrill.bmp"))),
       m_kindPicture(platform::loadWindowPicture(QStringLiteral("BitMap\\%1.bmp").arg(kind, 2, 10, QLatin1Char('0')))),
       m_server(std::make_unique<platform::AudioServer>()),
       m_player(std::make_unique<platform::SoundPlayer>(*m_server))
@@ -240,7 +256,7 @@ void ExerciseWindow::paintEvent(QPaintEvent *)
         painter.fillRect(TaskBand, exerciseStyle::highlight());
         painter.fillRect(Panel, Qt::white);
     } else {
-        painter.drawImage(0, 0, m_background);
+        painter.drawPixmap(0, 0, m_background);
     }
     platform::drawWithKeyColor(painter, KindBadge, m_kindPicture, qRgb(255, 255, 255));
 }
@@ -256,4 +272,6 @@ void ExerciseWindow::showEvent(QShowEvent *event)
     if (area.isValid())
         move(area.center() - rect().center());
     QDialog::showEvent(event);
+    // The sound server is connected to once the window is up: the window waits for nothing.
+    QTimer::singleShot(0, m_server.get(), &platform::AudioServer::connectToServer);
 }

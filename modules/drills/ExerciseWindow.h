@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPixmap>
 
 #include <cstdint>
 #include <memory>
@@ -56,7 +57,7 @@ private:
     void showSoundProblem(const QString &reason);
     void finish(std::int32_t continueCode);
 
-    QImage m_background;
+    QPixmap m_background;
     QImage m_kindPicture;
     QLabel *m_title = nullptr;
     QLabel *m_task = nullptr;

@@ -40,6 +40,8 @@ TEST_F(SoundPlayerTest, ASoundReachesTheServerAndEnds)
     ASSERT_TRUE(capture.isRecording()) << qPrintable(capture.problem());
 
     AudioServer connection;
+
+    connection.connectToServer();
     SoundPlayer player(connection);
     QSignalSpy started(&player, &SoundPlayer::started);
     QSignalSpy finished(&player, &SoundPlayer::finished);
@@ -62,6 +64,7 @@ TEST_F(SoundPlayerTest, StoppingCutsTheSoundOffAndAnotherPlaysAfterIt)
     PrivateSoundServer server;
     ASSERT_TRUE(server.isRunning()) << qPrintable(server.problem());
     AudioServer connection;
+    connection.connectToServer();
     SoundPlayer player(connection);
     QSignalSpy started(&player, &SoundPlayer::started);
     QSignalSpy finished(&player, &SoundPlayer::finished);
@@ -92,6 +95,7 @@ TEST_F(SoundPlayerTest, APlayerEndedWhilePlayingLeavesTheServerWorking)
     const QString sound = tone(QStringLiteral("tone.wav"), 5000);
     {
         AudioServer connection;
+        connection.connectToServer();
         auto player = std::make_unique<SoundPlayer>(connection);
         QSignalSpy started(player.get(), &SoundPlayer::started);
         player->play(sound);
@@ -99,6 +103,7 @@ TEST_F(SoundPlayerTest, APlayerEndedWhilePlayingLeavesTheServerWorking)
         player.reset(); // as when the exercise window closes
     }
     AudioServer connection;
+    connection.connectToServer();
     SoundPlayer player(connection);
     QSignalSpy finished(&player, &SoundPlayer::finished);
     player.play(tone(QStringLiteral("short.wav"), 100));
@@ -111,6 +116,7 @@ TEST_F(SoundPlayerTest, WithoutAServerThePlayerSaysSoAndNothingPlays)
     qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + course.filePath(QStringLiteral("none"))));
     {
         AudioServer connection;
+        connection.connectToServer();
         QSignalSpy unavailable(&connection, &AudioServer::unavailable);
         SoundPlayer player(connection);
         QSignalSpy failed(&player, &SoundPlayer::failed);
@@ -134,6 +140,7 @@ TEST_F(SoundPlayerTest, AServerWithoutAnOutputDeviceIsSaidToHaveNone)
     PrivateSoundServer server(PrivateSoundServer::Sink::None);
     ASSERT_TRUE(server.isRunning()) << qPrintable(server.problem());
     AudioServer connection;
+    connection.connectToServer();
     SoundPlayer player(connection);
     QSignalSpy failed(&player, &SoundPlayer::failed);
     player.play(tone(QStringLiteral("tone.wav"), 100));
@@ -148,6 +155,7 @@ TEST_F(SoundPlayerTest, AFileThatIsNotASoundFailsWithoutTouchingTheServer)
     ASSERT_TRUE(server.isRunning()) << qPrintable(server.problem());
     course.writeFile(QStringLiteral("text.wav"), "not a sound");
     AudioServer connection;
+    connection.connectToServer();
     SoundPlayer player(connection);
     QSignalSpy failed(&player, &SoundPlayer::failed);
     QSignalSpy ready(&connection, &AudioServer::ready);
