@@ -272,6 +272,8 @@ void ExerciseWindow::showEvent(QShowEvent *event)
     if (area.isValid())
         move(area.center() - rect().center());
     QDialog::showEvent(event);
-    // The sound server is connected to once the window is up: the window waits for nothing.
-    QTimer::singleShot(0, m_server.get(), &platform::AudioServer::connectToServer);
+    // The sound server is connected to once the window is up, so the window waits for
+    // nothing; a window that only says what is wrong with the material needs no sound.
+    if (m_content)
+        QTimer::singleShot(0, m_server.get(), &platform::AudioServer::connectToServer);
 }
