@@ -65,12 +65,25 @@ void WordCardView::paintEvent(QPaintEvent *)
     if (!m_card)
         return;
     if (!m_picture.isNull()) {
+        // The picture in a rounded white frame, scaled smoothly to fill it.
         const qreal side = std::min(text.height(), text.width() * 0.42);
         const QRectF frame(text.left(), text.center().y() - side / 2, side, side);
         const QSizeF fitted = QSizeF(m_picture.size()).scaled(frame.size(), Qt::KeepAspectRatio);
         const QRectF picture(frame.center().x() - fitted.width() / 2, frame.center().y() - fitted.height() / 2,
                              fitted.width(), fitted.height());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(frame, Radius - 4, Radius - 4);
+        painter.save();
+        QPainterPath rounded;
+        rounded.addRoundedRect(frame, Radius - 4, Radius - 4);
+        painter.setClipPath(rounded);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(picture, m_picture);
+        painter.restore();
+        painter.setPen(QPen(exerciseStyle::accent().lighter(170), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(frame, Radius - 4, Radius - 4);
         text.setLeft(frame.right() + Padding);
     }
 

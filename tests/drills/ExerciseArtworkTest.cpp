@@ -1,10 +1,16 @@
 // The exercise window's picture is drawn by the same layout table the window places its
-// parts by; its pictograms are white shapes on black.
+// parts by; its pictograms are white shapes on black; the sample course's word cards have
+// the pictures their vocabulary names.
 
 #include "ArtworkPalette.h"
 #include "Backgrounds.h"
 #include "ExerciseFrameLayout.h"
 #include "Pictograms.h"
+#include "Vocabulary.h"
+#include "WordPictures.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -60,4 +66,22 @@ TEST(ExerciseArtwork, PictogramsAreWhiteShapesOnBlack)
     }
     EXPECT_EQ(names, (QStringList{"DrillHelp.bmp", "DrillCheck.bmp", "DrillNext.bmp", "DrillMenu.bmp", "DrillPlay.bmp",
                                   "DrillStop.bmp", "DrillBack.bmp", "DrillForward.bmp", "DrillTranslate.bmp"}));
+}
+
+TEST(ExerciseArtwork, EveryPictureTheSampleVocabularyNamesIsDrawn)
+{
+    QFile words(QStringLiteral(MIRVELL_SAMPLE_DIR "/Disk1/Unit1/Family/words.txt"));
+    ASSERT_TRUE(words.open(QIODevice::ReadOnly));
+    const auto cards = readVocabulary(words.readAll(), words.fileName());
+    ASSERT_TRUE(cards.ok()) << qPrintable(cards.error());
+    QStringList drawn;
+    for (const WordPicture &picture : familyWordPictures()) {
+        drawn << picture.fileName;
+        EXPECT_EQ(picture.picture.size(), QSize(160, 160)) << qPrintable(picture.fileName);
+    }
+    for (const WordCard &card : cards.value()) {
+        ASSERT_TRUE(card.picture.startsWith(QStringLiteral("Pictures\\"))) << qPrintable(card.word);
+        EXPECT_TRUE(drawn.contains(card.picture.mid(9))) << qPrintable(card.picture);
+    }
+    EXPECT_EQ(drawn.size(), static_cast<qsizetype>(cards.value().size()));
 }
