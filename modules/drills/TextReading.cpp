@@ -75,8 +75,8 @@ TextReading::TextReading(std::vector<Phrase> phrases, std::uint8_t kind, platfor
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { playPhrase(m_list->row(item)); });
     connect(m_playPhrase, &QPushButton::clicked, this, [this] { playPhrase(m_list->currentRow()); });
     connect(m_translation, &QPushButton::clicked, this, [this] {
-        const int row = m_list->currentRow();
-        setTranslationShown(row, !m_list->item(row)->data(PhraseDelegate::TranslationShownRole).toBool());
+        if (const QListWidgetItem *item = m_list->currentItem())
+            setTranslationShown(m_list->currentRow(), !item->data(PhraseDelegate::TranslationShownRole).toBool());
     });
     connect(m_wholeText, &QPushButton::clicked, this, &TextReading::toggleWholeText);
     connect(&m_sound, &platform::SoundPlayer::finished, this, &TextReading::onSoundEnded);
