@@ -1,5 +1,5 @@
 #include "PhraseText.h"
-#include "VocabularyMarks.h"
+#include "MarksInOrder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -26,12 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         words << phrase.russian;
     }
     // The phrases' translations as a vocabulary of the text: marks stay in order, inside the text.
-    qsizetype end = 0;
-    for (const VocabularyMark &mark : markVocabulary(text, words)) {
-        if (mark.start < end || mark.length <= 0 || mark.start + mark.length > text.size() || mark.word < 0
-            || mark.word >= words.size())
-            std::abort();
-        end = mark.start + mark.length;
-    }
+    checkMarksInOrder(text, words);
     return 0;
 }

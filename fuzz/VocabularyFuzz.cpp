@@ -1,5 +1,5 @@
 #include "Vocabulary.h"
-#include "VocabularyMarks.h"
+#include "MarksInOrder.h"
 
 #include <QSet>
 
@@ -29,12 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // Marked in a text made of the words themselves: in order, inside the text.
     const QString text = words.join(QStringLiteral(" . "));
-    qsizetype end = 0;
-    for (const VocabularyMark &mark : markVocabulary(text, words)) {
-        if (mark.start < end || mark.length <= 0 || mark.start + mark.length > text.size() || mark.word < 0
-            || mark.word >= words.size())
-            std::abort();
-        end = mark.start + mark.length;
-    }
+    checkMarksInOrder(text, words);
     return 0;
 }

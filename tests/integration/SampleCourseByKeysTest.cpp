@@ -17,7 +17,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -27,18 +26,6 @@
 #include <map>
 
 namespace {
-
-void copyFolder(const QString &from, const QString &to)
-{
-    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(file, target)) << qPrintable(file);
-    }
-}
 
 using KeyScript = std::function<void(QDialog *)>;
 
@@ -99,7 +86,7 @@ const KeyScript leave = [](QDialog *window) { pressKey(window, Qt::Key_Escape); 
 TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
 {
     TemporaryCourse course;
-    copyFolder(QStringLiteral(MIRVELL_DEMO_DIR), course.path());
+    course.copyFrom(QStringLiteral(MIRVELL_DEMO_DIR));
     QFile::remove(course.filePath(QStringLiteral("Pupils/Ivanov/Progress.rep")));
     qunsetenv("MIRVELL_DRILL_SCRIPT");
     qputenv("MIRVELL_PUPIL", QByteArray("Иванов Петя"));
