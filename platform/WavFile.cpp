@@ -69,7 +69,8 @@ sf_count_t memoryRead(void *target, sf_count_t count, void *file)
 {
     auto *memory = static_cast<MemoryFile *>(file);
     const sf_count_t available = std::clamp<sf_count_t>(memory->bytes.size() - memory->position, 0, count);
-    std::memcpy(target, memory->bytes.data() + memory->position, static_cast<std::size_t>(available));
+    if (available > 0)
+        std::memcpy(target, memory->bytes.data() + memory->position, static_cast<std::size_t>(available));
     memory->position += available;
     return available;
 }

@@ -183,7 +183,7 @@ void TextReading::onSoundEnded()
 {
     const int row = m_soundingRow;
     setSounding(-1);
-    if (!m_playingWholeText)
+    if (!m_playingWholeText || row < 0)
         return;
     if (m_kind == ReadAloudKind) {
         m_repeatPause.start(m_phrases[static_cast<std::size_t>(row)].soundInfo.length() + RepeatMargin);

@@ -59,7 +59,7 @@ VocabularyText::VocabularyText(QString text, std::vector<VocabularyMark> marks, 
     m_words->setObjectName(QStringLiteral("TextWords"));
     m_words->setFont(exerciseStyle::textFont(16));
     m_words->setStyleSheet(QStringLiteral(
-        "QListWidget { border: 2px solid %1; border-radius: 8px; color: %2; }"
+        "QListWidget { border: 2px solid %1; border-radius: 8px; color: %2; outline: 0; }"
         "QListWidget:focus { border: 3px solid %3; }"
         "QListWidget::item { padding: 3px 6px; }"
         "QListWidget::item:selected { background: %4; color: %2; }")
