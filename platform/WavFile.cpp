@@ -1,7 +1,10 @@
 #include "WavFile.h"
 
+#include "FileStatus.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QtEndian>
 
 #include <sndfile.h>
@@ -115,6 +118,19 @@ Failure tooLarge(qint64 size, const QString &shownName)
                                 .arg(WavFileLimit >> 20));
 }
 
+// Sounds found playable, by path, with the time and size they had then: an exercise opened
+// again, or another on the same material, does not decode their headers again.
+struct CheckedWav {
+    FileStatus status;
+    WavInfo info;
+};
+
+QHash<QString, CheckedWav> &checkedWavs()
+{
+    static QHash<QString, CheckedWav> checked;
+    return checked;
+}
+
 } // namespace
 
 Expected<WavInfo> inspectWavFile(const QString &hostPath, const QString &shownName)
@@ -126,6 +142,11 @@ Expected<WavInfo> inspectWavFile(const QString &hostPath, const QString &shownNa
         return Failure::failure(QStringLiteral("«%1» — это папка, а не звук.").arg(shownName));
     if (about.size() > WavFileLimit)
         return tooLarge(about.size(), shownName);
+    const QString key = about.absoluteFilePath();
+    const std::optional<FileStatus> status = fileStatus(key);
+    if (const auto found = checkedWavs().constFind(key);
+        status && found != checkedWavs().constEnd() && found->status == *status)
+        return found->info;
 
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -136,7 +157,10 @@ Expected<WavInfo> inspectWavFile(const QString &hostPath, const QString &shownNa
     // The file already open is the one decoded: it is not looked up a second time.
     SF_INFO info{};
     SNDFILE *opened = sf_open_fd(file.handle(), SFM_READ, &info, SF_FALSE);
-    return judge(opened, info, head, about.size(), shownName);
+    auto judged = judge(opened, info, head, about.size(), shownName);
+    if (judged && status)
+        checkedWavs().insert(key, CheckedWav{*status, judged.value()});
+    return judged;
 }
 
 Expected<WavInfo> inspectWavBytes(QByteArrayView bytes, const QString &shownName)

@@ -30,7 +30,8 @@ inline constexpr int WavChannelLimit = 8;
 
 // Checks that a file is a WAV sound that can be played: present, within the size limit,
 // a WAV that libsndfile decodes, not cut short of the length its header declares, and
-// holding at least one sample. `shownName` names the file in the message, in Russian.
+// holding at least one sample. `shownName` names the file in the message, in Russian. A
+// file found playable is not decoded again while its time and size stay the same.
 Expected<WavInfo> inspectWavFile(const QString &hostPath, const QString &shownName);
 
 // The same checks on the bytes of a file.

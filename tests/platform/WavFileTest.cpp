@@ -117,3 +117,15 @@ TEST(WavFile, TellsChannelsRateAndLength)
     EXPECT_EQ(info.value().frames, 24000);
     EXPECT_EQ(info.value().length(), std::chrono::milliseconds(1500));
 }
+
+TEST(WavFile, ASoundChangedSinceItWasCheckedIsCheckedAgain)
+{
+    TemporaryCourse course;
+    const QString path = course.filePath(QStringLiteral("a.wav"));
+    writeToneWav(path, 300);
+    ASSERT_TRUE(inspectWavFile(path, QStringLiteral("a.wav")).ok());
+    writeBytes(path, bytesOf(path).left(1000));
+    const auto cut = inspectWavFile(path, QStringLiteral("a.wav"));
+    ASSERT_FALSE(cut.ok());
+    EXPECT_TRUE(cut.error().contains(QStringLiteral("обрезан"))) << qPrintable(cut.error());
+}
