@@ -1,6 +1,7 @@
 #include "Bitmaps.h"
 
 #include "CoursePath.h"
+#include "FileStatus.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,27 +13,10 @@
 #include <cstdio>
 #include <optional>
 
-#include <sys/stat.h>
 
 namespace platform {
 
 namespace {
-
-struct FileStatus {
-    qint64 modified = 0; // nanoseconds since the epoch
-    qint64 size = 0;
-};
-
-// The file's own modification time and size, compared as numbers: dates with time zones
-// would cost more than the picture. Empty unless it is a plain file.
-std::optional<FileStatus> fileStatus(const QString &path)
-{
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return FileStatus{static_cast<qint64>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
-                      static_cast<qint64>(status.st_size)};
-}
 
 struct CachedBitmap {
     qint64 modified = 0;

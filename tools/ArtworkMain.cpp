@@ -6,6 +6,7 @@
 #include "ButtonPictures.h"
 #include "ClickSound.h"
 #include "MarkPictures.h"
+#include "Pictograms.h"
 #include "TitlePictures.h"
 
 #include <QDir>
@@ -37,6 +38,9 @@ int main(int argc, char **argv)
         saveBmp24(mainWindowBackground(), inBitmaps(QStringLiteral("FormMain.bmp")));
         saveBmp24(teacherBackground(), inBitmaps(QStringLiteral("FormTeacher.bmp")));
         saveBmp24(promptBackground(), inBitmaps(QStringLiteral("DlgOkCancel.bmp")));
+        saveBmp24(exerciseBackground(), inBitmaps(QStringLiteral("FormDrill.bmp")));
+        for (const Pictogram &pictogram : exercisePictograms())
+            saveBmp24(pictogram.picture, inBitmaps(pictogram.fileName));
         writeClickSound(course.filePath(QStringLiteral("error.WAV")));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "MirvellArtwork: %s\n", error.what());

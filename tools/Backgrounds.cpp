@@ -1,6 +1,7 @@
 #include "Backgrounds.h"
 
 #include "ArtworkPalette.h"
+#include "ExerciseFrameLayout.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -162,5 +163,48 @@ QImage promptBackground()
     painter.setPen(palette::navy);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(0, 0, 309, 129));
+    return picture;
+}
+
+QImage exerciseBackground()
+{
+    using namespace exerciseFrame;
+    QImage picture = canvas(WindowSize.width(), WindowSize.height());
+    QPainter painter(&picture);
+    frameGradient(painter, picture.rect());
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    painter.fillRect(TitleBar, palette::navy);
+    painter.fillRect(QRect(0, TitleBar.bottom() + 1, WindowSize.width(), 2), palette::sky);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::white);
+    painter.drawRoundedRect(QRectF(KindBadgePlate), 10, 10);
+
+    // The task on a light ribbon, behind a sun that marks it as what to do.
+    QLinearGradient ribbon(TaskBand.topLeft(), TaskBand.bottomLeft());
+    ribbon.setColorAt(0, palette::white);
+    ribbon.setColorAt(1, palette::pale);
+    painter.setBrush(ribbon);
+    painter.setPen(QPen(palette::sky, 1.5));
+    painter.drawRoundedRect(QRectF(TaskBand), TaskBand.height() / 2.0, TaskBand.height() / 2.0);
+    const QPointF sunCentre(TaskBand.left() + TaskBand.height() / 2.0 + 1, TaskBand.center().y() + 0.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::sun);
+    painter.drawEllipse(sunCentre, 9, 9);
+    painter.setPen(QPen(palette::sun, 2, Qt::SolidLine, Qt::RoundCap));
+    for (int ray = 0; ray < 8; ++ray) {
+        const double angle = ray * std::numbers::pi / 4;
+        painter.drawLine(sunCentre + QPointF(12 * std::cos(angle), 12 * std::sin(angle)),
+                         sunCentre + QPointF(14.5 * std::cos(angle), 14.5 * std::sin(angle)));
+    }
+
+    panel(painter, QRectF(Panel), PanelRadius);
+    sparkles(painter, {{7, 140}, {7, 260}, {7, 380}, {7, 490}, {793, 180}, {793, 300}, {793, 430}},
+             palette::sky.lighter(120));
+
+    // The bar is flat where the buttons sit.
+    painter.fillRect(BottomBar, palette::navy);
+    painter.fillRect(QRect(0, BottomBar.top() - 2, WindowSize.width(), 2), palette::sky);
+    lettering(painter, QRectF(Lettering), 15, Qt::AlignHCenter);
     return picture;
 }

@@ -16,3 +16,8 @@ QImage teacherBackground();
 
 // 310x130: a light blue panel for the prompt's text and a darker band behind the buttons.
 QImage promptBackground();
+
+// 800x600: the exercise window, laid out by ExerciseFrameLayout.h: a title bar with a
+// white plate for the exercise kind's picture, a light band for the task, a large white
+// panel for the exercise, and a bar across the bottom for the buttons.
+QImage exerciseBackground();

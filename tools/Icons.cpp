@@ -242,6 +242,68 @@ void folder(QPainter &p, const QColor &ink)
     p.drawPath(shape);
 }
 
+void play(QPainter &p, const QColor &ink)
+{
+    p.setPen(roundPen(ink, 8));
+    p.setBrush(ink);
+    p.drawPolygon(QPolygonF({QPointF(30, 18), QPointF(82, 50), QPointF(30, 82)}));
+}
+
+void stop(QPainter &p, const QColor &ink)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawRoundedRect(QRectF(22, 22, 56, 56), 9, 9);
+}
+
+void arrow(QPainter &p, const QColor &ink, bool right)
+{
+    if (!right) {
+        p.translate(100, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(roundPen(ink, 13));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(16, 50), QPointF(78, 50));
+    p.drawPolyline(QPolygonF({QPointF(54, 24), QPointF(82, 50), QPointF(54, 76)}));
+}
+
+void house(QPainter &p, const QColor &ink)
+{
+    p.setPen(roundPen(ink, 9));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(10, 50), QPointF(50, 14), QPointF(90, 50)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    QPainterPath walls;
+    walls.addRoundedRect(QRectF(22, 46, 56, 44), 5, 5);
+    QPainterPath door;
+    door.addRoundedRect(QRectF(42, 62, 16, 28), 3, 3);
+    p.drawPath(walls.subtracted(door));
+}
+
+// A speech bubble with the Russian letter of the translation in it.
+void translate(QPainter &p, const QColor &ink)
+{
+    QPainterPath bubble;
+    bubble.addRoundedRect(QRectF(8, 12, 84, 60), 16, 16);
+    QPainterPath tail;
+    tail.moveTo(26, 68);
+    tail.lineTo(20, 92);
+    tail.lineTo(48, 70);
+    tail.closeSubpath();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(46);
+    QPainterPath letter;
+    letter.addText(0, 0, font, QStringLiteral("Я"));
+    const QRectF bounds = letter.boundingRect();
+    letter.translate(50 - bounds.center().x(), 42 - bounds.center().y());
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPath(bubble.united(tail).subtracted(letter));
+}
+
 } // namespace
 
 void draw(QPainter &painter, Icon icon, const QRectF &box, const QColor &ink, const QColor &paper)
@@ -270,6 +332,12 @@ void draw(QPainter &painter, Icon icon, const QRectF &box, const QColor &ink, co
     case Icon::Person: person(painter, ink); break;
     case Icon::Door: door(painter, ink); break;
     case Icon::Folder: folder(painter, ink); break;
+    case Icon::Play: play(painter, ink); break;
+    case Icon::Stop: stop(painter, ink); break;
+    case Icon::ArrowLeft: arrow(painter, ink, false); break;
+    case Icon::ArrowRight: arrow(painter, ink, true); break;
+    case Icon::House: house(painter, ink); break;
+    case Icon::Translate: translate(painter, ink); break;
     }
     painter.restore();
 }

@@ -28,6 +28,12 @@ enum class Icon {
     Person,      // the pupil
     Door,        // leave the program
     Folder,      // a section of the course
+    Play,        // listen
+    Stop,        // stop the sound
+    ArrowLeft,   // back
+    ArrowRight,  // forward, on to the next exercise
+    House,       // back to the menu
+    Translate,   // the translation
 };
 
 // `paper` is the colour under the box, for the pictograms that cover parts of themselves.

@@ -1,10 +1,9 @@
-// The exercise module "Работа со словарем, этап 1".
+// The exercise module "Работа со словарём, этап 1": the vocabulary named by FileName1.
 
-#include "DrillCore.h"
+#include "WordCards.h"
 
 extern "C" std::int32_t Drill06Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
 {
-    static const DrillModule module{QStringLiteral("Drill06"), QStringLiteral("Работа со словарем, этап 1"),
-                                    {DrillOutcome::Percentage, DrillOutcome::InstructionOnly}, false};
+    static const DrillModule module{QStringLiteral("Drill06"), &WordCards::build, false};
     return runDrill(module, owner, node, folder, record);
 }

@@ -1,10 +1,10 @@
-// The exercise module "Просмотр по словарю".
+// The exercise module "Просмотр по словарю": the text named by FileName1 with the words
+// of the vocabulary named by FileName2 marked in it.
 
-#include "DrillCore.h"
+#include "VocabularyText.h"
 
 extern "C" std::int32_t Drill22Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
 {
-    static const DrillModule module{QStringLiteral("Drill22"), QStringLiteral("Просмотр по словарю"),
-                                    {DrillOutcome::Viewed, DrillOutcome::InstructionOnly}, false};
+    static const DrillModule module{QStringLiteral("Drill22"), &VocabularyText::build, false};
     return runDrill(module, owner, node, folder, record);
 }

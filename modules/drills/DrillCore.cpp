@@ -2,31 +2,86 @@
 
 #include "Cp1251.h"
 #include "DrillScript.h"
-#include "DrillWindow.h"
+#include "ExerciseWindow.h"
 #include "PupilRecording.h"
+#include "ShortStringText.h"
 #include "WindowHandle.h"
+
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+namespace {
+
+const ShortString &fileField(const TRecNode &node, int field)
+{
+    switch (field) {
+    case 1: return node.FileName1;
+    case 2: return node.FileName2;
+    case 3: return node.FileName3;
+    case 4: return node.FileName4;
+    case 5: return node.FileName5;
+    default: return node.FileName6;
+    }
+}
+
+// The window of one exercise, from opening to its end; empty result when it ends
+// without one (the material could not be read).
+std::optional<DrillResult> showExercise(const DrillModule &module, WindowHandle owner, const TRecNode &node,
+                                        const QString &folder, const TRecReport &record, std::int32_t &continueCode)
+{
+    ExerciseWindow window(platform::textOf(node.Title), node.KindExec, platform::widgetOf(owner));
+    const DrillContext context{node, folder, record, window.sound(), window.contentArea()};
+    const auto content = module.build(context);
+    if (!content) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(module.name), qPrintable(content.error()));
+        window.showMaterialProblem(content.error());
+        window.exec();
+        continueCode = BackToTheMenu;
+        return std::nullopt;
+    }
+    window.setContent(content.value());
+    window.exec();
+    continueCode = window.continueCode();
+    return content.value()->result();
+}
+
+} // namespace
+
+QString DrillContext::materialFile(int field) const
+{
+    return platform::textOf(fileField(node, field));
+}
 
 std::int32_t runDrill(const DrillModule &module, WindowHandle owner, const TRecNode &node, const char *folder,
                       TRecReport *record)
 {
     if (!record)
         return BackToTheMenu;
-    DrillWindow::Result result;
-    if (DrillScript::isSet()) {
-        const auto scripted = DrillScript::next();
-        if (!scripted)
-            return BackToTheMenu;
-        result = {scripted->kind, scripted->mark, scripted->continueCode};
-    } else {
-        DrillWindow window(module, node, platform::fromCp1251(folder ? folder : ""), platform::widgetOf(owner));
-        window.exec();
-        if (!window.result())
-            return BackToTheMenu; // closed: the attempt leaves no result
-        result = *window.result();
+    try {
+        std::optional<DrillResult> result;
+        std::int32_t continueCode = BackToTheMenu;
+        if (DrillScript::isSet()) {
+            const auto scripted = DrillScript::next();
+            if (!scripted)
+                return BackToTheMenu;
+            result = DrillResult{scripted->kind, scripted->mark};
+            continueCode = scripted->continueCode;
+        } else {
+            result = showExercise(module, owner, node, platform::fromCp1251(folder ? folder : ""), *record,
+                                  continueCode);
+        }
+        if (!result)
+            return continueCode;
+        record->KindRes = result->kind;
+        record->MarkRes = result->mark;
+        if (module.recordsThePupil && result->kind != KindResNotDone)
+            writePupilRecording(*record);
+        return continueCode;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(module.name), error.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: an unknown error ended the exercise\n", qPrintable(module.name));
     }
-    record->KindRes = result.kind;
-    record->MarkRes = result.mark;
-    if (module.recordsThePupil && result.kind != KindResNotDone)
-        writePupilRecording(*record);
-    return result.continueCode;
+    return BackToTheMenu;
 }

@@ -1,26 +1,45 @@
 #pragma once
 
+#include "Expected.h"
+#include "ExerciseContent.h"
 #include "ModuleFunctions.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <vector>
+#include <functional>
 
-// What a module lets the pupil finish with.
-enum class DrillOutcome { Viewed, InstructionOnly, PassFail, Percentage };
-
-struct DrillModule {
-    QString name; // "Drill06"
-    QString role; // shown as the window's title
-    std::vector<DrillOutcome> outcomes;
-    bool recordsThePupil = false; // writes the pupil's recording named by FileRes1
-};
+namespace platform {
+class SoundPlayer;
+}
 
 inline constexpr std::int32_t ContinueWithNextExercise = 3;
 inline constexpr std::int32_t BackToTheMenu = 0;
 
+// What a module is given to build its exercise from.
+struct DrillContext {
+    const TRecNode &node;
+    QString folder; // the exercise's folder as the shell passed it
+    const TRecReport &record; // as the shell handed it over, before the exercise writes to it
+    platform::SoundPlayer &sound; // the window's player: stops when the window closes
+    QWidget *contentArea; // the parent of the module's content
+
+    std::uint8_t kind() const { return node.KindExec; }
+    // The course path in FileName1 to FileName6 (field 1 to 6); empty when the field is.
+    QString materialFile(int field) const;
+};
+
+struct DrillModule {
+    QString name; // "Drill06"
+    // Reads the exercise's material and builds its content under context.contentArea; or
+    // says, in Russian, which file and line of the material is wrong.
+    std::function<platform::Expected<ExerciseContent *>(const DrillContext &)> build;
+    bool recordsThePupil = false; // writes the pupil's recording named by FileRes1
+};
+
 // One exercise: the window, or the next line of MIRVELL_DRILL_SCRIPT when it is set.
-// Writes the outcome into the record and returns the continue code.
+// Writes the outcome into the record and returns the continue code. Nothing it meets,
+// not even a fault in the material, goes further than its caller's return value: a
+// material that cannot be read is shown in the window and leaves the record as it was.
 std::int32_t runDrill(const DrillModule &module, WindowHandle owner, const TRecNode &node, const char *folder,
                       TRecReport *record);

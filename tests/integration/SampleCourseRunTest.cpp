@@ -12,7 +12,6 @@
 #include "TemporaryCourse.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -21,22 +20,10 @@
 
 namespace {
 
-void copyFolder(const QString &from, const QString &to)
-{
-    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(file, target)) << qPrintable(file);
-    }
-}
-
 TEST(SampleCourseRun, APupilsWorkIsKeptAndTheSectionCompleted)
 {
     TemporaryCourse course;
-    copyFolder(QStringLiteral(MIRVELL_DEMO_DIR), course.path());
+    course.copyFrom(QStringLiteral(MIRVELL_DEMO_DIR));
     for (const QString &kept : QDir(course.filePath(QStringLiteral("Pupils/Ivanov"))).entryList({QStringLiteral("Progress*")}))
         QFile::remove(course.filePath(QStringLiteral("Pupils/Ivanov/") + kept));
     // Five exercises: the instruction, the text viewed, three graded ones; on to the next each time.

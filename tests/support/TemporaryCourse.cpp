@@ -1,6 +1,7 @@
 #include "TemporaryCourse.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -42,4 +43,16 @@ QByteArray TemporaryCourse::readFile(const QString &relative) const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+void TemporaryCourse::copyFrom(const QString &folder) const
+{
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = filePath(QDir(folder).relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(file, target)) << qPrintable(file);
+    }
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+// What an exercise leaves in the pupil's progress record.
+struct DrillResult {
+    std::uint8_t kind = 0;
+    std::int32_t mark = 0;
+};
+
+// A module's part of the exercise window: the content area with the exercise itself,
+// the one-line task above it, the short help behind "Инструкция", and the result. The
+// window around it gives the title, the sound line and the buttons that end the exercise.
+class ExerciseContent : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ExerciseContent(QWidget *parent) : QWidget(parent) {}
+
+    virtual QString task() const = 0;
+    virtual QString help() const = 0;
+
+    // Whether the window shows "Проверить", which calls check().
+    virtual bool checksAnswers() const { return false; }
+    virtual void check() {}
+
+    // What the exercise writes into the progress record when it ends, whichever way it
+    // ends; empty writes nothing.
+    virtual std::optional<DrillResult> result() const = 0;
+
+signals:
+    void checkAllowed(bool allowed);
+};

@@ -1,0 +1,124 @@
+#include "ExerciseStyle.h"
+
+#include "ArtworkPalette.h"
+#include "Bitmaps.h"
+
+#include <QPushButton>
+
+namespace exerciseStyle {
+
+namespace {
+
+constexpr QSize PictogramSize(20, 20);
+
+QString buttonSheet(const QColor &text, const QColor &top, const QColor &bottom, const QColor &rim,
+                    const QColor &pressedTop, const QColor &pressedBottom)
+{
+    // The focus rim is thicker than the hover rim: a pupil working by keys sees at a
+    // glance which button Enter presses.
+    return QStringLiteral(
+               "QPushButton { color: %1; border: 2px solid %4; border-radius: 16px; padding: 0 12px;"
+               " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, stop:1 %3); }"
+               "QPushButton:hover { border-color: %7; }"
+               "QPushButton:focus { border: 3px solid %7; }"
+               "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %5, stop:1 %6); }"
+               "QPushButton:disabled { color: #EEF2F5; border-color: %8;"
+               " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %8, stop:1 %9); }")
+        .arg(text.name(), top.name(), bottom.name(), rim.name(), pressedTop.name(), pressedBottom.name(),
+             palette::sun.name(), palette::grey.name(), palette::darkGrey.name());
+}
+
+QPushButton *makeButton(const QString &text, const QString &pictogramName, const QColor &ink, const QString &sheet,
+                        QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setFont(textFont(15, true));
+    button->setStyleSheet(sheet);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    // Enter presses the button that has the focus, and no other.
+    button->setAutoDefault(true);
+    if (!pictogramName.isEmpty()) {
+        button->setIcon(pictogram(pictogramName, ink));
+        button->setIconSize(PictogramSize);
+    }
+    return button;
+}
+
+} // namespace
+
+QFont textFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont transcriptionFont(int pixelSize)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QColor ink()
+{
+    return palette::navy;
+}
+
+QColor softInk()
+{
+    return QColor(0x5B, 0x6B, 0x7F);
+}
+
+QColor accent()
+{
+    return palette::deepBlue;
+}
+
+QColor highlight()
+{
+    return palette::pale;
+}
+
+QColor sun()
+{
+    return palette::sun;
+}
+
+QIcon pictogram(const QString &name, const QColor &colour)
+{
+    const QImage mask = platform::loadWindowPicture(QStringLiteral("BitMap\\%1.bmp").arg(name));
+    if (mask.isNull())
+        return {};
+    // The picture is white on black; its grey level is how much of each pixel the shape
+    // covers, so the soft edges stay soft in any colour.
+    QImage shape(mask.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
+            QColor pixel = colour;
+            pixel.setAlpha(qGray(mask.pixel(x, y)));
+            shape.setPixelColor(x, y, pixel);
+        }
+    }
+    return QIcon(QPixmap::fromImage(shape));
+}
+
+QPushButton *makeBarButton(const QString &text, const QString &pictogramName, QWidget *parent)
+{
+    return makeButton(text, pictogramName, palette::white,
+                      buttonSheet(palette::white, palette::sky, palette::blue, palette::pale, palette::blue,
+                                  palette::deepBlue),
+                      parent);
+}
+
+QPushButton *makePanelButton(const QString &text, const QString &pictogramName, QWidget *parent)
+{
+    return makeButton(text, pictogramName, palette::deepBlue,
+                      buttonSheet(palette::deepBlue, palette::white, palette::pale, palette::sky, palette::pale,
+                                  palette::sky.lighter(130)),
+                      parent);
+}
+
+} // namespace exerciseStyle

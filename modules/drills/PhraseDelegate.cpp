@@ -1,0 +1,104 @@
+#include "PhraseDelegate.h"
+
+#include "ExerciseStyle.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+
+namespace {
+
+constexpr int Margin = 8;
+constexpr int NumberSide = 26;
+constexpr int Gap = 4;
+
+QFont englishFont()
+{
+    return exerciseStyle::textFont(19);
+}
+
+QFont russianFont()
+{
+    QFont font = exerciseStyle::textFont(16);
+    font.setItalic(true);
+    return font;
+}
+
+int wrappedHeight(const QFont &font, const QString &text, int width)
+{
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+}
+
+} // namespace
+
+PhraseDelegate::PhraseDelegate(QAbstractItemView *view) : QStyledItemDelegate(view), m_view(view) {}
+
+PhraseDelegate::Boxes PhraseDelegate::layout(const QModelIndex &index, int width) const
+{
+    Boxes boxes;
+    const int left = Margin + NumberSide + 10;
+    const int textWidth = std::max(40, width - left - Margin);
+    const QString english = index.data(Qt::DisplayRole).toString();
+    const int englishHeight = wrappedHeight(englishFont(), english, textWidth);
+    boxes.number = QRect(Margin, Margin + 1, NumberSide, NumberSide);
+    boxes.english = QRect(left, Margin, textWidth, englishHeight);
+    int bottom = boxes.english.bottom();
+    if (index.data(TranslationShownRole).toBool()) {
+        const QString russian = index.data(TranslationRole).toString();
+        boxes.russian = QRect(left, bottom + Gap, textWidth, wrappedHeight(russianFont(), russian, textWidth));
+        bottom = boxes.russian.bottom();
+    }
+    boxes.height = std::max(bottom, boxes.number.bottom()) + Margin + 1;
+    return boxes;
+}
+
+QSize PhraseDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    const int width = m_view->viewport()->width();
+    return QSize(width, layout(index, width).height);
+}
+
+void PhraseDelegate::heightChanged(const QModelIndex &index)
+{
+    emit sizeHintChanged(index);
+}
+
+void PhraseDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QRect area = option.rect.adjusted(2, 1, -2, -1);
+    const Boxes boxes = layout(index, option.rect.width());
+    const bool current = m_view->currentIndex() == index;
+    const bool sounding = index.data(SoundingRole).toBool();
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (current || sounding) {
+        painter->setPen(current && m_view->hasFocus() ? QPen(exerciseStyle::accent().lighter(150), 2) : Qt::NoPen);
+        painter->setBrush(sounding ? QColor(0xFF, 0xF3, 0xD1) : exerciseStyle::highlight());
+        painter->drawRoundedRect(QRectF(area).adjusted(1, 1, -1, -1), 10, 10);
+    }
+    if (sounding) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(exerciseStyle::sun());
+        painter->drawRoundedRect(QRectF(area.left() + 1, area.top() + 6, 5, area.height() - 12), 2.5, 2.5);
+    }
+
+    const QRect number = boxes.number.translated(option.rect.topLeft());
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(current ? exerciseStyle::accent() : exerciseStyle::accent().lighter(170));
+    painter->drawEllipse(number);
+    painter->setPen(Qt::white);
+    painter->setFont(exerciseStyle::textFont(13, true));
+    painter->drawText(number, Qt::AlignCenter, QString::number(index.row() + 1));
+
+    painter->setFont(englishFont());
+    painter->setPen(exerciseStyle::ink());
+    painter->drawText(boxes.english.translated(option.rect.topLeft()), Qt::TextWordWrap,
+                      index.data(Qt::DisplayRole).toString());
+    if (!boxes.russian.isNull()) {
+        painter->setFont(russianFont());
+        painter->setPen(exerciseStyle::softInk());
+        painter->drawText(boxes.russian.translated(option.rect.topLeft()), Qt::TextWordWrap,
+                          index.data(TranslationRole).toString());
+    }
+    painter->restore();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Expected.h"
+#include "WavFile.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A text of the course, phrase by phrase: one phrase a line, in columns
+//   English phrase <TAB> Russian translation [<TAB> sound file (.wav)]
+struct Phrase {
+    int line = 0; // in the material file
+    QString english;
+    QString russian;
+    QString sound; // as the file names it; empty when the phrase has none
+    QString soundPath; // host path, filled in once the sound was found
+    platform::WavInfo soundInfo;
+};
+
+inline const QStringList PhraseColumns{QStringLiteral("английская фраза"), QStringLiteral("перевод"),
+                                       QStringLiteral("звук")};
+
+// The phrases of a text's bytes; the sounds are only named, not looked for.
+platform::Expected<std::vector<Phrase>> readPhraseText(QByteArrayView bytes, const QString &shownName);
+
+// The phrases of the text file at a course path, each named sound found and checked.
+platform::Expected<std::vector<Phrase>> readPhraseTextFile(const QString &coursePath);

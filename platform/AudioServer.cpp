@@ -1,0 +1,63 @@
+#include "AudioServer.h"
+
+#include "PulseConnection.h"
+
+#include <pulse/error.h>
+
+#include <cstdio>
+
+namespace platform {
+
+std::function<void(const QString &hostPath)> &soundPlayerBackend()
+{
+    static std::function<void(const QString &hostPath)> backend;
+    return backend;
+}
+
+AudioServer::AudioServer(QObject *parent) : QObject(parent) {}
+
+void AudioServer::connectToServer()
+{
+    if (m_connection || m_state != State::Connecting)
+        return;
+    if (soundPlayerBackend()) {
+        QMetaObject::invokeMethod(this, [this] { takeState(PA_CONTEXT_READY); }, Qt::QueuedConnection);
+        return;
+    }
+    m_connection = std::make_shared<PulseConnection>(&AudioServer::onContextState, this);
+    if (!m_connection->context())
+        QMetaObject::invokeMethod(this, [this] { takeState(PA_CONTEXT_FAILED); }, Qt::QueuedConnection);
+}
+
+AudioServer::~AudioServer()
+{
+    // Players may keep the connection a moment longer; this object hears no more of it.
+    if (m_connection)
+        m_connection->forgetStateCallback();
+}
+
+void AudioServer::onContextState(pa_context *context, void *server)
+{
+    // On the loop's thread: the state is taken over on the user-interface thread.
+    const int state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_FAILED)
+        std::fprintf(stderr, "sound server: %s\n", pa_strerror(pa_context_errno(context)));
+    auto *self = static_cast<AudioServer *>(server);
+    QMetaObject::invokeMethod(self, [self, state] { self->takeState(state); }, Qt::QueuedConnection);
+}
+
+void AudioServer::takeState(int contextState)
+{
+    if (m_state == State::Unavailable)
+        return; // said once
+    if (contextState == PA_CONTEXT_READY && m_state == State::Connecting) {
+        m_state = State::Ready;
+        emit ready();
+    } else if (contextState == PA_CONTEXT_FAILED || contextState == PA_CONTEXT_TERMINATED) {
+        m_state = State::Unavailable;
+        m_reason = QStringLiteral("звуковой сервер не отвечает");
+        emit unavailable(m_reason);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,274 @@
+#include "SoundPlayer.h"
+
+#include "AudioServer.h"
+#include "PulseConnection.h"
+#include "WavFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <pulse/error.h>
+#include <pulse/stream.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+enum StreamEvent { Started, Finished, Failed };
+
+// Small enough that the server asks for more often and the first samples go out at
+// once; large enough that a busy machine does not make the sound stutter.
+constexpr pa_usec_t TargetBufferMicroseconds = 250'000;
+
+QString reasonOf(int error)
+{
+    return error == PA_ERR_NOENTITY ? QStringLiteral("нет устройства для вывода звука")
+                                    : QStringLiteral("звуковой сервер не принял звук");
+}
+
+} // namespace
+
+// Everything one sound needs on the loop's thread: the file it is read from as the server
+// asks for more, and the stream it goes into.
+struct SoundPlayer::Stream {
+    SoundPlayer *owner = nullptr;
+    std::uint64_t generation = 0;
+    SNDFILE *file = nullptr;
+    std::size_t frameBytes = 0;
+    pa_stream *stream = nullptr;
+    pa_operation *drain = nullptr;
+    bool started = false;
+
+    ~Stream()
+    {
+        if (file)
+            sf_close(file);
+    }
+};
+
+SoundPlayer::SoundPlayer(AudioServer &server, QObject *parent) : QObject(parent), m_server(server)
+{
+    connect(&server, &AudioServer::ready, this, &SoundPlayer::onServerReady);
+    connect(&server, &AudioServer::unavailable, this, &SoundPlayer::onServerUnavailable);
+}
+
+SoundPlayer::~SoundPlayer()
+{
+    stop();
+}
+
+void SoundPlayer::play(const QString &hostPath)
+{
+    stop();
+    m_playing = hostPath;
+    if (const auto &backend = soundPlayerBackend()) {
+        backend(hostPath);
+        const std::uint64_t generation = m_generation;
+        QMetaObject::invokeMethod(this, [this, generation] { takeEvent(generation, Started, 0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, generation] { takeEvent(generation, Finished, 0); }, Qt::QueuedConnection);
+        return;
+    }
+    switch (m_server.state()) {
+    case AudioServer::State::Connecting:
+        return; // starts when the server is ready
+    case AudioServer::State::Unavailable:
+        fail(m_server.unavailableReason());
+        return;
+    case AudioServer::State::Ready:
+        start();
+        return;
+    }
+}
+
+void SoundPlayer::stop()
+{
+    ++m_generation;
+    release();
+    m_playing.clear();
+}
+
+void SoundPlayer::start()
+{
+    const QString name = QFileInfo(m_playing).fileName();
+    SF_INFO info{};
+    SNDFILE *file = sf_open(QFile::encodeName(m_playing).constData(), SFM_READ, &info);
+    if (!file) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(m_playing), sf_strerror(nullptr));
+        fail(QStringLiteral("звук «%1» не удаётся прочитать").arg(name));
+        return;
+    }
+    auto stream = std::make_unique<Stream>();
+    stream->owner = this;
+    stream->generation = m_generation;
+    stream->file = file;
+    stream->frameBytes = sizeof(short) * static_cast<std::size_t>(std::max(info.channels, 0));
+
+    pa_sample_spec spec{};
+    spec.format = PA_SAMPLE_S16NE;
+    spec.rate = static_cast<std::uint32_t>(std::max(info.samplerate, 0));
+    spec.channels = static_cast<std::uint8_t>(std::clamp(info.channels, 0, WavChannelLimit));
+    m_connection = m_server.connection();
+    if (!m_connection || info.channels > WavChannelLimit || !pa_sample_spec_valid(&spec)) {
+        fail(QStringLiteral("звук «%1» не удаётся воспроизвести").arg(name));
+        return;
+    }
+    pa_channel_map channels;
+    pa_channel_map_init_extend(&channels, spec.channels, PA_CHANNEL_MAP_WAVEEX);
+
+    PulseConnection::Lock lock(*m_connection);
+    stream->stream = pa_stream_new(m_connection->context(), "exercise sound", &spec, &channels);
+    if (!stream->stream) {
+        std::fprintf(stderr, "sound server: %s\n", pa_strerror(pa_context_errno(m_connection->context())));
+        fail(reasonOf(pa_context_errno(m_connection->context())));
+        return;
+    }
+    pa_stream_set_state_callback(stream->stream, &SoundPlayer::onStreamState, stream.get());
+    pa_stream_set_write_callback(stream->stream, &SoundPlayer::onWritable, stream.get());
+    pa_buffer_attr buffer{};
+    buffer.maxlength = static_cast<std::uint32_t>(-1);
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(TargetBufferMicroseconds, &spec));
+    buffer.prebuf = static_cast<std::uint32_t>(-1);
+    buffer.minreq = static_cast<std::uint32_t>(-1);
+    buffer.fragsize = static_cast<std::uint32_t>(-1);
+    if (pa_stream_connect_playback(stream->stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+        const int error = pa_context_errno(m_connection->context());
+        std::fprintf(stderr, "sound server: %s\n", pa_strerror(error));
+        pa_stream_set_state_callback(stream->stream, nullptr, nullptr);
+        pa_stream_set_write_callback(stream->stream, nullptr, nullptr);
+        pa_stream_unref(stream->stream);
+        stream->stream = nullptr;
+        fail(reasonOf(error));
+        return;
+    }
+    m_stream = std::move(stream);
+}
+
+void SoundPlayer::release()
+{
+    if (!m_stream)
+        return;
+    if (m_stream->stream) {
+        // Once the callbacks are gone under the lock, the loop's thread holds nothing of ours.
+        PulseConnection::Lock lock(*m_connection);
+        if (m_stream->drain) {
+            pa_operation_cancel(m_stream->drain);
+            pa_operation_unref(m_stream->drain);
+        }
+        pa_stream_set_state_callback(m_stream->stream, nullptr, nullptr);
+        pa_stream_set_write_callback(m_stream->stream, nullptr, nullptr);
+        pa_stream_disconnect(m_stream->stream);
+        pa_stream_unref(m_stream->stream);
+    }
+    m_stream.reset();
+}
+
+void SoundPlayer::fail(const QString &reason)
+{
+    const std::uint64_t generation = m_generation;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, reason] {
+            if (generation != m_generation)
+                return;
+            const QString path = m_playing;
+            stop();
+            emit failed(path, reason);
+        },
+        Qt::QueuedConnection);
+}
+
+void SoundPlayer::onServerReady()
+{
+    if (isPlaying() && !m_stream && !soundPlayerBackend())
+        start();
+}
+
+void SoundPlayer::onServerUnavailable(const QString &reason)
+{
+    if (isPlaying())
+        fail(reason);
+}
+
+void SoundPlayer::post(const Stream &stream, int event, int error)
+{
+    SoundPlayer *owner = stream.owner;
+    const std::uint64_t generation = stream.generation;
+    QMetaObject::invokeMethod(
+        owner, [owner, generation, event, error] { owner->takeEvent(generation, event, error); },
+        Qt::QueuedConnection);
+}
+
+void SoundPlayer::takeEvent(std::uint64_t generation, int event, int error)
+{
+    if (generation != m_generation)
+        return; // a sound that was cut off since
+    if (event == Started) {
+        emit started(m_playing);
+        return;
+    }
+    const QString path = m_playing;
+    stop();
+    if (event == Finished)
+        emit finished(path);
+    else
+        emit failed(path, reasonOf(error));
+}
+
+void SoundPlayer::onStreamState(pa_stream *stream, void *data)
+{
+    if (pa_stream_get_state(stream) != PA_STREAM_FAILED)
+        return;
+    const int error = pa_context_errno(pa_stream_get_context(stream));
+    std::fprintf(stderr, "sound server: %s\n", pa_strerror(error));
+    post(*static_cast<Stream *>(data), Failed, error);
+}
+
+void SoundPlayer::onWritable(pa_stream *stream, std::size_t bytes, void *data)
+{
+    Stream &sound = *static_cast<Stream *>(data);
+    const auto ended = [&] {
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+        sound.drain = pa_stream_drain(stream, &SoundPlayer::onDrained, &sound);
+    };
+    while (bytes >= sound.frameBytes) {
+        void *buffer = nullptr;
+        std::size_t size = bytes;
+        if (pa_stream_begin_write(stream, &buffer, &size) < 0 || !buffer || size < sound.frameBytes) {
+            post(sound, Failed, pa_context_errno(pa_stream_get_context(stream)));
+            return;
+        }
+        const auto wanted = static_cast<sf_count_t>(size / sound.frameBytes);
+        const sf_count_t frames = sf_readf_short(sound.file, static_cast<short *>(buffer), wanted);
+        if (frames <= 0) {
+            pa_stream_cancel_write(stream);
+            ended();
+            return;
+        }
+        const std::size_t written = static_cast<std::size_t>(frames) * sound.frameBytes;
+        if (pa_stream_write(stream, buffer, written, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+            post(sound, Failed, pa_context_errno(pa_stream_get_context(stream)));
+            return;
+        }
+        if (!sound.started) {
+            sound.started = true;
+            post(sound, Started);
+        }
+        if (frames < wanted) {
+            ended();
+            return;
+        }
+        bytes -= std::min(bytes, written);
+    }
+}
+
+void SoundPlayer::onDrained(pa_stream *, int success, void *data)
+{
+    Stream &sound = *static_cast<Stream *>(data);
+    post(sound, success ? Finished : Failed);
+}
+
+} // namespace platform

@@ -1,0 +1,160 @@
+// A pupil works through the sample course's reading and listening exercises with the real
+// modules, by keys alone, as each exercise window opens: the results reach the progress
+// file and survive the program's end.
+
+#include "AudioServer.h"
+#include "Dlg_OkCancel.h"
+#include "ExerciseDriver.h"
+#include "F_MainMirvellEng.h"
+#include "MessageBox.h"
+#include "ModuleFunctions.h"
+#include "Pause.h"
+#include "ScopedBackend.h"
+#include "Sound.h"
+#include "TemporaryCourse.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using KeyScript = std::function<void(QDialog *)>;
+
+// Plays a pupil's keys into every exercise window as it opens, chosen by its title.
+class Pupil : public QObject {
+public:
+    explicit Pupil(std::map<QString, KeyScript> scripts) : m_scripts(std::move(scripts)) {}
+
+    const QStringList &windows() const { return m_windows; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("ExerciseWindow")) {
+            auto *window = static_cast<QDialog *>(watched);
+            QTimer::singleShot(0, window, [this, window] { work(window); });
+        }
+        return false;
+    }
+
+private:
+    void work(QDialog *window)
+    {
+        m_windows << window->windowTitle();
+        const auto script = m_scripts.find(window->windowTitle());
+        if (script == m_scripts.end()) {
+            ADD_FAILURE() << "no keys for " << qPrintable(window->windowTitle());
+            pressKey(window, Qt::Key_Escape);
+            return;
+        }
+        script->second(window);
+        if (window->isVisible()) {
+            ADD_FAILURE() << qPrintable(window->windowTitle()) << " was left open";
+            window->reject();
+        }
+    }
+
+    std::map<QString, KeyScript> m_scripts;
+    QStringList m_windows;
+};
+
+KeyScript keys(std::initializer_list<int> pressed, const char *leaveBy = "ExerciseNext")
+{
+    const std::vector<int> sequence(pressed);
+    return [sequence, leaveBy](QDialog *window) {
+        for (int key : sequence)
+            pressKey(window, key);
+        ASSERT_TRUE(tabTo(window, QString::fromLatin1(leaveBy))) << qPrintable(window->windowTitle());
+        pressKey(window, Qt::Key_Return);
+    };
+}
+
+// The exercises still to come are left at once.
+const KeyScript leave = [](QDialog *window) { pressKey(window, Qt::Key_Escape); };
+
+} // namespace
+
+TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
+{
+    TemporaryCourse course;
+    course.copyFrom(QStringLiteral(MIRVELL_DEMO_DIR));
+    QFile::remove(course.filePath(QStringLiteral("Pupils/Ivanov/Progress.rep")));
+    qunsetenv("MIRVELL_DRILL_SCRIPT");
+    qputenv("MIRVELL_PUPIL", QByteArray("Иванов Петя"));
+    // Disk 2 of the course in a drive.
+    qputenv("MIRVELL_DRIVES", QStringLiteral("E=cdrom:%1").arg(course.filePath(QStringLiteral("Disk2"))).toUtf8());
+
+    std::vector<QString> messages;
+    platform::ScopedBackend<std::function<int(const platform::MessageBoxRequest &)>> boxes(
+        platform::messageBoxBackend(), [&](const platform::MessageBoxRequest &r) {
+            messages.push_back(r.text);
+            return platform::MessageBoxOk;
+        });
+    platform::ScopedBackend<std::function<void(const QString &)>> quiet(platform::soundBackend(), [](const QString &) {});
+    QStringList heard;
+    platform::ScopedBackend<std::function<void(const QString &)>> speaker(
+        platform::soundPlayerBackend(), [&](const QString &path) { heard << QFileInfo(path).fileName(); });
+    platform::ScopedBackend<std::function<void(std::chrono::milliseconds)>> noWait(platform::pauseBackend(),
+                                                                                  [](std::chrono::milliseconds) {});
+
+    Pupil pupil({
+        {"Как работать с курсом", keys({Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp})},
+        {"Текст «My Family»: первое знакомство", keys({Qt::Key_Return, Qt::Key_Right, Qt::Key_Down, Qt::Key_End})},
+        {"Произношение: межзубные звуки «th»", leave},
+        {"Словарь урока: знакомство со словами",
+         keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+               Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+               Qt::Key_Space})},
+        {"Словарь урока: закрепление", leave},
+        {"Текст «My Family»: чтение вслух", keys({Qt::Key_Down, Qt::Key_Space, Qt::Key_End})},
+        {"Текст «My Family» с переводом", keys({Qt::Key_End})},
+        {"Слова урока в тексте «My Family»", keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})},
+        {"Синхронный перевод: семья", leave},
+        {"Слова раздела в тексте «A Trip to the Sea»", keys({Qt::Key_End, Qt::Key_Up})},
+    });
+    qApp->installEventFilter(&pupil);
+    TDlgOkCancel dialog;
+    DlgOkCancel = &dialog;
+    {
+        TFormMain main;
+        main.FormShow();
+        ASSERT_FALSE(main.isEnding());
+        main.ExecuteLesson(1, 1); // the instruction, the text, then the placeholder of exercise 3
+        main.ExecuteLesson(1, 4); // the cards, then the placeholder of exercise 5
+        main.ExecuteLesson(2, 1); // the text read aloud, with its translation, by vocabulary, then exercise 4
+        main.ExecuteLesson(4, 5); // the trip by vocabulary, from disk 2
+    } // the shutdown saves the report
+    qApp->removeEventFilter(&pupil);
+    DlgOkCancel = nullptr;
+    qunsetenv("MIRVELL_PUPIL");
+    qunsetenv("MIRVELL_DRIVES");
+    EXPECT_TRUE(messages.empty()) << qPrintable(messages.front());
+    EXPECT_EQ(pupil.windows().size(), 10) << qPrintable(pupil.windows().join(u'|'));
+    // What the pupil heard came from the course's own sounds.
+    for (const char *sound : {"text01.wav", "text02.wav", "dog.wav", "father.wav", "camera.wav"})
+        EXPECT_TRUE(heard.contains(QString::fromLatin1(sound))) << sound << ": " << qPrintable(heard.join(u' '));
+
+    ASSERT_EQ(ReadReport("Pupils\\Ivanov"), 0);
+    struct Kept {
+        std::int32_t section;
+        std::int32_t exercise;
+        const char *what;
+    };
+    for (const Kept &kept : {Kept{1, 1, "the instruction"}, Kept{1, 2, "the text"}, Kept{1, 4, "the word cards"},
+                             Kept{2, 1, "the text read aloud"}, Kept{2, 2, "the text with its translation"},
+                             Kept{2, 3, "the text by vocabulary"}, Kept{4, 5, "the trip by vocabulary"}}) {
+        TRecReport record;
+        GetRepExec(&record, kept.section, kept.exercise);
+        EXPECT_EQ(record.KindRes, KindResViewed) << kept.what;
+    }
+    ReadReport("");
+}
