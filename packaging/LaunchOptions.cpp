@@ -1,0 +1,76 @@
+#include "LaunchOptions.h"
+
+namespace {
+
+using platform::Expected;
+
+constexpr double LargestScale = 8.0;
+
+Expected<LaunchOptions> badScale(const QString &scale)
+{
+    return Expected<LaunchOptions>::failure(
+        QStringLiteral("Масштаб «%1» не подходит: нужно auto, off или число от 1 до 8.").arg(scale));
+}
+
+} // namespace
+
+std::optional<LaunchOptions> withScale(LaunchOptions options, const QString &scale)
+{
+    const QString value = scale.trimmed().toLower();
+    options.scaleChosen = true;
+    if (value.isEmpty() || value == QLatin1String("auto")) {
+        options.scale = LaunchOptions::Scale::Auto;
+        return options;
+    }
+    if (value == QLatin1String("off")) {
+        options.scale = LaunchOptions::Scale::Off;
+        return options;
+    }
+    bool number = false;
+    const double factor = value.toDouble(&number);
+    if (!number || factor < 1.0 || factor > LargestScale)
+        return std::nullopt;
+    options.scale = LaunchOptions::Scale::Fixed;
+    options.fixedScale = factor;
+    return options;
+}
+
+Expected<LaunchOptions> readLaunchOptions(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    LaunchOptions options;
+    options.courseFolder = environment.value(QStringLiteral("MIRVELL_COURSE"));
+    if (environment.contains(QStringLiteral("MIRVELL_SCALE"))) {
+        const QString scale = environment.value(QStringLiteral("MIRVELL_SCALE"));
+        const auto scaled = withScale(options, scale);
+        if (!scaled)
+            return badScale(scale);
+        options = *scaled;
+    }
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        const auto valueOf = [&](const QString &option) -> std::optional<QString> {
+            if (argument.startsWith(option + u'='))
+                return argument.mid(option.size() + 1);
+            if (argument == option && i + 1 < arguments.size())
+                return arguments[++i];
+            return std::nullopt;
+        };
+        if (const auto folder = valueOf(QStringLiteral("--course"))) {
+            options.courseFolder = *folder;
+        } else if (const auto scale = valueOf(QStringLiteral("--scale"))) {
+            const auto scaled = withScale(options, *scale);
+            if (!scaled)
+                return badScale(*scale);
+            options = *scaled;
+        } else if (argument.startsWith(u'-')) {
+            return Expected<LaunchOptions>::failure(
+                QStringLiteral("Неизвестный параметр «%1». Можно указать папку курса (--course ПАПКА) "
+                               "и масштаб (--scale auto, off или число).")
+                    .arg(argument));
+        } else {
+            options.courseFolder = argument;
+        }
+    }
+    return options;
+}

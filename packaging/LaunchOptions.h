@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Expected.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the person starting the course asked for, on the command line or in the
+// environment. The command line wins over the environment.
+struct LaunchOptions {
+    // The course folder: `--course DIR`, a bare DIR, or MIRVELL_COURSE; empty: look further.
+    QString courseFolder;
+
+    // How the windows are scaled: `--scale auto|off|FACTOR` or MIRVELL_SCALE.
+    enum class Scale { Auto, Off, Fixed };
+    Scale scale = Scale::Auto;
+    double fixedScale = 1.0;
+    bool scaleChosen = false; // else the classroom's setting, if any, applies
+};
+
+// Fails, saying why in Russian, for an option it does not know or a scale that is no
+// number from 1 to 8.
+platform::Expected<LaunchOptions> readLaunchOptions(const QStringList &arguments,
+                                                    const QProcessEnvironment &environment);
+
+// The scale setting as written in a file or a variable; empty when it is not one.
+std::optional<LaunchOptions> withScale(LaunchOptions options, const QString &scale);

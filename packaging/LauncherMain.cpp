@@ -1,0 +1,144 @@
+// The launcher of an installed course: mirvell-english starts the pupils' course, and
+// mirvell-teacher the teacher's viewer, in the course folder (see CourseFolder.h), with
+// the windows scaled to fill the screen (see ScreenScale.h). A desktop entry starts it.
+//   mirvell-english [--course FOLDER | FOLDER] [--scale auto|off|FACTOR]
+
+#include "CourseFolder.h"
+#include "LaunchOptions.h"
+#include "ScreenScale.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+constexpr char Program[] = MIRVELL_LAUNCHED_PROGRAM;
+constexpr char Title[] = "MIRVELL English";
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen");
+}
+
+// Said on standard error always, and in a window when there is a screen to show it on.
+int fail(const QString &text)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(text));
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QMessageBox::critical(nullptr, QString::fromLatin1(Title), text);
+    return 1;
+}
+
+// The programs beside the launcher in a build tree, else where the package puts them.
+QString programFolder()
+{
+    const QDir here(QCoreApplication::applicationDirPath());
+    if (QFileInfo::exists(here.filePath(QString::fromLatin1(Program))))
+        return here.path();
+    return QDir::cleanPath(here.filePath(QStringLiteral(MIRVELL_PROGRAMS_FROM_LAUNCHER)));
+}
+
+// The installed sample course, or the demo course of a build tree.
+QString installedCourse()
+{
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString installed = QDir::cleanPath(here.filePath(QStringLiteral(MIRVELL_COURSE_FROM_LAUNCHER)));
+    return QFileInfo(installed).isDir() ? installed : QDir::cleanPath(here.filePath(QStringLiteral("../demo")));
+}
+
+QString classroomSettingsFile()
+{
+    const QString chosen = qEnvironmentVariable("MIRVELL_CLASSROOM_SETTINGS");
+    return chosen.isEmpty() ? QStringLiteral("/etc/mirvell-english/classroom.conf") : chosen;
+}
+
+QString scaleFactorFor(const LaunchOptions &options)
+{
+    if (options.scale == LaunchOptions::Scale::Off)
+        return {};
+    if (options.scale == LaunchOptions::Scale::Fixed)
+        return QString::number(options.fixedScale);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double factor = screen ? courseScaleFor(screen->size()) : 1.0;
+    return factor > 1.0 ? QString::number(factor) : QString();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::unique_ptr<QCoreApplication> application;
+    if (hasDisplay())
+        application = std::make_unique<QApplication>(argc, argv);
+    else
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
+
+    auto options = readLaunchOptions(QCoreApplication::arguments().mid(1), QProcessEnvironment::systemEnvironment());
+    if (!options)
+        return fail(options.error());
+    LaunchOptions launch = std::move(options).value();
+
+    const QSettings classroom(classroomSettingsFile(), QSettings::IniFormat);
+    if (!launch.scaleChosen && classroom.contains(QStringLiteral("course/scale"))) {
+        const QString scale = classroom.value(QStringLiteral("course/scale")).toString();
+        const auto scaled = withScale(launch, scale);
+        if (!scaled)
+            return fail(QStringLiteral("В настройках класса «%1»: масштаб «%2» не подходит.")
+                            .arg(classroomSettingsFile(), scale));
+        launch = *scaled;
+    }
+
+    const CoursePlaces places{
+        launch.courseFolder,
+        classroom.value(QStringLiteral("course/folder")).toString(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/mirvell-english/course"),
+        installedCourse(),
+    };
+    const auto folder = chooseCourseFolder(places);
+    if (!folder)
+        return fail(folder.error());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (const QString factor = scaleFactorFor(launch); !factor.isEmpty())
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.value());
+    program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    QByteArray errors; // kept to explain a program that could not even start
+    QObject::connect(&program, &QProcess::readyReadStandardError, [&] {
+        const QByteArray chunk = program.readAllStandardError();
+        std::fwrite(chunk.constData(), 1, static_cast<std::size_t>(chunk.size()), stderr);
+        errors = (errors + chunk).right(4096);
+    });
+    QObject::connect(&program, &QProcess::finished, application.get(), &QCoreApplication::quit);
+    program.start(QDir(programFolder()).filePath(QString::fromLatin1(Program)), {});
+    if (!program.waitForStarted())
+        return fail(QStringLiteral("Не удалось запустить «%1»: %2").arg(program.program(), program.errorString()));
+    QCoreApplication::exec();
+    program.waitForFinished();
+    const QByteArray rest = program.readAllStandardError();
+    std::fwrite(rest.constData(), 1, static_cast<std::size_t>(rest.size()), stderr);
+    errors += rest;
+
+    // The system's loader refuses a program one of whose libraries is missing.
+    constexpr int LoaderRefused = 127;
+    if (program.exitStatus() == QProcess::NormalExit && program.exitCode() == LoaderRefused
+        && errors.contains("error while loading shared libraries")) {
+        const QByteArray line = errors.mid(errors.indexOf("error while loading")).split('\n').first();
+        return fail(QStringLiteral("Курс не запускается: не хватает части программы. Переустановите курс.\n(%1)")
+                        .arg(QString::fromLocal8Bit(line)));
+    }
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : 1;
+}
