@@ -94,6 +94,7 @@ void TBtnImgItListQX::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // Always white, whatever the parent or the palette says: the pictures are made for it.
     painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // on a screen that shows the course larger
     painter.drawImage(m_layout.title, m_titleDrawn);
     painter.drawImage(m_layout.mark, m_markDrawn);
 

@@ -75,6 +75,7 @@ void TBtnImgTransD1QX::paintEvent(QPaintEvent *)
     else if (m_releaseLook == ReleaseLook::Normal)
         shown = &m_normal;
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // on a screen that shows the course larger
     painter.drawImage(0, 0, shown->drawn);
 }
 

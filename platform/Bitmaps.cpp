@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QWidget>
 #include <QPainter>
 
 #include <cstdio>
@@ -74,6 +75,17 @@ QImage loadBitmap(QStringView coursePath)
 
     cache().insert(path, CachedBitmap{status->modified, status->size, picture});
     return picture;
+}
+
+QPixmap pixmapForScreen(const QImage &picture, const QWidget *widget)
+{
+    const qreal ratio = widget ? widget->devicePixelRatioF() : 1.0;
+    if (picture.isNull() || ratio == 1.0)
+        return QPixmap::fromImage(picture);
+    QPixmap sharp = QPixmap::fromImage(
+        picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    sharp.setDevicePixelRatio(ratio);
+    return sharp;
 }
 
 QImage loadWindowPicture(QStringView coursePath)

@@ -3,6 +3,7 @@
 #include "BitmapError.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QPoint>
 #include <QRgb>
 #include <QStringView>
@@ -10,6 +11,8 @@
 #include <cstdint>
 
 class QPainter;
+
+class QWidget;
 
 namespace platform {
 
@@ -23,6 +26,11 @@ QImage loadBitmap(QStringView coursePath);
 // misses one still opens, plainly drawn, so a missing or damaged file gives an empty
 // picture and standard error names it.
 QImage loadWindowPicture(QStringView coursePath);
+
+// A picture for a widget on a screen whose windows are scaled (the course made larger on
+// a large screen): resampled smoothly to the screen's pixels once, so that it is not
+// blown up pixel by pixel at every paint.
+QPixmap pixmapForScreen(const QImage &picture, const QWidget *widget);
 
 // Forgets every decoded picture.
 void clearBitmapCache();

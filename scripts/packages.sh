@@ -9,7 +9,7 @@ MIRVELL_PACKAGES=(
     libsndfile1-dev libpulse-dev
     fonts-liberation fonts-dejavu-core
     xvfb xdotool x11-utils xfonts-base
-    dpkg-dev desktop-file-utils
+    dpkg-dev desktop-file-utils imagemagick
     espeak-ng   # speaks the sample course's English sounds at build time
     pulseaudio  # the private sound server that the tests of sound start
 )

@@ -46,7 +46,7 @@ TDlgOkCancel::TDlgOkCancel(QWidget *parent)
 
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 310, 130);
-    Image1->setPixmap(QPixmap::fromImage(platform::loadWindowPicture(u"BitMap\\DlgOkCancel.bmp")));
+    Image1->setPixmap(platform::pixmapForScreen(platform::loadWindowPicture(u"BitMap\\DlgOkCancel.bmp"), Image1));
 
     LabelText = new QLabel(QStringLiteral("LabelText"), this);
     LabelText->setGeometry(10, 10, 291, 66);

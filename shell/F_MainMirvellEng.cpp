@@ -121,7 +121,7 @@ void TFormMain::buildLayout()
     Image1 = new QLabel(m_stage);
     Image1->setGeometry(0, 0, StageWidth, StageHeight);
     const QImage background = platform::loadWindowPicture(u"BitMap\\FormMain.bmp");
-    Image1->setPixmap(QPixmap::fromImage(background));
+    Image1->setPixmap(platform::pixmapForScreen(background, Image1));
     // Around the 800x600 layout, a larger screen shows the background's frame colour.
     QPalette frame = palette();
     frame.setColor(QPalette::Window, background.isNull() ? QColor(Qt::white) : background.pixelColor(0, 0));

@@ -176,7 +176,7 @@ void TFormTeacher::createComponents()
     // it, then the lists and the grid above them all.
     Image1 = new QLabel(m_designArea);
     const QImage background = platform::loadWindowPicture(u"BitMap\\FormTeacher.bmp");
-    Image1->setPixmap(QPixmap::fromImage(background));
+    Image1->setPixmap(platform::pixmapForScreen(background, Image1));
     Image1->setGeometry(QRect(QPoint(0, 0), background.isNull() ? DesignSize : background.size()));
     // Around the 800x600 layout a larger screen shows the background's frame colour, as
     // around the shell's; without a background, the button face.

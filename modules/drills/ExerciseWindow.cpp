@@ -250,6 +250,7 @@ void ExerciseWindow::keyPressEvent(QKeyEvent *event)
 void ExerciseWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // on a screen that shows the course larger
     if (m_background.isNull()) {
         // Without its picture the window is still plain to read.
         painter.fillRect(rect(), exerciseStyle::accent());
