@@ -64,10 +64,14 @@ struct Menu {
     }
 };
 
+// Made at the first use and gone before the application object, whose widgets they are.
+std::unique_ptr<Menu> sharedMenu;
+
 Menu &menu()
 {
-    static Menu shared;
-    return shared;
+    if (!sharedMenu)
+        sharedMenu = std::make_unique<Menu>();
+    return *sharedMenu;
 }
 
 // Paints every widget into one image, one below the other, as the menu shows them.
@@ -141,5 +145,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    sharedMenu.reset();
     return 0;
 }
