@@ -3,9 +3,15 @@
 
 #include "MessageBox.h"
 #include "ModuleFunctions.h"
+#include "U_Teacher.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -17,6 +23,38 @@ void showFailure(const QString &text)
 QString courseFolder()
 {
     return QDir::toNativeSeparators(QDir::currentPath());
+}
+
+void printLine(const QString &line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+}
+
+// For automation: MIRVELL_STARTUP_PROBE makes the program print what the viewer shows once
+// it is up (the pupils, the first pupil's sections, the first section's exercises with
+// their results), and end there when its value is "quit".
+void reportWhatTheViewerShows()
+{
+    auto *viewer = qobject_cast<TFormTeacher *>(QApplication::activeModalWidget());
+    if (!viewer) {
+        QTimer::singleShot(50, reportWhatTheViewerShows);
+        return;
+    }
+    printLine(QStringLiteral("viewer shown"));
+    for (int row = 0; row < viewer->ListBoxUsers->count(); ++row)
+        printLine(QStringLiteral("pupil\t") + viewer->ListBoxUsers->item(row)->text());
+    for (int row = 0; row < viewer->ListBoxMain->count(); ++row)
+        printLine(QStringLiteral("section\t") + viewer->ListBoxMain->item(row)->text());
+    for (int row = 0; row < viewer->StrGridSec->rowCount(); ++row) {
+        const auto cell = [&](int column) {
+            const QTableWidgetItem *item = viewer->StrGridSec->item(row, column);
+            return item ? item->text() : QString();
+        };
+        printLine(QStringLiteral("exercise\t") + cell(0) + u'\t' + cell(1));
+    }
+    std::fflush(stdout);
+    if (qEnvironmentVariable("MIRVELL_STARTUP_PROBE") == QLatin1String("quit"))
+        viewer->close();
 }
 
 } // namespace
@@ -38,6 +76,8 @@ int main(int argc, char **argv)
         DBDestroy();
         return 1;
     }
+    if (qEnvironmentVariableIsSet("MIRVELL_STARTUP_PROBE"))
+        QTimer::singleShot(0, reportWhatTheViewerShows);
     TeacherShow(0);
     PupilbaseDestroy();
     DBDestroy();
