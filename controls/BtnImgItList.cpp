@@ -237,11 +237,11 @@ QImage TBtnImgItListQX::prepared(const QImage &picture, bool transparent, std::u
         return picture;
     // The entries of a list share a handful of pictures: each is prepared once.
     static QHash<QPair<qint64, QRgb>, QImage> preparedPictures;
-    const QRgb key = platform::rgbOfColor(color);
+    const QRgb key = common::rgbOfColor(color);
     const QPair<qint64, QRgb> id{picture.cacheKey(), key};
     if (const auto found = preparedPictures.constFind(id); found != preparedPictures.constEnd())
         return *found;
     if (preparedPictures.size() >= 256)
         preparedPictures.clear();
-    return preparedPictures.insert(id, platform::withKeyColorLeftOut(picture, key)).value();
+    return preparedPictures.insert(id, common::withKeyColorLeftOut(picture, key)).value();
 }

@@ -178,7 +178,7 @@ void TBtnImgTransD1QX::pressed(QMouseEvent *event, bool startsClick)
 
 TBtnImgTransD1QX::Picture TBtnImgTransD1QX::preparedPicture(const QImage &picture)
 {
-    return {picture, platform::withKeyColorLeftOut(picture, platform::topRightColor(picture))};
+    return {picture, common::withKeyColorLeftOut(picture, common::topRightColor(picture))};
 }
 
 void TBtnImgTransD1QX::makeCurrent(const Picture &picture)
@@ -212,5 +212,5 @@ bool TBtnImgTransD1QX::isUnderPointer() const
 
 void TBtnImgTransD1QX::updateToolTip()
 {
-    setToolTip(m_showHint ? platform::withQtLineBreaks(m_hint) : QString());
+    setToolTip(m_showHint ? common::withQtLineBreaks(m_hint) : QString());
 }

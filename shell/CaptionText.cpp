@@ -6,5 +6,5 @@
 
 void setCaption(QLabel *label, const QString &caption)
 {
-    label->setText(platform::withQtLineBreaks(caption));
+    label->setText(common::withQtLineBreaks(caption));
 }

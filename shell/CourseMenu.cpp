@@ -73,7 +73,7 @@ void TFormMain::CreateListExecute()
     const std::int32_t count = GetCount(1, 0);
     startList(ScrollBoxLeft, count);
     for (std::int32_t section = 1; section <= count; ++section) {
-        TBtnImgItListQX *entry = CreateItemMain(section, nodeOf(section, 0));
+        TBtnImgItListQX *entry = CreateItemMain(section, common::nodeOf(section, 0));
         ItemsMain.push_back(entry);
         if (section == 1) {
             entry->takeFocus();
@@ -93,14 +93,14 @@ TBtnImgItListQX *TFormMain::CreateItemMain(std::int32_t section, TRecNode node)
     entry->setGeometry(entryBounds(section));
     entry->OnClick = [this](TBtnImgItListQX *sender) { ItemMainClick(sender); };
     const QString name = QStringLiteral("Item%1").arg(section);
-    const QString title = platform::textOf(node.Title);
+    const QString title = common::textOf(node.Title);
     entry->setCaption(title.isEmpty() ? name : title);
     entry->setObjectName(name);
     entry->setVisible(true);
     entry->setGroup(0);
     entry->setNumber(section);
     entry->setBitTitle(platform::loadBitmap(SectionTitlePicture));
-    const TRecReport report = progressOf(section, 0);
+    const TRecReport report = common::progressOf(section, 0);
     entry->setBitMarkTransparent(true);
     entry->setBitMarkTransColor(MarkTransparentColor);
     ChangeItemSec(entry.get(), report);
@@ -115,7 +115,7 @@ TBtnImgItListQX *TFormMain::CreateItemSec(std::int32_t section, std::int32_t exe
     entry->setGeometry(entryBounds(exercise));
     entry->OnClick = [this](TBtnImgItListQX *sender) { ItemSecClick(sender); };
     const QString name = QStringLiteral("ItemS%1").arg(exercise);
-    const QString title = platform::textOf(node.Title);
+    const QString title = common::textOf(node.Title);
     entry->setCaption(title.isEmpty() ? name : title);
     entry->setObjectName(name);
     entry->setVisible(true);
@@ -124,7 +124,7 @@ TBtnImgItListQX *TFormMain::CreateItemSec(std::int32_t section, std::int32_t exe
     entry->setBitTitTransparent(true);
     entry->setBitTitTransColor(WhiteColor);
     entry->setBitTitle(platform::loadBitmap(titlePictureFor(node.KindExec)));
-    const TRecReport report = progressOf(section, exercise);
+    const TRecReport report = common::progressOf(section, exercise);
     entry->setBitMarkTransparent(true);
     entry->setBitMarkTransColor(MarkTransparentColor);
     ChangeItemSec(entry.get(), report);
@@ -149,8 +149,8 @@ void TFormMain::ItemMainClick(TBtnImgItListQX *entry)
     const std::int32_t count = GetCount(section, 1);
     startList(ScrollBoxRight, count);
     for (std::int32_t exercise = 1; exercise <= count; ++exercise)
-        ItemsSec.push_back(CreateItemSec(section, exercise, nodeOf(section, exercise)));
-    setCaption(LabelMain, platform::textOf(nodeOf(section, 0).Title));
+        ItemsSec.push_back(CreateItemSec(section, exercise, common::nodeOf(section, exercise)));
+    setCaption(LabelMain, common::textOf(common::nodeOf(section, 0).Title));
 }
 
 void TFormMain::ItemSecClick(TBtnImgItListQX *entry)
@@ -162,7 +162,7 @@ void TFormMain::ItemSecClick(TBtnImgItListQX *entry)
 void TFormMain::ItListEnter(TBtnImgItListQX *entry)
 {
     platform::playSound(EntrySound);
-    if (const auto line = exerciseInfoLine(progressOf(entry->group(), entry->number())))
+    if (const auto line = exerciseInfoLine(common::progressOf(entry->group(), entry->number())))
         setCaption(LabelRes, *line);
 }
 
@@ -174,7 +174,7 @@ void TFormMain::ItListMouseEnter(TBtnImgItListQX *entry)
 void TFormMain::ItListMainEnter(TBtnImgItListQX *entry)
 {
     platform::playSound(EntrySound);
-    setCaption(LabelRes, sectionInfoLine(progressOf(entry->number(), 0)));
+    setCaption(LabelRes, sectionInfoLine(common::progressOf(entry->number(), 0)));
 }
 
 void TFormMain::ItListMainMouseEnter(TBtnImgItListQX *entry)

@@ -104,7 +104,7 @@ std::optional<std::int32_t> callExerciseModule(const ExerciseCall &call, TRecNod
         assignBytes(node.PathExec, folder);
 
     if (plan.reference != Reference::None) {
-        const TRecReport referenced = progressOf(call.section, node.RefExec);
+        const TRecReport referenced = common::progressOf(call.section, node.RefExec);
         if (referenced.KindRes == KindResNotDone)
             return std::nullopt;
         node.FileName2 = referenced.FileRes1;

@@ -38,7 +38,7 @@ const QString ErrorBase = QStringLiteral("Error Base");
 
 QByteArray cp1251(const QString &text)
 {
-    return platform::toCp1251Lossy(text);
+    return common::toCp1251Lossy(text);
 }
 
 QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QString &hint)
@@ -260,7 +260,7 @@ void TFormMain::reportStartUpProbe()
 bool TFormMain::takePupil(const TRecUser &chosen)
 {
     CurrentUser = chosen;
-    setCaption(LabelNameUser, QStringLiteral("Пользователь: ") + platform::textOf(CurrentUser.NameUser));
+    setCaption(LabelNameUser, QStringLiteral("Пользователь: ") + common::textOf(CurrentUser.NameUser));
     LabelNameUser->adjustSize();
     if (ReadReport(toStdString(CurrentUser.PathUser).c_str()) != 0) {
         showStandardError(QStringLiteral("Невозможно чтение отчета."), ErrorBase);

@@ -28,16 +28,16 @@ void TFormMain::ExecuteLesson(std::int32_t section, std::int32_t exercise)
     std::int32_t continueCode = ContinueWithNextExercise;
     std::int32_t n = exercise;
     while (true) {
-        TRecNode node = nodeOf(section, n);
-        TRecReport current = progressOf(section, n);
+        TRecNode node = common::nodeOf(section, n);
+        TRecReport current = common::progressOf(section, n);
 
         if (CurrentUser.OrderStrict == 1) {
-            if (section > 1 && progressOf(section - 1, 0).KindRes != KindResPercentPassed) {
+            if (section > 1 && common::progressOf(section - 1, 0).KindRes != KindResPercentPassed) {
                 ShowDlgOk(QStringLiteral("Этот раздел станет доступным \rтолько после выполнения \rпредыдущего."));
                 return;
             }
             if (n > 1) {
-                const std::uint8_t previous = progressOf(section, n - 1).KindRes;
+                const std::uint8_t previous = common::progressOf(section, n - 1).KindRes;
                 if (previous == KindResNotDone || previous == KindResInstructionOnly) {
                     ShowDlgOk(QStringLiteral("Это упражнение станет доступным \rтолько после выполнения \rпредыдущего."));
                     return;
@@ -68,23 +68,23 @@ void TFormMain::ExecuteLesson(std::int32_t section, std::int32_t exercise)
                                                   "Оставить прежнюю оценку?"))
                    != TDlgOkCancel::ResultCancel;
         };
-        if (storesNewResult(progressOf(section, n), current, askToKeep))
+        if (storesNewResult(common::progressOf(section, n), current, askToKeep))
             SetRepExec(section, n, current);
 
         platform::pause(PauseAfterExercise);
 
         if (n >= 1 && static_cast<std::size_t>(n) <= ItemsSec.size()) {
             TBtnImgItListQX *entry = ItemsSec[static_cast<std::size_t>(n - 1)];
-            ChangeItemSec(entry, progressOf(section, n));
+            ChangeItemSec(entry, common::progressOf(section, n));
             entry->takeFocus();
         }
 
         const std::int32_t count = GetCount(section, 1);
         SectionTally tally;
         for (std::int32_t i = 1; i <= count; ++i)
-            tally.add(progressOf(section, i));
+            tally.add(common::progressOf(section, i));
         if (const auto mark = tally.mark()) {
-            TRecReport sectionRecord = progressOf(section, 0);
+            TRecReport sectionRecord = common::progressOf(section, 0);
             sectionRecord.MarkRes = *mark;
             sectionRecord.KindRes = KindResPercentPassed;
             SetRepExec(section, 0, sectionRecord);

@@ -285,7 +285,7 @@ void TFormTeacher::ListBoxMainClick()
         GetNodeExec(section, item, &node);
         TRecReport record{};
         GetRepExec(&record, section, item);
-        StrGridSec->setItem(item - 1, 0, new QTableWidgetItem(platform::textOf(node.Title)));
+        StrGridSec->setItem(item - 1, 0, new QTableWidgetItem(common::textOf(node.Title)));
         StrGridSec->setItem(item - 1, 1, new QTableWidgetItem(gridResultText(record.KindRes, record.MarkRes)));
     }
 }
@@ -333,7 +333,7 @@ void TFormTeacher::fillUserList(std::string_view list)
     // Decoded in one piece, as opening a converter costs far more than one entry's
     // characters; the separator is the same character in code page 1251 and Unicode.
     const QByteArrayView walked(m_userList.constData(), rest.data() - m_userList.constData());
-    const QStringList rows = platform::fromCp1251(walked).split(QChar(PupilListSeparator), Qt::SkipEmptyParts);
+    const QStringList rows = common::fromCp1251(walked).split(QChar(PupilListSeparator), Qt::SkipEmptyParts);
     Q_ASSERT(rows.size() == m_userEntries.size());
     const QSignalBlocker quiet(ListBoxUsers);
     ListBoxUsers->addItems(rows);
@@ -348,7 +348,7 @@ void TFormTeacher::fillSectionList()
         GetNodeExec(section, 0, &node);
         TRecReport record{};
         GetRepExec(&record, section, 0);
-        QString row = platform::textOf(node.Title);
+        QString row = common::textOf(node.Title);
         if (record.KindRes == KindResPercentPassed)
             row += QStringLiteral(" - Выполнен");
         rows.append(row);
@@ -367,7 +367,7 @@ void TFormTeacher::setExerciseRowCount(int count)
 
 void TFormTeacher::setDetail(const QString &text)
 {
-    LabelRes->setText(platform::withQtLineBreaks(text));
+    LabelRes->setText(common::withQtLineBreaks(text));
 }
 
 void TFormTeacher::clearResults()

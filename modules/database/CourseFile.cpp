@@ -13,7 +13,7 @@
 #include <limits>
 #include <optional>
 
-using platform::Expected;
+using common::Expected;
 
 namespace {
 
@@ -246,7 +246,7 @@ bool CourseReader::readTextValue(const QJsonValue &value, const QString &field, 
 {
     if (!value.isString())
         return fail(place, field, QStringLiteral("должно быть текстом"));
-    const auto bytes = platform::toCp1251(value.toString());
+    const auto bytes = common::toCp1251(value.toString());
     if (!bytes)
         return fail(place, field, QStringLiteral("содержит знак, которого нет в кодировке Windows-1251"));
     if (static_cast<std::size_t>(bytes->size()) > ShortStringCapacity)

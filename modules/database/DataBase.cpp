@@ -45,7 +45,7 @@ void reportCourseFault(const QString &fault, const QString &detail)
 extern "C" std::int32_t DBInit(const char *fileName, std::int32_t /*flag*/)
 {
     loadedCourse.reset();
-    const QString displayName = platform::fromCp1251(fileName ? fileName : "");
+    const QString displayName = common::fromCp1251(fileName ? fileName : "");
     QFile file(platform::hostPathFromCp1251(fileName));
     if (!file.open(QIODevice::ReadOnly)) {
         reportCourseFault(QStringLiteral("%1: %2").arg(displayName, platform::fileProblemText(file)),

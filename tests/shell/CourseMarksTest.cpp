@@ -1,6 +1,7 @@
 #include "CourseMarks.h"
 
 #include "DayDate.h"
+#include "ResultDateText.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST(CourseMarks, TheInfoLines)
 {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     const QString date = QStringLiteral(" понедельник, 14 декабря, 2026 год.");
-    ASSERT_EQ(resultDateText(dayCountOf(QDate(2026, 12, 14)), russian), date);
+    ASSERT_EQ(common::resultDateText(dayCountOf(QDate(2026, 12, 14)), russian), date);
     struct Case {
         std::uint8_t kind;
         std::int32_t mark;

@@ -11,17 +11,17 @@
 
 namespace {
 
-using platform::textOf;
+using common::textOf;
 
 TRecNode nodeWithFiles(std::uint8_t kind)
 {
     TRecNode node = FakeModules::exercise(QStringLiteral("E"), kind, 1, QStringLiteral("\\Unit1"));
-    platform::setText(node.FileName1, u"f1");
-    platform::setText(node.FileName2, u"f2");
-    platform::setText(node.FileName3, u"f3");
+    common::setText(node.FileName1, u"f1");
+    common::setText(node.FileName2, u"f2");
+    common::setText(node.FileName3, u"f3");
     // FileName4 stays empty
-    platform::setText(node.FileName5, u"f5");
-    platform::setText(node.FileName6, u"f6");
+    common::setText(node.FileName5, u"f5");
+    common::setText(node.FileName6, u"f6");
     node.RefExec = 2;
     return node;
 }
@@ -106,8 +106,8 @@ TEST_F(ExerciseCallTest, ExercisesBuiltOnARecordingTakeItsFiles)
     TRecReport referenced;
     std::memset(&referenced, 0, sizeof referenced);
     referenced.KindRes = 2;
-    platform::setText(referenced.FileRes1, u"Pupils\\Ivanov\\S3_2.wav");
-    platform::setText(referenced.FileRes2, u"Pupils\\Ivanov\\key.wav");
+    common::setText(referenced.FileRes1, u"Pupils\\Ivanov\\S3_2.wav");
+    common::setText(referenced.FileRes2, u"Pupils\\Ivanov\\key.wav");
     fakes.reports["Pupils\\Ivanov"][{3, 2}] = referenced;
     struct Case {
         std::uint8_t kind;
@@ -155,7 +155,7 @@ TEST_F(ExerciseCallTest, TheRecordingIsNamedWithASeparatorAndCutTo255)
 TEST_F(ExerciseCallTest, AJoinedNameIsCutTo255Bytes)
 {
     TRecNode node = nodeWithFiles(6);
-    platform::setText(node.FileName1, QString(250, u'x'));
+    common::setText(node.FileName1, QString(250, u'x'));
     TRecReport current{};
     run(node, current);
     EXPECT_EQ(seenNode.FileName1.length, 255);
@@ -165,7 +165,7 @@ TEST_F(ExerciseCallTest, AJoinedNameIsCutTo255Bytes)
 TEST_F(ExerciseCallTest, TheAddressModuleWorksOnTheRunnersOwnCopy)
 {
     fakes.drill = [](const std::string &, TRecNode &node, const char *, TRecReport *) {
-        platform::setText(node.Title, u"changed by the module");
+        common::setText(node.Title, u"changed by the module");
         return 0;
     };
     TRecNode node = nodeWithFiles(16);

@@ -35,7 +35,7 @@ TEST_F(ShellTest, StartUpOpensEverythingAndShowsThePupilsCourse)
                             "GetCount(1, 0)"};
     EXPECT_EQ(Calls(fakes.calls.begin(), fakes.calls.begin() + static_cast<long>(expected.size())), expected);
     EXPECT_EQ(main.LabelNameUser->text(), QStringLiteral("Пользователь: Петя Иванов"));
-    EXPECT_EQ(platform::textOf(main.CurrentUser.PathUser), QStringLiteral("Pupils\\Ivanov"));
+    EXPECT_EQ(common::textOf(main.CurrentUser.PathUser), QStringLiteral("Pupils\\Ivanov"));
     EXPECT_EQ(main.ItemsMain.size(), 2u);
     EXPECT_EQ(main.ItemsSec.size(), 1u);
     EXPECT_FALSE(main.isEnding());
@@ -118,7 +118,7 @@ TEST_F(ShellTest, EveryStartUpFailureEndsTheProgramAndTheShutdownStillRunsAllFou
         if (std::string(c.what) == "course database") {
             EXPECT_TRUE(fakes.callsTo("DBGetDlgDataUser").empty());
         }
-        const std::string folder = platform::textOf(main.CurrentUser.PathUser).toStdString();
+        const std::string folder = common::textOf(main.CurrentUser.PathUser).toStdString();
         fakes.calls.clear();
         m_form.reset();
         EXPECT_EQ(fakes.calls, shutdownCalls(folder)) << c.what;

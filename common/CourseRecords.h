@@ -2,8 +2,10 @@
 
 #include "ModuleFunctions.h"
 
-// A node of the course and the current pupil's record of it, read afresh from the
-// course database and the progress report.
+namespace common {
+
+// A node of the course and the current pupil's record of it, read afresh from the course
+// database and the progress report; each caller keeps the (section, item) pair itself.
 inline TRecNode nodeOf(std::int32_t section, std::int32_t item)
 {
     TRecNode node;
@@ -17,3 +19,5 @@ inline TRecReport progressOf(std::int32_t section, std::int32_t item)
     GetRepExec(&record, section, item);
     return record;
 }
+
+} // namespace common

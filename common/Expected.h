@@ -6,7 +6,7 @@
 #include <utility>
 #include <variant>
 
-namespace platform {
+namespace common {
 
 // The result of an operation on outside input: a value, or a message saying which
 // input failed and why.
@@ -44,4 +44,9 @@ private:
     std::variant<T, Failure> m_state;
 };
 
+} // namespace common
+
+// Code written while the helper still lived in the platform layer.
+namespace platform {
+using common::Expected;
 } // namespace platform
