@@ -2,18 +2,19 @@
 
 #include "ActivationKeeper.h"
 #include "Bitmaps.h"
-#include "BtnImgItList.h"
 #include "BtnImgTransD1QX.h"
-#include "CaptionText.h"
+#include "CourseLabel.h"
 #include "CoursePath.h"
 #include "Cp1251.h"
 #include "ErrorReport.h"
 #include "FileProblem.h"
+#include "ImageButtonPictures.h"
+#include "MainWindowLayout.h"
 #include "MessageBox.h"
+#include "MessageCaptions.h"
 #include "ModuleFunctions.h"
 #include "ShortStringText.h"
 #include "WindowHandle.h"
-#include "ImageButtonPictures.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -32,25 +33,14 @@
 
 namespace {
 
-constexpr int StageWidth = 800;
-constexpr int StageHeight = 600;
-const QString ErrorBase = QStringLiteral("Error Base");
-
 QByteArray cp1251(const QString &text)
 {
     return common::toCp1251Lossy(text);
 }
 
-QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QString &hint)
+QLabel *makeLabel(QWidget *parent, const QRect &place, const QString &hint)
 {
-    auto *label = new QLabel(parent);
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont arial(QStringLiteral("Liberation Sans"));
-    arial.setPixelSize(13);
-    label->setFont(arial);
-    label->setStyleSheet(QStringLiteral("color: #00FFFF; background: transparent;"));
+    QLabel *label = makeCourseLabel(parent, place, MainWindowLayout::LabelFontPixels, QColor(0x00, 0xFF, 0xFF));
     label->setToolTip(hint);
     return label;
 }
@@ -85,12 +75,11 @@ QScrollArea *makeScrollBox(QWidget *parent, const QRect &geometry, const QString
     return box;
 }
 
-TBtnImgTransD1QX *makeImageButton(QWidget *parent, const QPoint &at, const QString &name, const QString &hint,
+TBtnImgTransD1QX *makeImageButton(QWidget *parent, const QRect &place, const QString &name, const QString &hint,
                                   ButtonPictures pictures)
 {
     auto *button = new TBtnImgTransD1QX(parent);
-    button->move(at);
-    setImageButtonPictures(button, name, pictures);
+    placeImageButton(button, place, name, pictures);
     button->setHint(hint);
     button->setShowHint(true);
     return button;
@@ -115,11 +104,12 @@ TFormMain::~TFormMain()
 
 void TFormMain::buildLayout()
 {
+    namespace Layout = MainWindowLayout;
     m_stage = new QWidget(this);
-    m_stage->setGeometry(0, 0, StageWidth, StageHeight);
+    m_stage->setGeometry(QRect(QPoint(0, 0), Layout::Stage));
 
     Image1 = new QLabel(m_stage);
-    Image1->setGeometry(0, 0, StageWidth, StageHeight);
+    Image1->setGeometry(QRect(QPoint(0, 0), Layout::Stage));
     const QImage background = platform::loadWindowPicture(u"BitMap\\FormMain.bmp");
     Image1->setPixmap(QPixmap::fromImage(background));
     // Around the 800x600 layout, a larger screen shows the background's frame colour.
@@ -128,15 +118,15 @@ void TFormMain::buildLayout()
     setPalette(frame);
     setAutoFillBackground(true);
 
-    BtnImgExit = makeImageButton(m_stage, {755, 553}, QStringLiteral("BtnImgExit"), QStringLiteral("выход"),
+    BtnImgExit = makeImageButton(m_stage, Layout::BtnImgExit, QStringLiteral("BtnImgExit"), QStringLiteral("выход"),
                                  ButtonPictures::NormalAndDown);
     BtnImgExit->OnClick = [this](TBtnImgTransD1QX *sender) { BtnImgExitClick(sender); };
-    ScrollBoxLeft = makeScrollBox(m_stage, {25, 55, 361, 461}, QStringLiteral("#808000"), QStringLiteral("#808000"));
-    ScrollBoxRight = makeScrollBox(m_stage, {415, 55, 361, 461}, QStringLiteral("#00FFFF"), QStringLiteral("#000080"));
-    LabelNameUser = makeLabel(m_stage, {30, 12, 131, 16}, QStringLiteral("Текущий пользователь"));
-    LabelMain = makeLabel(m_stage, {245, 12, 501, 16}, QStringLiteral("Текущий раздел"));
-    LabelRes = makeLabel(m_stage, {35, 550, 526, 36}, QStringLiteral("Информация о выполнении упражнения"));
-    BtnImgUser = makeImageButton(m_stage, {720, 553}, QStringLiteral("BtnImgUser"),
+    ScrollBoxLeft = makeScrollBox(m_stage, Layout::ScrollBoxLeft, QStringLiteral("#808000"), QStringLiteral("#808000"));
+    ScrollBoxRight = makeScrollBox(m_stage, Layout::ScrollBoxRight, QStringLiteral("#00FFFF"), QStringLiteral("#000080"));
+    LabelNameUser = makeLabel(m_stage, Layout::LabelNameUser, QStringLiteral("Текущий пользователь"));
+    LabelMain = makeLabel(m_stage, Layout::LabelMain, QStringLiteral("Текущий раздел"));
+    LabelRes = makeLabel(m_stage, Layout::LabelRes, QStringLiteral("Информация о выполнении упражнения"));
+    BtnImgUser = makeImageButton(m_stage, Layout::BtnImgUser, QStringLiteral("BtnImgUser"),
                                  QStringLiteral("Выбор пользователя,\r\nнастройки."), ButtonPictures::AllFive);
     BtnImgUser->OnClick = [this](TBtnImgTransD1QX *sender) { BtnImgUserClick(sender); };
     setCaption(LabelNameUser, QStringLiteral("LabelNameUser"));
@@ -165,7 +155,7 @@ void TFormMain::showEvent(QShowEvent *event)
 void TFormMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_stage->move(std::max(0, (width() - StageWidth) / 2), std::max(0, (height() - StageHeight) / 2));
+    m_stage->move(std::max(0, (width() - m_stage->width()) / 2), std::max(0, (height() - m_stage->height()) / 2));
 }
 
 std::uintptr_t TFormMain::handle()
@@ -219,14 +209,14 @@ void TFormMain::FormShow()
         return;
     }
     if (wnLastError(PupilbaseInit("UserList.dat", true))) {
-        showStandardError(QStringLiteral("Невозможно открытие базы пользователей."), ErrorBase);
+        showStandardError(QStringLiteral("Невозможно открытие базы пользователей."), ErrorBaseCaption);
         endProgram(Ending::AfterFailure);
         return;
     }
     TRecUser chosen;
     std::memset(&chosen, 0, sizeof chosen);
     if (wnLastError(DBGetDlgDataUser(0, handle(), &chosen))) {
-        MessageBoxQX(0, cp1251(QStringLiteral("Невозможно выбрать пользователя.")).constData(), cp1251(ErrorBase).constData(),
+        MessageBoxQX(0, cp1251(QStringLiteral("Невозможно выбрать пользователя.")).constData(), ErrorBaseCaption.latin1(),
                      platform::MessageBoxIconError);
         endProgram(Ending::AfterFailure);
         return;
@@ -263,7 +253,7 @@ bool TFormMain::takePupil(const TRecUser &chosen)
     setCaption(LabelNameUser, QStringLiteral("Пользователь: ") + common::textOf(CurrentUser.NameUser));
     LabelNameUser->adjustSize();
     if (ReadReport(toStdString(CurrentUser.PathUser).c_str()) != 0) {
-        showStandardError(QStringLiteral("Невозможно чтение отчета."), ErrorBase);
+        showStandardError(QStringLiteral("Невозможно чтение отчета."), ErrorBaseCaption);
         return false;
     }
     return true;
@@ -275,7 +265,7 @@ void TFormMain::BtnImgUserClick(TBtnImgTransD1QX *)
     TRecUser chosen;
     std::memset(&chosen, 0, sizeof chosen);
     if (wnLastError(DBGetDlgDataUser(1, handle(), &chosen))) {
-        showStandardError(QStringLiteral("Невозможно выбрать пользователя."), ErrorBase);
+        showStandardError(QStringLiteral("Невозможно выбрать пользователя."), ErrorBaseCaption);
         endProgram(Ending::AfterFailure);
         return;
     }
@@ -311,7 +301,7 @@ void TFormMain::FormDestroy()
         try {
             step.call();
         } catch (...) {
-            showStandardError(step.failure, QStringLiteral("Error"));
+            showStandardError(step.failure, ErrorCaption);
         }
     }
 }

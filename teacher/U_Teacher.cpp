@@ -6,6 +6,7 @@
 #include "ErrorReport.h"
 #include "LineBreaks.h"
 #include "MessageBox.h"
+#include "MessageCaptions.h"
 #include "ModuleFunctions.h"
 #include "PlainCellDelegate.h"
 #include "ResultTexts.h"
@@ -259,7 +260,7 @@ void TFormTeacher::ListBoxUsersClick()
     PupilbaseGetRecord(m_userEntries[row].toByteArray().constData(), &user);
     if (ReadReport(toStdString(user.PathUser).c_str()) != 0) {
         platform::showMessageBox({platform::handleOf(this), QStringLiteral("Не возможно чтение отчета."),
-                                  QStringLiteral("Error Base"), platform::MessageBoxIconError});
+                                  ErrorBaseCaption, platform::MessageBoxIconError});
         // The last pupil's marks must not stay on screen under this pupil's name.
         clearResults();
         return;
@@ -349,7 +350,7 @@ void TFormTeacher::fillSectionList()
         TRecReport record{};
         GetRepExec(&record, section, 0);
         QString row = common::textOf(node.Title);
-        if (record.KindRes == KindResPercentPassed)
+        if (isCompletedSection(record))
             row += QStringLiteral(" - Выполнен");
         rows.append(row);
     }

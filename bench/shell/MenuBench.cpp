@@ -9,6 +9,7 @@
 #include "FakeModules.h"
 #include "Pause.h"
 #include "ScopedBackend.h"
+#include "ShellParts.h"
 #include "Sound.h"
 
 #include <QApplication>
@@ -42,8 +43,10 @@ struct MenuFixture {
             return 0;
         };
         form = std::make_unique<TFormMain>();
-        form->FormShow();
+        parts().FormShow();
     }
+
+    FormMainParts parts() { return FormMainParts(*form); }
 
     BenchCourse course;
     platform::ScopedBackend<std::function<void(const QString &)>> silence{platform::soundBackend(),
@@ -77,7 +80,7 @@ void BM_OpenSectionOf200(benchmark::State &state)
         floor += plainButtonsInAScrollArea();
         QElapsedTimer timer;
         timer.start();
-        fixture.form->ItemMainClick(fixture.form->ItemsMain[0]);
+        fixture.parts().ItemMainClick(fixture.parts().ItemsMain[0]);
         menu += timer.nsecsElapsed();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // what the event loop does next
     }
@@ -117,11 +120,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    TDlgOkCancel dialog;
-    DlgOkCancel = &dialog;
+    const TDlgOkCancel dialog; // the program's prompt dialog
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    DlgOkCancel = nullptr;
     return 0;
 }

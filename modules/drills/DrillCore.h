@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContinueCode.h"
 #include "ModuleFunctions.h"
 
 #include <QString>
@@ -16,9 +17,6 @@ struct DrillModule {
     std::vector<DrillOutcome> outcomes;
     bool recordsThePupil = false; // writes the pupil's recording named by FileRes1
 };
-
-inline constexpr std::int32_t ContinueWithNextExercise = 3;
-inline constexpr std::int32_t BackToTheMenu = 0;
 
 // One exercise: the window, or the next line of MIRVELL_DRILL_SCRIPT when it is set.
 // Writes the outcome into the record and returns the continue code.

@@ -8,6 +8,7 @@
 #include "ModuleFunctions.h"
 #include "Pause.h"
 #include "ScopedBackend.h"
+#include "ShellParts.h"
 #include "Sound.h"
 #include "TemporaryCourse.h"
 
@@ -52,10 +53,10 @@ TEST(SampleCourseRun, APupilsWorkIsKeptAndTheSectionCompleted)
     platform::ScopedBackend<std::function<void(const QString &)>> quiet(platform::soundBackend(), [](const QString &) {});
     platform::ScopedBackend<std::function<void(std::chrono::milliseconds)>> noWait(platform::pauseBackend(),
                                                                                   [](std::chrono::milliseconds) {});
-    TDlgOkCancel dialog;
-    DlgOkCancel = &dialog;
+    const TDlgOkCancel dialog;
     {
-        TFormMain main;
+        TFormMain form;
+        const FormMainParts main(form);
         main.FormShow();
         ASSERT_FALSE(main.isEnding());
         ASSERT_EQ(main.ItemsMain.size(), 4u);
@@ -64,7 +65,6 @@ TEST(SampleCourseRun, APupilsWorkIsKeptAndTheSectionCompleted)
         EXPECT_EQ(main.ItemsMain[0]->mark(), QStringLiteral("85%"));
         EXPECT_EQ(main.ItemsSec[4]->mark(), QStringLiteral("85%"));
     } // the shutdown saves the report
-    DlgOkCancel = nullptr;
     qunsetenv("MIRVELL_DRILL_SCRIPT");
     qunsetenv("MIRVELL_PUPIL");
     EXPECT_TRUE(messages.empty()) << qPrintable(messages.front());
