@@ -17,12 +17,22 @@
 
 TBtnImgItListQX::TBtnImgItListQX(QWidget *parent) : QAbstractButton(parent)
 {
-    QFont plain = common::plainFont();
-    plain.setPointSize(10);
-    setFont(plain);
+    if (!parent || parent->font() != defaultFont())
+        setFont(defaultFont());
     setFocusPolicy(Qt::StrongFocus);
     resize(150, 35);
     connect(this, &QAbstractButton::clicked, this, [this] { fire(OnClick); });
+}
+
+const QFont &TBtnImgItListQX::defaultFont()
+{
+    // Made once and never destroyed: a font may not outlive the application object.
+    static const QFont *const font = [] {
+        auto *plain = new QFont(common::plainFont());
+        plain->setPointSize(10);
+        return plain;
+    }();
+    return *font;
 }
 
 void TBtnImgItListQX::setContents(const Contents &contents)
@@ -89,10 +99,10 @@ void TBtnImgItListQX::setFontColor(const QColor &color)
 
 bool TBtnImgItListQX::event(QEvent *event)
 {
-    const bool handled = QAbstractButton::event(event);
-    if (event->type() == QEvent::Polish)
+    // The look is made before the paint event is handled, so that the paint only reads it.
+    if (event->type() == QEvent::Paint && !m_look)
         prepareLook();
-    return handled;
+    return QAbstractButton::event(event);
 }
 
 void TBtnImgItListQX::paintEvent(QPaintEvent *)
@@ -100,7 +110,7 @@ void TBtnImgItListQX::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // Always white, whatever the parent or the palette says: the pictures are made for it.
     painter.fillRect(rect(), Qt::white);
-    Q_ASSERT(m_look); // an entry is polished before it is first drawn
+    Q_ASSERT(m_look); // made as the paint event arrived
     if (m_look) {
         const Look &look = *m_look;
         painter.drawImage(look.layout.title, look.title);
@@ -203,10 +213,7 @@ void TBtnImgItListQX::changeEvent(QEvent *event)
 
 void TBtnImgItListQX::contentsChanged(Repaint repaint)
 {
-    if (testAttribute(Qt::WA_WState_Polished))
-        prepareLook();
-    else
-        m_look.reset();
+    m_look.reset();
     if (repaint == Repaint::Now)
         update();
 }

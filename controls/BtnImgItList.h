@@ -46,6 +46,11 @@ public:
 
     explicit TBtnImgItListQX(QWidget *parent = nullptr);
 
+    // The font an entry starts with: the windows' plain face at 10 points. An entry whose
+    // parent has it already takes it from there, as setting a font costs a good part of
+    // making an entry.
+    static const QFont &defaultFont();
+
     // Everything at once, as the course menu sets up and marks its entries: the entry is
     // laid out once for it. Repaints.
     const Contents &contents() const { return m_contents; }
@@ -120,9 +125,10 @@ private:
     };
     enum class Repaint { Now, AtNextPaint };
 
-    // Prepares the look in one step after a change of what it depends on. Until the entry
-    // is first polished (about to be shown or drawn) the step waits, so that a list's many
-    // entries, each set up one property after another, are laid out once.
+    // A change of what the look depends on: the look is made again, in one step, when the
+    // entry is next drawn. Measuring and laying out a caption costs far more than making
+    // the entry, and of a long list only the entries in view are ever drawn; an entry set
+    // up one property after another is laid out once.
     void contentsChanged(Repaint repaint);
     void prepareLook();
     void fire(const Event &handler);
@@ -132,7 +138,7 @@ private:
     QColor m_fontColor = Qt::black;
     std::int32_t m_group = 0;
     std::int32_t m_number = 0;
-    std::optional<Look> m_look; // empty until the entry is polished
+    std::optional<Look> m_look; // empty until the entry is drawn after a change
     // The entry held the focus when its window lost the activation (or took it while the
     // window was inactive), so the window's next activation brings the focus back to it.
     bool m_focusReturnsOnActivation = false;
