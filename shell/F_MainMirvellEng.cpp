@@ -58,10 +58,6 @@ QScrollArea *makeScrollBox(QWidget *parent, const QRect &geometry, const QString
     white.setColor(QPalette::Window, Qt::white);
     box->setPalette(white);
     box->viewport()->setAutoFillBackground(true);
-    auto *surface = new QWidget;
-    surface->setAutoFillBackground(true);
-    surface->resize(0, 0);
-    box->setWidget(surface);
     // Flat scroll bars in the box's colours.
     const QString bar = QStringLiteral(
         "QScrollBar { background: %1; border: none; margin: 0; }"
@@ -123,6 +119,8 @@ void TFormMain::buildLayout()
     BtnImgExit->OnClick = [this](TBtnImgTransD1QX *sender) { BtnImgExitClick(sender); };
     ScrollBoxLeft = makeScrollBox(m_stage, Layout::ScrollBoxLeft, QStringLiteral("#808000"), QStringLiteral("#808000"));
     ScrollBoxRight = makeScrollBox(m_stage, Layout::ScrollBoxRight, QStringLiteral("#00FFFF"), QStringLiteral("#000080"));
+    ScrollBoxLeft->setWidget(makeListSurface());
+    ScrollBoxRight->setWidget(makeListSurface());
     LabelNameUser = makeLabel(m_stage, Layout::LabelNameUser, QStringLiteral("Текущий пользователь"));
     LabelMain = makeLabel(m_stage, Layout::LabelMain, QStringLiteral("Текущий раздел"));
     LabelRes = makeLabel(m_stage, Layout::LabelRes, QStringLiteral("Информация о выполнении упражнения"));

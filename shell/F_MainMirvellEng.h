@@ -67,17 +67,16 @@ private:
     void ItListMainEnter(TBtnImgItListQX *entry);
 
     // What a section entry and an exercise entry are made of; one way makes both.
-    using EntryHandler = void (TFormMain::*)(TBtnImgItListQX *);
     struct EntryPlan {
         QScrollArea *list;
         std::int32_t group;  // the section of an exercise, 0 for a section
         std::int32_t number; // the section, or the exercise within its section
         QString name;
         QString title;
-        QString titlePicture;
+        std::uint8_t titleKind; // names the title picture
         bool titleTransparent;
         std::int32_t recordSection, recordItem; // the record that marks it
-        EntryHandler onClick, onEnter, onMouseEnter;
+        TBtnImgItListQX::Event onClick, onEnter, onMouseEnter;
     };
     EntryPlan sectionEntry(std::int32_t section, const TRecNode &node);
     EntryPlan exerciseEntry(std::int32_t section, std::int32_t exercise, const TRecNode &node);
@@ -85,6 +84,7 @@ private:
     static bool applyMark(TBtnImgItListQX::Contents &contents, const TRecReport &report, MenuPictures &pictures);
     void startList(QScrollArea *scrollBox, std::int32_t count);
     void freeEntries(std::vector<TBtnImgItListQX *> &entries);
+    static QWidget *makeListSurface();
     void openSection(std::int32_t section);
 
     // The lesson runner's view: the exercise's entry after each turn.

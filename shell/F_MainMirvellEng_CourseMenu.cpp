@@ -33,8 +33,18 @@ QWidget *listSurface(QScrollArea *scrollBox)
 
 } // namespace
 
-// A rebuilt list starts at its first entry, in a box that scrolls over the extent of the
-// entries it is about to hold, sized once.
+// What a list's entries stand on, in the box that scrolls over them.
+QWidget *TFormMain::makeListSurface()
+{
+    auto *surface = new QWidget;
+    surface->setAutoFillBackground(true);
+    surface->setFont(TBtnImgItListQX::defaultFont()); // the entries take it from here
+    surface->resize(0, 0);
+    return surface;
+}
+
+// A rebuilt list starts at its first entry, on a surface sized once for the entries it is
+// about to hold.
 void TFormMain::startList(QScrollArea *scrollBox, std::int32_t count)
 {
     const QRect last = MainWindowLayout::entryBounds(count);
@@ -98,13 +108,13 @@ TFormMain::EntryPlan TFormMain::sectionEntry(std::int32_t section, const TRecNod
             section,
             QStringLiteral("Item") + QString::number(section),
             common::textOf(node.Title),
-            SectionTitlePicture,
+            SectionTitleKind,
             false, // the sections' picture is drawn whole
             section,
             0,
-            &TFormMain::ItemMainClick,
-            &TFormMain::ItListMainEnter,
-            &TFormMain::ItListMainMouseEnter};
+            [this](TBtnImgItListQX *sender) { ItemMainClick(sender); },
+            [this](TBtnImgItListQX *sender) { ItListMainEnter(sender); },
+            [this](TBtnImgItListQX *sender) { ItListMainMouseEnter(sender); }};
 }
 
 TFormMain::EntryPlan TFormMain::exerciseEntry(std::int32_t section, std::int32_t exercise, const TRecNode &node)
@@ -114,13 +124,13 @@ TFormMain::EntryPlan TFormMain::exerciseEntry(std::int32_t section, std::int32_t
             exercise,
             QStringLiteral("ItemS") + QString::number(exercise),
             common::textOf(node.Title),
-            titlePictureFor(node.KindExec),
+            node.KindExec,
             true,
             section,
             exercise,
-            &TFormMain::ItemSecClick,
-            &TFormMain::ItListEnter,
-            &TFormMain::ItListMouseEnter};
+            [this](TBtnImgItListQX *sender) { ItemSecClick(sender); },
+            [this](TBtnImgItListQX *sender) { ItListEnter(sender); },
+            [this](TBtnImgItListQX *sender) { ItListMouseEnter(sender); }};
 }
 
 // Builds an entry in the order of the course's documents: its place, click handler, name
@@ -131,7 +141,7 @@ TBtnImgItListQX *TFormMain::createEntry(const EntryPlan &plan, MenuPictures &pic
 {
     auto entry = std::make_unique<TBtnImgItListQX>(listSurface(plan.list));
     entry->setGeometry(MainWindowLayout::entryBounds(plan.number));
-    entry->OnClick = [this, handler = plan.onClick](TBtnImgItListQX *sender) { (this->*handler)(sender); };
+    entry->OnClick = plan.onClick;
     entry->setObjectName(plan.name);
     entry->setGroup(plan.group);
     entry->setNumber(plan.number);
@@ -140,7 +150,7 @@ TBtnImgItListQX *TFormMain::createEntry(const EntryPlan &plan, MenuPictures &pic
     contents.caption = plan.title.isEmpty() ? plan.name : plan.title; // an untitled node shows the entry's name
     contents.titleTransparent = plan.titleTransparent;
     contents.titleTransColor = WhiteColor;
-    contents.title = pictures.load(plan.titlePicture);
+    contents.title = pictures.title(plan.titleKind);
     const TRecReport report = common::progressOf(plan.recordSection, plan.recordItem);
     contents.markTransparent = true;
     contents.markTransColor = MarkTransparentColor;
@@ -148,8 +158,8 @@ TBtnImgItListQX *TFormMain::createEntry(const EntryPlan &plan, MenuPictures &pic
     entry->setContents(contents);
     entry->setVisible(true);
 
-    entry->OnEnter = [this, handler = plan.onEnter](TBtnImgItListQX *sender) { (this->*handler)(sender); };
-    entry->OnMouseEnter = [this, handler = plan.onMouseEnter](TBtnImgItListQX *sender) { (this->*handler)(sender); };
+    entry->OnEnter = plan.onEnter;
+    entry->OnMouseEnter = plan.onMouseEnter;
     return entry.release();
 }
 

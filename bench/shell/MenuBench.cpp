@@ -24,6 +24,10 @@
 namespace {
 
 constexpr int Exercises = 200;
+// The exercise of the runner's turn: kind 12, whose module runs and answers "back to the
+// menu", so that the run is one turn. (Exercise 100 is of kind 13, built on an exercise
+// never done: no module runs, and the run goes on to a second turn.)
+constexpr int TurnExercise = 99;
 
 // The sample pupil with one section of 200 exercises, started in a main window.
 struct MenuFixture {
@@ -104,7 +108,7 @@ void BM_OneTurnOnASectionOf200(benchmark::State &state)
         FakeModules::instance().calls.clear();
 
         timer.restart();
-        fixture.form->ExecuteLesson(1, 100);
+        fixture.form->ExecuteLesson(1, TurnExercise);
         turn += timer.nsecsElapsed();
         FakeModules::instance().calls.clear();
     }
