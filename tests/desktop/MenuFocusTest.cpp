@@ -187,8 +187,8 @@ TEST_F(MenuOnTheDesktop, TheRunnersFocusMoveEntersTheEntryOnceAtThatStep)
     ASSERT_NO_FATAL_FAILURE(start());
     fakes.drill = [](const std::string &, TRecNode &, const char *, TRecReport *record) {
         runWindowClosedByEnter(platform::handleOf(QApplication::activeWindow()), QStringLiteral("Упражнение"));
-        record->KindRes = 1;
-        return 0;
+        record->KindRes = KindResViewed;
+        return BackToTheMenu;
     };
     xdisplay::clickOn(exercise(3));
     ASSERT_TRUE(waitUntil([&] { return !fakes.callsTo("Drill06Show").empty() && isReadyOn(exercise(3)); }));

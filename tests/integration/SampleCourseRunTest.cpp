@@ -72,10 +72,10 @@ TEST(SampleCourseRun, APupilsWorkIsKeptAndTheSectionCompleted)
     ASSERT_EQ(ReadReport("Pupils\\Ivanov"), 0);
     TRecReport record;
     GetRepExec(&record, 1, 0);
-    EXPECT_EQ(record.KindRes, 3);
+    EXPECT_EQ(record.KindRes, KindResPercentPassed);
     EXPECT_EQ(record.MarkRes, 85);
     GetRepExec(&record, 1, 1);
-    EXPECT_EQ(record.KindRes, 1);
+    EXPECT_EQ(record.KindRes, KindResViewed);
     GetRepExec(&record, 1, 3);
     EXPECT_EQ(record.MarkRes, 90);
     EXPECT_EQ(toStdString(record.FileRes1), "Pupils\\Ivanov\\S1_3.wav");

@@ -77,8 +77,8 @@ TEST_F(CourseMenuTest, EntriesShowTheirPicturesAndMarks)
 {
     fakes.addSection(QStringLiteral("Раздел 1"),
                      {FakeModules::exercise(QStringLiteral("A"), 7), FakeModules::exercise(QStringLiteral("B"), 100)});
-    fakes.setRecord("P", {1, 0}, 3, 82);
-    fakes.setRecord("P", {1, 1}, 3, 85);
+    fakes.setRecord("P", {1, 0}, KindResPercentPassed, 82);
+    fakes.setRecord("P", {1, 1}, KindResPercentPassed, 85);
     const FormMainParts main = startedForm();
     TBtnImgItListQX *section = main.ItemsMain[0];
     EXPECT_EQ(titleColour(section), colourOf(QStringLiteral("BitMap\\00.bmp")));
@@ -100,7 +100,7 @@ TEST_F(CourseMenuTest, EntriesShowTheirPicturesAndMarks)
 TEST_F(CourseMenuTest, AResultKindTheMenuDoesNotKnowChangesNothing)
 {
     fakes.addSection(QStringLiteral("Раздел 1"), exercises(1));
-    fakes.setRecord("P", {1, 1}, 3, 95);
+    fakes.setRecord("P", {1, 1}, KindResPercentPassed, 95);
     const FormMainParts main = startedForm();
     TBtnImgItListQX *entry = main.ItemsSec[0];
     main.ItListEnter(entry);
@@ -119,7 +119,7 @@ TEST_F(CourseMenuTest, AResultKindTheMenuDoesNotKnowChangesNothing)
 TEST_F(CourseMenuTest, TheGradedInfoLineShowsTheBareNumberOnTwoLines)
 {
     fakes.addSection(QStringLiteral("Раздел 1"), exercises(1));
-    fakes.setRecord("P", {1, 1}, 3, 85, dayCountOf(QDate(2026, 12, 14)));
+    fakes.setRecord("P", {1, 1}, KindResPercentPassed, 85, dayCountOf(QDate(2026, 12, 14)));
     const FormMainParts main = startedForm();
     sounds.clear();
     main.ItListMouseEnter(main.ItemsSec[0]);
