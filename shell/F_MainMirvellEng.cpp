@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -174,7 +175,9 @@ void TFormMain::showStandardError(const QString &text, const QString &caption)
     platform::showMessageBox({0, text, caption, platform::MessageBoxIconError});
 }
 
-bool TFormMain::readScreenSettings(unsigned char &firstByte)
+// The settings file's first byte, which selects the display mode; nothing, after telling
+// the user, when the file cannot be opened.
+std::optional<unsigned char> TFormMain::readScreenSettings()
 {
     const QString name = QStringLiteral("ScreenSetings.inr");
     QFile settings(platform::hostPath(name));
@@ -182,22 +185,21 @@ bool TFormMain::readScreenSettings(unsigned char &firstByte)
         std::fprintf(stderr, "%s\n", qPrintable(platform::fileProblemDetail(settings)));
         platform::showErrorReport(
             QStringLiteral("Не удается открыть файл \"%1\": %2").arg(name, platform::fileProblemText(settings)));
-        return false;
+        return std::nullopt;
     }
     char byte = 1; // an empty file leaves the display alone
     settings.getChar(&byte);
-    firstByte = static_cast<unsigned char>(byte);
-    return true;
+    return static_cast<unsigned char>(byte);
 }
 
 void TFormMain::FormShow()
 {
-    unsigned char displayMode = 1;
-    if (!readScreenSettings(displayMode)) {
+    const std::optional<unsigned char> displayMode = readScreenSettings();
+    if (!displayMode) {
         endProgram(Ending::AfterFailure);
         return;
     }
-    if (displayMode == 0 && !SetFullscreenMode(handle(), 1)) {
+    if (*displayMode == 0 && !SetFullscreenMode(handle(), 1)) {
         endProgram(Ending::AfterFailure);
         return;
     }

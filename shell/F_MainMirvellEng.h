@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class MenuPictures;
@@ -95,7 +96,7 @@ private:
     void endProgram(Ending ending);
     void showStandardError(const QString &text, const QString &caption);
     std::uintptr_t handle();
-    bool readScreenSettings(unsigned char &firstByte);
+    std::optional<unsigned char> readScreenSettings();
     void reportStartUpProbe();
     bool takePupil(const TRecUser &chosen);
 
