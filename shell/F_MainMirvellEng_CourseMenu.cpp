@@ -135,8 +135,8 @@ TFormMain::EntryPlan TFormMain::exerciseEntry(std::int32_t section, std::int32_t
 
 // Builds an entry in the order of the course's documents: its place, click handler, name
 // and numbers, its title picture (a picture that cannot be loaded stops here, and the
-// half-built entry goes), its record and mark, and last its enter handlers. It shows once
-// it is set up, so that it is laid out once.
+// half-built entry goes), its record and mark, and last its enter handlers. Its contents
+// are set in one step, and it shows once they are.
 TBtnImgItListQX *TFormMain::createEntry(const EntryPlan &plan, MenuPictures &pictures)
 {
     auto entry = std::make_unique<TBtnImgItListQX>(listSurface(plan.list));

@@ -71,7 +71,7 @@ std::optional<std::string> LessonRunner::waitForDisk(std::int32_t disk)
 void LessonRunner::runExercise(Run &run, std::int32_t n, const std::string &diskRoot, TRecNode &node,
                                TRecReport &current)
 {
-    if (!hasExerciseModule(node.KindExec)) {
+    if (!isExerciseKind(node.KindExec)) {
         platform::showMessageBox({0, QStringLiteral("Неизвестный тип упражнений. Раздел %1 урок %2").arg(run.section).arg(n),
                                   ErrorLessonCaption, platform::MessageBoxIconError});
         return;

@@ -19,10 +19,8 @@ namespace {
 
 constexpr int FileFieldCount = 6;
 
-// The kinds that an exercise module runs and the menu has a picture for; a course with
-// any other would show an exercise that no pupil could ever do, or stop at its picture.
-constexpr double FirstExerciseKind = 1;
-constexpr double LastExerciseKind = 22;
+// A course with a kind that no module runs (U_DataBaseType.h) would show an exercise that
+// no pupil could ever do, or stop at its picture.
 
 // What is wrong with a file that is not JSON, in the author's words.
 QString jsonFaultText(QJsonParseError::ParseError fault)

@@ -1,4 +1,5 @@
 #include "ContinueCode.h"
+#include "U_DataBaseType.h"
 #include "U_ReportDataType.h"
 #include "U_UserDataType.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // The groupings of the result kinds that the runner's order rule, its section total and
 // every reader of a section's completion share.
-TEST(ResultKinds, TheGroupingsOfTheKinds)
+TEST(CourseRules, TheGroupingsOfTheKinds)
 {
     struct Case {
         std::uint8_t kind;
@@ -35,7 +36,7 @@ TEST(ResultKinds, TheGroupingsOfTheKinds)
     }
 }
 
-TEST(ResultKinds, OnlyAGradedPassMarksASectionCompleted)
+TEST(CourseRules, OnlyAGradedPassMarksASectionCompleted)
 {
     TRecReport section;
     std::memset(&section, 0xAB, sizeof section);
@@ -53,7 +54,7 @@ TEST(ResultKinds, OnlyAGradedPassMarksASectionCompleted)
     EXPECT_EQ(std::memcmp(&section.DateBegin, &before.DateBegin, sizeof(TRecReport) - offsetof(TRecReport, DateBegin)), 0);
 }
 
-TEST(ResultKinds, OnlyOneMeansStrictOrderAndThreeTheNextExercise)
+TEST(CourseRules, OnlyOneMeansStrictOrderAndThreeTheNextExercise)
 {
     TRecUser pupil{};
     for (std::uint8_t setting : {0, 2, 255}) {
@@ -64,6 +65,13 @@ TEST(ResultKinds, OnlyOneMeansStrictOrderAndThreeTheNextExercise)
     EXPECT_TRUE(worksInStrictOrder(pupil));
     EXPECT_EQ(ContinueWithNextExercise, 3);
     EXPECT_NE(BackToTheMenu, ContinueWithNextExercise);
+}
+
+// The kinds the course database accepts are exactly those a module runs.
+TEST(CourseRules, ExerciseKindsRunFromOneToTwentyTwo)
+{
+    for (int kind = 0; kind <= 255; ++kind)
+        EXPECT_EQ(isExerciseKind(static_cast<std::uint8_t>(kind)), kind >= 1 && kind <= 22) << kind;
 }
 
 } // namespace
