@@ -14,8 +14,9 @@ LessonOutcome LessonRunner::run(std::int32_t section, std::int32_t exercise, con
 {
     Run state{section, pupil, ContinueWithNextExercise};
     std::optional<TRecReport> completed;
-    for (std::int32_t n = exercise; runTurn(state, n, completed) == TurnEnd::NextExercise; ++n) {
-    }
+    std::int32_t n = exercise;
+    while (runTurn(state, n, completed) == TurnEnd::NextExercise)
+        ++n;
     return {completed};
 }
 
