@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QLocale>
-#include <QString>
 
 #include <cmath>
 
@@ -20,16 +18,4 @@ inline QDate dateOfDayCount(double dayCount)
     if (!std::isfinite(dayCount) || std::fabs(dayCount) > 1e8)
         return {};
     return QDate::fromJulianDay(static_cast<qint64>(std::trunc(dayCount)) + DayCountEpochJulianDay);
-}
-
-// A result's date as the shell and the teacher's viewer show it after a label:
-// " dddd, d mmmm, yyyy год.", the names in the locale's language. Empty for a day count
-// that is no date.
-inline QString resultDateText(double dayCount, const QLocale &locale)
-{
-    const QDate date = dateOfDayCount(dayCount);
-    if (!date.isValid())
-        return {};
-    // The quotes keep the word from being read as format letters.
-    return locale.toString(date, QStringLiteral(" dddd, d MMMM, yyyy 'год.'"));
 }

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <type_traits>
 
-// Result kinds of a progress record.
+// Result kinds of a progress record; MarkRes is a pass (not 0) or a fail (0) for
+// KindResPassFail and a percentage for the two graded kinds. Kinds above 5 are no result
+// the course defines.
 enum : std::uint8_t {
     KindResNotDone = 0,
     KindResViewed = 1,
@@ -15,6 +17,27 @@ enum : std::uint8_t {
     KindResPercentFailed = 4,
     KindResInstructionOnly = 5,
 };
+
+// For the order of work: an exercise counts as done unless it was never done or only its
+// instruction was viewed. A graded failure is done: it does not hold the next one back.
+constexpr bool countsAsDone(std::uint8_t kindRes)
+{
+    return kindRes != KindResNotDone && kindRes != KindResInstructionOnly;
+}
+
+// For the completion of a section: an exercise counts as finished unless it was never
+// done, only its instruction was viewed, or it was graded and failed. A failed pass/fail
+// exercise is finished.
+constexpr bool countsAsFinished(std::uint8_t kindRes)
+{
+    return countsAsDone(kindRes) && kindRes != KindResPercentFailed;
+}
+
+// A graded result, whose mark takes part in its section's percentage.
+constexpr bool isGraded(std::uint8_t kindRes)
+{
+    return kindRes == KindResPercentPassed || kindRes == KindResPercentFailed;
+}
 
 // One pupil's result for one node (item 0: the section's own record).
 // A fixed 1056-byte little-endian record; the unnamed ranges travel unchanged.
@@ -42,3 +65,17 @@ static_assert(offsetof(TRecReport, FileRes1) == 32);
 static_assert(offsetof(TRecReport, Reserved288) == 288);
 static_assert(offsetof(TRecReport, FileRes2) == 800);
 static_assert(sizeof(TRecReport) == 1056);
+
+// A section's own record (item 0) says the section is completed by KindResPercentPassed,
+// with the section's percentage as its mark: the one sign of completion for every reader.
+constexpr bool isCompletedSection(const TRecReport &sectionRecord)
+{
+    return sectionRecord.KindRes == KindResPercentPassed;
+}
+
+// Marks a section's own record completed with its percentage; its other fields stay.
+inline void completeSection(TRecReport &sectionRecord, std::int32_t percentage)
+{
+    sectionRecord.KindRes = KindResPercentPassed;
+    sectionRecord.MarkRes = percentage;
+}

@@ -24,5 +24,12 @@ static_assert(offsetof(TRecUser, OrderStrict) == 1800);
 static_assert(offsetof(TRecUser, Reserved1801) == 1801);
 static_assert(sizeof(TRecUser) == 1808);
 
+// Whether the pupil must work in order: a section only after the previous one is
+// completed, an exercise only after the previous one is done. Only 1 means so.
+constexpr bool worksInStrictOrder(const TRecUser &pupil)
+{
+    return pupil.OrderStrict == 1;
+}
+
 // The pupil list of the user list module separates its entries with this byte.
 inline constexpr char PupilListSeparator = '\r';

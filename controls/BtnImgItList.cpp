@@ -3,12 +3,12 @@
 #include "MenuItemLayout.h"
 
 #include "Bitmaps.h"
+#include "CourseFonts.h"
 #include "ErrorReport.h"
+#include "KeyColor.h"
 
 #include <QCursor>
 #include <QFontMetrics>
-#include <QHash>
-#include <QPair>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
@@ -17,25 +17,78 @@
 
 TBtnImgItListQX::TBtnImgItListQX(QWidget *parent) : QAbstractButton(parent)
 {
-    QFont plain(QStringLiteral("Sans Serif"));
-    plain.setStyleHint(QFont::SansSerif);
-    plain.setPointSize(10);
-    setFont(plain);
+    if (!parent || parent->font() != defaultFont())
+        setFont(defaultFont());
     setFocusPolicy(Qt::StrongFocus);
     resize(150, 35);
     connect(this, &QAbstractButton::clicked, this, [this] { fire(OnClick); });
 }
 
+const QFont &TBtnImgItListQX::defaultFont()
+{
+    // Made once and never destroyed: a font may not outlive the application object.
+    static const QFont *const font = [] {
+        auto *plain = new QFont(common::plainFont());
+        plain->setPointSize(10);
+        return plain;
+    }();
+    return *font;
+}
+
+void TBtnImgItListQX::setContents(const Contents &contents)
+{
+    m_contents = contents;
+    setText(contents.caption);
+    contentsChanged(Repaint::Now);
+}
+
 void TBtnImgItListQX::setCaption(const QString &caption)
 {
+    m_contents.caption = caption;
     setText(caption);
-    invalidateLayout();
+    contentsChanged(Repaint::Now);
 }
 
 void TBtnImgItListQX::setMark(const QString &mark)
 {
-    m_mark = mark;
-    invalidateLayout();
+    m_contents.markText = mark;
+    contentsChanged(Repaint::Now);
+}
+
+void TBtnImgItListQX::setBitTitle(const QImage &picture)
+{
+    m_contents.title = picture;
+    contentsChanged(Repaint::Now);
+}
+
+void TBtnImgItListQX::setBitTitTransparent(bool transparent)
+{
+    m_contents.titleTransparent = transparent;
+    contentsChanged(Repaint::AtNextPaint);
+}
+
+void TBtnImgItListQX::setBitTitTransColor(std::uint32_t color)
+{
+    m_contents.titleTransColor = color;
+    contentsChanged(Repaint::AtNextPaint);
+}
+
+void TBtnImgItListQX::setBitMark(const QImage &picture)
+{
+    m_contents.mark = picture;
+    contentsChanged(Repaint::Now);
+}
+
+void TBtnImgItListQX::setBitMarkTransparent(bool transparent)
+{
+    m_contents.markTransparent = transparent;
+    contentsChanged(Repaint::AtNextPaint);
+}
+
+void TBtnImgItListQX::setBitMarkTransColor(std::uint32_t color)
+{
+    m_contents.markTransColor = color;
+    contentsChanged(Repaint::AtNextPaint);
 }
 
 void TBtnImgItListQX::setFontColor(const QColor &color)
@@ -44,67 +97,32 @@ void TBtnImgItListQX::setFontColor(const QColor &color)
     update();
 }
 
-void TBtnImgItListQX::setBitTitle(const QImage &picture)
+bool TBtnImgItListQX::event(QEvent *event)
 {
-    m_bitTitle = picture;
-    m_picturesValid = false;
-    invalidateLayout();
-}
-
-void TBtnImgItListQX::setBitTitTransparent(bool transparent)
-{
-    m_bitTitTransparent = transparent;
-    m_picturesValid = false;
-}
-
-void TBtnImgItListQX::setBitTitTransColor(std::uint32_t color)
-{
-    m_bitTitTransColor = color;
-    m_picturesValid = false;
-}
-
-void TBtnImgItListQX::setBitMark(const QImage &picture)
-{
-    m_bitMark = picture;
-    m_picturesValid = false;
-    invalidateLayout();
-}
-
-void TBtnImgItListQX::setBitMarkTransparent(bool transparent)
-{
-    m_bitMarkTransparent = transparent;
-    m_picturesValid = false;
-}
-
-void TBtnImgItListQX::setBitMarkTransColor(std::uint32_t color)
-{
-    m_bitMarkTransColor = color;
-    m_picturesValid = false;
+    // The look is made before the paint event is handled, so that the paint only reads it.
+    if (event->type() == QEvent::Paint && !m_look)
+        prepareLook();
+    return QAbstractButton::event(event);
 }
 
 void TBtnImgItListQX::paintEvent(QPaintEvent *)
 {
-    if (!m_layoutValid)
-        relayout();
-    if (!m_picturesValid) {
-        m_titleDrawn = prepared(m_bitTitle, m_bitTitTransparent, m_bitTitTransColor);
-        m_markDrawn = prepared(m_bitMark, m_bitMarkTransparent, m_bitMarkTransColor);
-        m_picturesValid = true;
-    }
     QPainter painter(this);
     // Always white, whatever the parent or the palette says: the pictures are made for it.
     painter.fillRect(rect(), Qt::white);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform); // on a screen that shows the course larger
-    painter.drawImage(m_layout.title, m_titleDrawn);
-    painter.drawImage(m_layout.mark, m_markDrawn);
-
-    painter.setFont(font());
-    painter.setPen(m_fontColor);
-    painter.drawStaticText(m_layout.markText, m_markText);
-    painter.drawStaticText(m_layout.firstLine, m_firstLine);
-    if (!m_layout.oneLine)
-        painter.drawStaticText(m_layout.secondLine, m_secondLine);
-
+    Q_ASSERT(m_look); // made as the paint event arrived
+    if (m_look) {
+        const Look &look = *m_look;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform); // on a screen that shows the course larger
+        painter.drawImage(look.layout.title, look.title);
+        painter.drawImage(look.layout.mark, look.mark);
+        painter.setFont(font());
+        painter.setPen(m_fontColor);
+        painter.drawStaticText(look.layout.markText, look.markText);
+        painter.drawStaticText(look.layout.firstLine, look.firstLine);
+        if (!look.layout.oneLine)
+            painter.drawStaticText(look.layout.secondLine, look.secondLine);
+    }
     if (hasFocus()) {
         QPen dotted(Qt::black, 1);
         dotted.setCosmetic(true);
@@ -184,37 +202,46 @@ void TBtnImgItListQX::leaveEvent(QEvent *event)
 void TBtnImgItListQX::resizeEvent(QResizeEvent *event)
 {
     QAbstractButton::resizeEvent(event);
-    invalidateLayout();
+    contentsChanged(Repaint::Now);
 }
 
 void TBtnImgItListQX::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
-        invalidateLayout();
+        contentsChanged(Repaint::Now);
     QAbstractButton::changeEvent(event);
 }
 
-void TBtnImgItListQX::invalidateLayout()
+void TBtnImgItListQX::contentsChanged(Repaint repaint)
 {
-    m_layoutValid = false;
-    update();
+    m_look.reset();
+    if (repaint == Repaint::Now)
+        update();
 }
 
-void TBtnImgItListQX::relayout()
+void TBtnImgItListQX::prepareLook()
 {
-    m_layoutValid = true;
     const QFontMetrics metrics(font());
-    m_layout = menuItemLayout(size(), m_bitTitle.size(), m_bitMark.size(), m_mark, text(), fontPointSize(),
-                              [&metrics](const QString &part) { return metrics.horizontalAdvance(part); });
+    Look look;
+    look.layout = menuItemLayout(size(), m_contents.title.size(), m_contents.mark.size(), m_contents.markText,
+                                 m_contents.caption, fontPointSize(),
+                                 [&metrics](const QString &part) { return metrics.horizontalAdvance(part); });
+    // The entries of a list share a handful of pictures, each prepared once by the cache.
+    const auto drawn = [](const QImage &picture, bool transparent, std::uint32_t color) {
+        return transparent ? platform::keyedPicture(picture, common::rgbOfColor(color)) : picture;
+    };
+    look.title = drawn(m_contents.title, m_contents.titleTransparent, m_contents.titleTransColor);
+    look.mark = drawn(m_contents.mark, m_contents.markTransparent, m_contents.markTransColor);
     // Plain text, so that an ampersand or a '<' in a caption is drawn as it is.
     const auto prepare = [this](QStaticText &line, const QString &text) {
         line.setText(text);
         line.setTextFormat(Qt::PlainText);
         line.prepare(QTransform(), font());
     };
-    prepare(m_markText, m_mark);
-    prepare(m_firstLine, m_layout.caption.first);
-    prepare(m_secondLine, m_layout.caption.rest);
+    prepare(look.markText, m_contents.markText);
+    prepare(look.firstLine, look.layout.caption.first);
+    prepare(look.secondLine, look.layout.caption.rest);
+    m_look = std::move(look);
 }
 
 void TBtnImgItListQX::fire(const Event &handler)
@@ -230,19 +257,4 @@ int TBtnImgItListQX::fontPointSize() const
     if (font().pointSize() > 0)
         return font().pointSize();
     return qRound(font().pixelSize() * 72.0 / logicalDpiY());
-}
-
-QImage TBtnImgItListQX::prepared(const QImage &picture, bool transparent, std::uint32_t color)
-{
-    if (!transparent)
-        return picture;
-    // The entries of a list share a handful of pictures: each is prepared once.
-    static QHash<QPair<qint64, QRgb>, QImage> preparedPictures;
-    const QRgb key = platform::rgbOfColor(color);
-    const QPair<qint64, QRgb> id{picture.cacheKey(), key};
-    if (const auto found = preparedPictures.constFind(id); found != preparedPictures.constEnd())
-        return *found;
-    if (preparedPictures.size() >= 256)
-        preparedPictures.clear();
-    return preparedPictures.insert(id, platform::withKeyColorLeftOut(picture, key)).value();
 }

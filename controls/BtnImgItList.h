@@ -31,13 +31,52 @@ class TBtnImgItListQX : public QAbstractButton {
 public:
     using Event = std::function<void(TBtnImgItListQX *sender)>;
 
+    // What the entry shows, besides its font, its colour and the focus frame. A picture
+    // with its transparency on is drawn without the pixels of its transparent colour.
+    struct Contents {
+        QString caption;
+        QImage title;
+        bool titleTransparent = false;
+        std::uint32_t titleTransColor = 0x00FFFFFF;
+        QImage mark;
+        bool markTransparent = false;
+        std::uint32_t markTransColor = 0x00FFFFFF;
+        QString markText;
+    };
+
     explicit TBtnImgItListQX(QWidget *parent = nullptr);
 
-    // The caption is the button's text: an ampersand is drawn as it is, yet still makes
-    // the letter after it the entry's accelerator key. Set it here rather than through
-    // setText(), which would not lay it out again.
-    QString caption() const { return text(); }
+    // The font an entry starts with: the windows' plain face at 10 points. An entry whose
+    // parent has it already takes it from there, as setting a font costs a good part of
+    // making an entry.
+    static const QFont &defaultFont();
+
+    // Everything at once, as the course menu sets up and marks its entries: the entry is
+    // laid out once for it. Repaints.
+    const Contents &contents() const { return m_contents; }
+    void setContents(const Contents &contents);
+
+    // The same one property at a time, by the names of the window definitions. The caption
+    // is the button's text: an ampersand is drawn as it is, yet still makes the letter after
+    // it the entry's accelerator key; set it here rather than through setText(). Assigning
+    // a picture copies it and repaints, as a new caption or mark text does; the
+    // transparency settings show at the next repaint.
+    QString caption() const { return m_contents.caption; }
     void setCaption(const QString &caption);
+    const QImage &bitTitle() const { return m_contents.title; }
+    void setBitTitle(const QImage &picture);
+    bool bitTitTransparent() const { return m_contents.titleTransparent; }
+    void setBitTitTransparent(bool transparent);
+    std::uint32_t bitTitTransColor() const { return m_contents.titleTransColor; }
+    void setBitTitTransColor(std::uint32_t color);
+    const QImage &bitMark() const { return m_contents.mark; }
+    void setBitMark(const QImage &picture);
+    bool bitMarkTransparent() const { return m_contents.markTransparent; }
+    void setBitMarkTransparent(bool transparent);
+    std::uint32_t bitMarkTransColor() const { return m_contents.markTransColor; }
+    void setBitMarkTransColor(std::uint32_t color);
+    QString mark() const { return m_contents.markText; }
+    void setMark(const QString &mark);
 
     // The caption's and the mark text's colour; the face and size are the widget's font.
     QColor fontColor() const { return m_fontColor; }
@@ -48,25 +87,6 @@ public:
     void setGroup(std::int32_t group) { m_group = group; }
     std::int32_t number() const { return m_number; }
     void setNumber(std::int32_t number) { m_number = number; }
-
-    // Assigning a picture copies it and repaints. The transparency settings and the mark
-    // text are plain stores that show at the next repaint.
-    const QImage &bitTitle() const { return m_bitTitle; }
-    void setBitTitle(const QImage &picture);
-    bool bitTitTransparent() const { return m_bitTitTransparent; }
-    void setBitTitTransparent(bool transparent);
-    std::uint32_t bitTitTransColor() const { return m_bitTitTransColor; }
-    void setBitTitTransColor(std::uint32_t color);
-
-    const QImage &bitMark() const { return m_bitMark; }
-    void setBitMark(const QImage &picture);
-    bool bitMarkTransparent() const { return m_bitMarkTransparent; }
-    void setBitMarkTransparent(bool transparent);
-    std::uint32_t bitMarkTransColor() const { return m_bitMarkTransColor; }
-    void setBitMarkTransColor(std::uint32_t color);
-
-    QString mark() const { return m_mark; }
-    void setMark(const QString &mark);
 
     // Gives this entry the keyboard focus as the program's own move: OnEnter runs once,
     // now, even when the window is not active yet or the entry already has the focus.
@@ -82,6 +102,7 @@ public:
     Event OnMouseLeave;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -92,33 +113,32 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Places the pictures and splits the caption for the current size, font and contents.
-    // Kept between paints, as an entry is painted far more often than it changes, and
-    // made at the next paint after a change, as an entry is set up one property at a time.
-    void relayout();
-    void invalidateLayout();
+    // What a paint draws: the places of the parts, the pictures as they are drawn and the
+    // texts laid out for the font.
+    struct Look {
+        MenuItemLayout layout;
+        QImage title;
+        QImage mark;
+        QStaticText markText;
+        QStaticText firstLine;
+        QStaticText secondLine;
+    };
+    enum class Repaint { Now, AtNextPaint };
+
+    // A change of what the look depends on: the look is made again, in one step, when the
+    // entry is next drawn. Measuring and laying out a caption costs far more than making
+    // the entry, and of a long list only the entries in view are ever drawn; an entry set
+    // up one property after another is laid out once.
+    void contentsChanged(Repaint repaint);
+    void prepareLook();
     void fire(const Event &handler);
     int fontPointSize() const;
-    static QImage prepared(const QImage &picture, bool transparent, std::uint32_t color);
 
+    Contents m_contents;
     QColor m_fontColor = Qt::black;
     std::int32_t m_group = 0;
     std::int32_t m_number = 0;
-    QImage m_bitTitle;
-    bool m_bitTitTransparent = false;
-    std::uint32_t m_bitTitTransColor = 0x00FFFFFF;
-    QImage m_titleDrawn; // m_bitTitle with its transparent colour left out when that is on
-    QImage m_bitMark;
-    bool m_bitMarkTransparent = false;
-    std::uint32_t m_bitMarkTransColor = 0x00FFFFFF;
-    QImage m_markDrawn;
-    QString m_mark;
-    MenuItemLayout m_layout;
-    bool m_layoutValid = false;
-    bool m_picturesValid = false; // the drawn pictures follow the pictures and their transparency
-    QStaticText m_markText;
-    QStaticText m_firstLine;
-    QStaticText m_secondLine;
+    std::optional<Look> m_look; // empty until the entry is drawn after a change
     // The entry held the focus when its window lost the activation (or took it while the
     // window was inactive), so the window's next activation brings the focus back to it.
     bool m_focusReturnsOnActivation = false;

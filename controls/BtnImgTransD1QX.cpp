@@ -2,6 +2,7 @@
 
 #include "Bitmaps.h"
 #include "ErrorReport.h"
+#include "KeyColor.h"
 #include "LineBreaks.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ void TBtnImgTransD1QX::setBitmapDisabled(const QImage &picture)
 
 const QImage &TBtnImgTransD1QX::bitmapCurrent() const
 {
-    return m_current.isEmpty() ? m_normal.picture : m_current.picture;
+    return m_state.current.isEmpty() ? m_normal.picture : m_state.current.picture;
 }
 
 void TBtnImgTransD1QX::setHint(const QString &hint)
@@ -65,18 +66,28 @@ void TBtnImgTransD1QX::setShowHint(bool show)
     updateToolTip();
 }
 
+// The disabled picture while disabled, else what a release put on screen, else the
+// current picture (the normal one before any other was made current).
+const TBtnImgTransD1QX::Picture &TBtnImgTransD1QX::shownPicture() const
+{
+    if (!isEnabled() && !m_disabled.isEmpty())
+        return m_disabled;
+    switch (m_state.releaseLook) {
+    case ReleaseLook::Released:
+        return m_up;
+    case ReleaseLook::Normal:
+        return m_normal;
+    case ReleaseLook::None:
+        break;
+    }
+    return m_state.current.isEmpty() ? m_normal : m_state.current;
+}
+
 void TBtnImgTransD1QX::paintEvent(QPaintEvent *)
 {
-    const Picture *shown = m_current.isEmpty() ? &m_normal : &m_current;
-    if (!isEnabled() && !m_disabled.isEmpty())
-        shown = &m_disabled;
-    else if (m_releaseLook == ReleaseLook::Released)
-        shown = &m_up;
-    else if (m_releaseLook == ReleaseLook::Normal)
-        shown = &m_normal;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform); // on a screen that shows the course larger
-    painter.drawImage(0, 0, shown->drawn);
+    painter.drawImage(0, 0, shownPicture().drawn);
 }
 
 void TBtnImgTransD1QX::mousePressEvent(QMouseEvent *event)
@@ -90,7 +101,7 @@ void TBtnImgTransD1QX::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->position().toPoint();
-    const bool clicked = std::exchange(m_clickStarted, false) && rect().contains(at);
+    const bool clicked = std::exchange(m_state.clickStarted, false) && rect().contains(at);
 
     const QPointer<TBtnImgTransD1QX> alive(this);
     if (clicked) {
@@ -115,7 +126,7 @@ void TBtnImgTransD1QX::mouseReleaseEvent(QMouseEvent *event)
     const Picture &look = useReleased ? m_up : m_normal;
     if (look.isEmpty())
         return;
-    m_releaseLook = useReleased ? ReleaseLook::Released : ReleaseLook::Normal;
+    m_state.releaseLook = useReleased ? ReleaseLook::Released : ReleaseLook::Normal;
     resize(look.picture.size());
     update();
 }
@@ -134,21 +145,21 @@ void TBtnImgTransD1QX::mouseMoveEvent(QMouseEvent *event)
     if (event->buttons() == Qt::NoButton)
         return;
     const bool inside = rect().contains(event->position().toPoint());
-    if (inside && !m_pointerInside)
+    if (inside && !m_state.pointerInside)
         pointerEntered();
-    else if (!inside && m_pointerInside)
+    else if (!inside && m_state.pointerInside)
         pointerLeft();
 }
 
 void TBtnImgTransD1QX::enterEvent(QEnterEvent *)
 {
-    if (!m_pointerInside)
+    if (!m_state.pointerInside)
         pointerEntered();
 }
 
 void TBtnImgTransD1QX::leaveEvent(QEvent *)
 {
-    if (m_pointerInside)
+    if (m_state.pointerInside)
         pointerLeft();
 }
 
@@ -164,7 +175,7 @@ void TBtnImgTransD1QX::pressed(QMouseEvent *event, bool startsClick)
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
-    m_clickStarted = startsClick;
+    m_state.clickStarted = startsClick;
 
     const QPointer<TBtnImgTransD1QX> alive(this);
     if (const MouseEvent handler = OnMouseDown) {
@@ -179,13 +190,13 @@ void TBtnImgTransD1QX::pressed(QMouseEvent *event, bool startsClick)
 
 TBtnImgTransD1QX::Picture TBtnImgTransD1QX::preparedPicture(const QImage &picture)
 {
-    return {picture, platform::withKeyColorLeftOut(picture, platform::topRightColor(picture))};
+    return {picture, platform::keyedPicture(picture, common::topRightColor(picture))};
 }
 
 void TBtnImgTransD1QX::makeCurrent(const Picture &picture)
 {
-    m_current = picture;
-    m_releaseLook = ReleaseLook::None;
+    m_state.current = picture;
+    m_state.releaseLook = ReleaseLook::None;
     if (!picture.isEmpty())
         resize(picture.picture.size());
     update();
@@ -193,14 +204,14 @@ void TBtnImgTransD1QX::makeCurrent(const Picture &picture)
 
 void TBtnImgTransD1QX::pointerEntered()
 {
-    m_pointerInside = true;
+    m_state.pointerInside = true;
     if (isEnabled() && !m_over.isEmpty())
         makeCurrent(m_over);
 }
 
 void TBtnImgTransD1QX::pointerLeft()
 {
-    m_pointerInside = false;
+    m_state.pointerInside = false;
     if (isEnabled() && !m_normal.isEmpty())
         makeCurrent(m_normal);
 }
@@ -213,5 +224,5 @@ bool TBtnImgTransD1QX::isUnderPointer() const
 
 void TBtnImgTransD1QX::updateToolTip()
 {
-    setToolTip(m_showHint ? platform::withQtLineBreaks(m_hint) : QString());
+    setToolTip(m_showHint ? common::withQtLineBreaks(m_hint) : QString());
 }

@@ -68,7 +68,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // A picture with its top-right colour left out, ready to draw.
+    // A picture as given and as drawn, without its own top-right colour.
     struct Picture {
         QImage picture;
         QImage drawn;
@@ -76,8 +76,16 @@ private:
     };
     // What a release put on screen without making it the current picture.
     enum class ReleaseLook { None, Released, Normal };
+    // The button's state: the paint shows what follows from it (shownPicture()).
+    struct State {
+        Picture current;                            // a copy of the picture of the last enter, leave or press
+        ReleaseLook releaseLook = ReleaseLook::None; // until the next enter, leave or press
+        bool clickStarted = false;                  // a left press inside that a release may complete
+        bool pointerInside = false;
+    };
 
     static Picture preparedPicture(const QImage &picture);
+    const Picture &shownPicture() const;
     void pressed(QMouseEvent *event, bool startsClick);
     void makeCurrent(const Picture &picture);
     void pointerEntered();
@@ -85,15 +93,13 @@ private:
     bool isUnderPointer() const;
     void updateToolTip();
 
+    // The pictures, in the order the button declares them.
     Picture m_over;
     Picture m_down;
     Picture m_up;
     Picture m_normal;
-    Picture m_current;
     Picture m_disabled;
-    ReleaseLook m_releaseLook = ReleaseLook::None;
-    bool m_clickStarted = false; // a left press inside that a release may complete
-    bool m_pointerInside = false;
+    State m_state;
     QString m_hint;
     bool m_showHint = true;
 };

@@ -21,7 +21,7 @@ constexpr char16_t MessageDescriptionBroken[] = u"Ошибка чтения фа
 
 void showError(WindowHandle owner, const char16_t *text)
 {
-    MessageBoxQX(owner, platform::toCp1251Lossy(text).constData(), platform::toCp1251Lossy(MessageCaption).constData(),
+    MessageBoxQX(owner, common::toCp1251Lossy(text).constData(), common::toCp1251Lossy(MessageCaption).constData(),
                  platform::MessageBoxIconInformation);
 }
 
@@ -75,10 +75,10 @@ std::optional<QByteArray> TMediaprobe::readDescriptionFile()
 QByteArray TMediaprobe::search(const DiskDescription &disk)
 {
     const platform::DriveTable drives = platform::DriveTable::current();
-    const QString testFile = platform::fromCp1251(disk.testFile);
+    const QString testFile = common::fromCp1251(disk.testFile);
     if (!disk.root.isEmpty()) {
         // A fixed place is final: the drives are not searched even when it fails.
-        const QString path = platform::fromCp1251(disk.root) + testFile;
+        const QString path = common::fromCp1251(disk.root) + testFile;
         return holdsDisk(platform::findFile(path, drives), disk.testSize) ? disk.root.toByteArray() : QByteArray();
     }
     QByteArray answer;

@@ -8,8 +8,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QWidget>
+#include <QPair>
 #include <QPainter>
+#include <QWidget>
 
 #include <cstdio>
 #include <optional>
@@ -35,6 +36,13 @@ QHash<QString, CachedBitmap> &cache()
 {
     static QHash<QString, CachedBitmap> bitmaps;
     return bitmaps;
+}
+
+// Pictures with a key colour left out, by the picture they were made from and the key.
+QHash<QPair<qint64, QRgb>, QImage> &keyedCache()
+{
+    static QHash<QPair<qint64, QRgb>, QImage> pictures;
+    return pictures;
 }
 
 } // namespace
@@ -102,6 +110,7 @@ void clearBitmapCache()
 {
     cache().clear();
     resolvedPaths().clear();
+    keyedCache().clear();
 }
 
 int bitmapCacheSize()
@@ -109,39 +118,18 @@ int bitmapCacheSize()
     return static_cast<int>(cache().size());
 }
 
-QRgb rgbOfColor(std::uint32_t color)
-{
-    return qRgb(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
-                static_cast<int>((color >> 16) & 0xFFu));
-}
-
-QImage withKeyColorLeftOut(const QImage &picture, QRgb key)
+QImage keyedPicture(const QImage &picture, QRgb key)
 {
     if (picture.isNull())
         return {};
-    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb keyRgb = key & RGB_MASK;
-    for (int y = 0; y < result.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x) {
-            if ((line[x] & RGB_MASK) == keyRgb)
-                line[x] = 0;
-        }
-    }
-    return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-QRgb topRightColor(const QImage &picture)
-{
-    if (picture.isNull())
-        return 0;
-    return picture.pixel(picture.width() - 1, 0);
-}
-
-void drawWithKeyColor(QPainter &painter, QPoint at, const QImage &picture, QRgb key)
-{
-    if (!picture.isNull())
-        painter.drawImage(at, withKeyColorLeftOut(picture, key));
+    const QPair<qint64, QRgb> id{picture.cacheKey(), key & RGB_MASK};
+    if (const auto found = keyedCache().constFind(id); found != keyedCache().constEnd())
+        return *found;
+    // Pictures handed in by their owners come and go; a bound keeps the cache from growing
+    // with them.
+    if (keyedCache().size() >= 256)
+        keyedCache().clear();
+    return keyedCache().insert(id, common::withKeyColorLeftOut(picture, key)).value();
 }
 
 } // namespace platform

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "BitmapError.h"
+#include "KeyColor.h"
 
 #include <QImage>
 #include <QPixmap>
-#include <QPoint>
 #include <QRgb>
 #include <QStringView>
-
-#include <cstdint>
-
-class QPainter;
 
 class QWidget;
 
@@ -38,18 +34,8 @@ void clearBitmapCache();
 // How many decoded pictures are kept.
 int bitmapCacheSize();
 
-// A colour of the course's records: red in the low byte, then green and blue; the top
-// byte marks palette-relative colours and takes no part in comparisons.
-QRgb rgbOfColor(std::uint32_t color);
-
-// The picture with every pixel of exactly the key colour (alpha ignored) made fully
-// transparent, ready to be drawn over a background.
-QImage withKeyColorLeftOut(const QImage &picture, QRgb key);
-
-// The key colour that a picture carries itself: its top-right pixel.
-QRgb topRightColor(const QImage &picture);
-
-// Draws a picture with its top-left corner at `at`, leaving out the key colour's pixels.
-void drawWithKeyColor(QPainter &painter, QPoint at, const QImage &picture, QRgb key);
+// The picture with its key colour left out, made once and kept with the decoded pictures:
+// the many entries of a list that show one picture share it. Forgotten with them.
+QImage keyedPicture(const QImage &picture, QRgb key);
 
 } // namespace platform

@@ -83,7 +83,7 @@ QString hostPath(QStringView coursePath)
 
 QString hostPathFromCp1251(const char *coursePath)
 {
-    return hostPath(fromCp1251(coursePath ? QByteArrayView(coursePath) : QByteArrayView()));
+    return hostPath(common::fromCp1251(coursePath ? QByteArrayView(coursePath) : QByteArrayView()));
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "DriveTable.h"
 
+#include "BackendSlot.h"
+
 #include <QStorageInfo>
 
 #include <cstdio>
@@ -35,8 +37,7 @@ std::optional<DriveType> driveTypeNamed(QStringView name)
 
 std::function<DriveTable()> &driveTableBackend()
 {
-    static std::function<DriveTable()> backend;
-    return backend;
+    return backendSlot<struct DriveTableService, DriveTable()>();
 }
 
 DriveTable DriveTable::current()

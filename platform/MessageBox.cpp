@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 
+#include "BackendSlot.h"
 #include "WindowHandle.h"
 
 #include <QMessageBox>
@@ -28,8 +29,7 @@ QMessageBox::Icon iconForStyle(std::uint32_t style)
 
 std::function<int(const MessageBoxRequest &)> &messageBoxBackend()
 {
-    static std::function<int(const MessageBoxRequest &)> backend;
-    return backend;
+    return backendSlot<struct MessageBoxService, int(const MessageBoxRequest &)>();
 }
 
 int showMessageBox(const MessageBoxRequest &request)

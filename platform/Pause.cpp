@@ -1,13 +1,14 @@
 #include "Pause.h"
 
+#include "BackendSlot.h"
+
 #include <thread>
 
 namespace platform {
 
 std::function<void(std::chrono::milliseconds)> &pauseBackend()
 {
-    static std::function<void(std::chrono::milliseconds)> backend;
-    return backend;
+    return backendSlot<struct PauseService, void(std::chrono::milliseconds)>();
 }
 
 void pause(std::chrono::milliseconds duration)

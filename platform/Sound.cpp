@@ -1,5 +1,6 @@
 #include "Sound.h"
 
+#include "BackendSlot.h"
 #include "CoursePath.h"
 
 #include <QApplication>
@@ -101,8 +102,7 @@ SoundOutcome playOnServer(const Clip &clip, const std::atomic<bool> &stop)
 
 std::function<void(const QString &coursePath)> &soundBackend()
 {
-    static std::function<void(const QString &coursePath)> backend;
-    return backend;
+    return backendSlot<struct SoundService, void(const QString &coursePath)>();
 }
 
 SoundOutcome playSound(QStringView coursePath)

@@ -1,13 +1,13 @@
 #include "Today.h"
 
+#include "BackendSlot.h"
 #include "DayDate.h"
 
 namespace platform {
 
 std::function<QDate()> &todayBackend()
 {
-    static std::function<QDate()> backend;
-    return backend;
+    return backendSlot<struct TodayService, QDate()>();
 }
 
 double todayDayCount()

@@ -1,6 +1,6 @@
 #include "CourseMarks.h"
 
-#include "DayDate.h"
+#include "ResultDateText.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ QString titlePictureFor(std::uint8_t kind)
 
 std::optional<QString> exerciseInfoLine(const TRecReport &record, const QLocale &locale)
 {
-    const QString date = resultDateText(record.DateBegin, locale);
+    const QString date = common::resultDateText(record.DateBegin, locale);
     switch (record.KindRes) {
     case KindResNotDone:
         return QStringLiteral("Упражнение не выполнялось.");

@@ -19,7 +19,7 @@ std::optional<EntryMark> entryMarkFor(const TRecReport &record);
 
 // The title picture of an exercise kind: "BitMap\07.bmp"; kind 0 is the sections' picture.
 QString titlePictureFor(std::uint8_t kind);
-inline const QString SectionTitlePicture = QStringLiteral("BitMap\\00.bmp");
+inline constexpr std::uint8_t SectionTitleKind = 0;
 
 // The info line of an exercise entry; empty for a kind the menu does not know.
 std::optional<QString> exerciseInfoLine(const TRecReport &record, const QLocale &locale = QLocale::system());

@@ -1,8 +1,8 @@
 #include "Dlg_OkCancel.h"
 
-#include "BtnImgTransD1QX.h"
-#include "CaptionText.h"
 #include "Bitmaps.h"
+#include "BtnImgTransD1QX.h"
+#include "CourseLabel.h"
 #include "ImageButtonPictures.h"
 
 #include <QGuiApplication>
@@ -10,63 +10,59 @@
 #include <QLabel>
 #include <QScreen>
 
-TDlgOkCancel *DlgOkCancel = nullptr;
-
 namespace {
 
-constexpr int OkLeftBesideCancel = 122;
-constexpr int OkLeftAlone = 139;
-
-int showPrompt(PromptForm form, const QString &text)
-{
-    if (const auto &backend = promptBackend())
-        return backend(form, text);
-    TDlgOkCancel *dialog = DlgOkCancel;
-    const bool withCancel = form == PromptForm::OkCancel;
-    dialog->btCancel->setVisible(withCancel);
-    dialog->btOk->move(withCancel ? OkLeftBesideCancel : OkLeftAlone, dialog->btOk->y());
-    setCaption(dialog->LabelText, text);
-    return dialog->exec();
-}
+TDlgOkCancel *theDialog = nullptr;
 
 } // namespace
 
-std::function<int(PromptForm, const QString &)> &promptBackend()
+TDlgOkCancel *promptDialog()
 {
-    static std::function<int(PromptForm, const QString &)> backend;
-    return backend;
+    return theDialog;
 }
 
 TDlgOkCancel::TDlgOkCancel(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
+    namespace Layout = PromptDialogLayout;
     setWindowTitle(QStringLiteral("DlgOkCancel"));
-    setFixedSize(310, 130);
+    setFixedSize(Layout::Size);
     setModal(true);
 
     Image1 = new QLabel(this);
-    Image1->setGeometry(0, 0, 310, 130);
+    Image1->setGeometry(QRect(QPoint(0, 0), Layout::Size));
     Image1->setPixmap(platform::pixmapForScreen(platform::loadWindowPicture(u"BitMap\\DlgOkCancel.bmp"), Image1));
 
-    LabelText = new QLabel(QStringLiteral("LabelText"), this);
-    LabelText->setGeometry(10, 10, 291, 66);
-    LabelText->setTextFormat(Qt::PlainText);
-    LabelText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelText = makeCourseLabel(this, Layout::LabelText, Layout::LabelFontPixels, Qt::black);
     LabelText->setWordWrap(false);
-    QFont arial(QStringLiteral("Liberation Sans"));
-    arial.setPixelSize(16);
-    LabelText->setFont(arial);
-    LabelText->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    setCaption(LabelText, QStringLiteral("LabelText"));
 
     btOk = new TBtnImgTransD1QX(this);
-    btOk->move(OkLeftBesideCancel, 83);
-    setImageButtonPictures(btOk, QStringLiteral("btOk"), ButtonPictures::AllFive);
+    placeImageButton(btOk, Layout::OkBesideCancel, QStringLiteral("btOk"), ButtonPictures::AllFive);
     btOk->OnClick = [this](TBtnImgTransD1QX *sender) { btOkClick(sender); };
 
     btCancel = new TBtnImgTransD1QX(this);
-    btCancel->move(156, 83);
-    setImageButtonPictures(btCancel, QStringLiteral("btCancel"), ButtonPictures::AllFive);
+    placeImageButton(btCancel, Layout::Cancel, QStringLiteral("btCancel"), ButtonPictures::AllFive);
     btCancel->OnClick = [this](TBtnImgTransD1QX *sender) { btCancelClick(sender); };
+
+    // The first dialog of the program serves its prompts.
+    if (!theDialog)
+        theDialog = this;
+}
+
+TDlgOkCancel::~TDlgOkCancel()
+{
+    if (theDialog == this)
+        theDialog = nullptr;
+}
+
+int TDlgOkCancel::ask(PromptForm form, const QString &text)
+{
+    const bool withCancel = form == PromptForm::OkCancel;
+    btCancel->setVisible(withCancel);
+    btOk->move((withCancel ? PromptDialogLayout::OkBesideCancel : PromptDialogLayout::OkAlone).topLeft());
+    setCaption(LabelText, text);
+    return exec();
 }
 
 void TDlgOkCancel::btOkClick(TBtnImgTransD1QX *)
@@ -98,14 +94,4 @@ void TDlgOkCancel::showEvent(QShowEvent *event)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     QDialog::showEvent(event);
-}
-
-int ShowDlgOkCancel(const QString &text)
-{
-    return showPrompt(PromptForm::OkCancel, text);
-}
-
-int ShowDlgOk(const QString &text)
-{
-    return showPrompt(PromptForm::OkOnly, text);
 }

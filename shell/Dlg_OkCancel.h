@@ -1,31 +1,41 @@
 #pragma once
 
-#include <QDialog>
-#include <QString>
+#include "Prompts.h"
 
-#include <functional>
+#include <QDialog>
+#include <QRect>
+#include <QSize>
 
 class QLabel;
 class TBtnImgTransD1QX;
 
-// The shell's own small prompt: a text with OK and Cancel, or OK alone. One instance
-// serves every prompt; it is hidden between them.
+// Where the prompt dialog's parts sit: the dialog is built from this table and its tests
+// read it. OK sits beside Cancel, or alone in the middle.
+namespace PromptDialogLayout {
+inline constexpr QSize Size{310, 130};
+inline constexpr QRect LabelText{10, 10, 291, 66};
+inline constexpr int LabelFontPixels = 16;
+inline constexpr QRect OkBesideCancel{122, 83, 34, 28};
+inline constexpr QRect OkAlone{139, 83, 34, 28};
+inline constexpr QRect Cancel{156, 83, 34, 28};
+} // namespace PromptDialogLayout
+
+// The shell's own small prompt: a text with OK and Cancel, or OK alone. One instance,
+// created at the program's start, serves every prompt (Prompts.h); it is hidden between
+// them.
 class TDlgOkCancel : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int ResultOk = 1;
-    static constexpr int ResultCancel = 2;
+    static constexpr int ResultOk = PromptOk;
+    static constexpr int ResultCancel = PromptCancel;
 
     explicit TDlgOkCancel(QWidget *parent = nullptr);
+    ~TDlgOkCancel() override;
 
-    QLabel *LabelText = nullptr;
-    QLabel *Image1 = nullptr;
-    TBtnImgTransD1QX *btOk = nullptr;
-    TBtnImgTransD1QX *btCancel = nullptr;
-
-    void btOkClick(TBtnImgTransD1QX *sender);
-    void btCancelClick(TBtnImgTransD1QX *sender);
+    // Takes the form and the text, both set anew for every prompt, and shows the prompt
+    // modally; returns the answer.
+    int ask(PromptForm form, const QString &text);
 
     // Closing by the window's own close command answers Cancel.
     void reject() override;
@@ -35,16 +45,16 @@ protected:
     // Enter answers OK; Escape does nothing, as a stray key must not give up a run or
     // replace a better mark. Cancel takes the pointer or the window's close command.
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    friend class PromptDialogParts; // the tests' view of the components
+
+    void btOkClick(TBtnImgTransD1QX *sender);
+    void btCancelClick(TBtnImgTransD1QX *sender);
+
+    // Components, in the order the dialog declares them.
+    QLabel *LabelText = nullptr;
+    QLabel *Image1 = nullptr;
+    TBtnImgTransD1QX *btOk = nullptr;
+    TBtnImgTransD1QX *btCancel = nullptr;
 };
-
-// The one prompt dialog of the program, created at start.
-extern TDlgOkCancel *DlgOkCancel;
-
-// Ask a question: 1 for OK, 2 for Cancel.
-int ShowDlgOkCancel(const QString &text);
-// Give a notice: 1 for OK (2 only when closed by the system).
-int ShowDlgOk(const QString &text);
-
-// Tests install a function that answers the prompts instead of the dialog.
-enum class PromptForm { OkCancel, OkOnly };
-std::function<int(PromptForm form, const QString &text)> &promptBackend();

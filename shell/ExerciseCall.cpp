@@ -79,11 +79,6 @@ std::array<ShortString *, 6> fileFields(TRecNode &node)
 
 } // namespace
 
-bool hasExerciseModule(std::uint8_t kind)
-{
-    return kind >= 1 && kind <= 22;
-}
-
 std::string pupilRecordingName(const TRecUser &pupil, std::int32_t section, std::int32_t exercise)
 {
     std::string name = toStdString(pupil.PathUser) + "\\S" + std::to_string(section) + "_" + std::to_string(exercise)
@@ -95,7 +90,7 @@ std::string pupilRecordingName(const TRecUser &pupil, std::int32_t section, std:
 std::optional<std::int32_t> callExerciseModule(const ExerciseCall &call, TRecNode &node, TRecReport &current)
 {
     const std::uint8_t kind = node.KindExec;
-    assert(hasExerciseModule(kind));
+    assert(isExerciseKind(kind));
     const KindPlan plan = planFor(kind);
 
     current.DateBegin = platform::todayDayCount();
@@ -104,7 +99,7 @@ std::optional<std::int32_t> callExerciseModule(const ExerciseCall &call, TRecNod
         assignBytes(node.PathExec, folder);
 
     if (plan.reference != Reference::None) {
-        const TRecReport referenced = progressOf(call.section, node.RefExec);
+        const TRecReport referenced = common::progressOf(call.section, node.RefExec);
         if (referenced.KindRes == KindResNotDone)
             return std::nullopt;
         node.FileName2 = referenced.FileRes1;

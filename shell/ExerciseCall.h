@@ -20,10 +20,8 @@ struct ExerciseCall {
     std::function<void()> repaintOwner; // before the instruction module
 };
 
-// Whether an exercise kind has a module (1 to 22).
-bool hasExerciseModule(std::uint8_t kind);
-
-// Prepares the node and the record for the node's kind and calls its module. Returns
+// Prepares the node and the record for the node's kind (one of the exercise kinds) and
+// calls its module. Returns
 // the module's continue code, or nothing when an exercise built on an earlier one finds
 // that one never done and no module is called.
 std::optional<std::int32_t> callExerciseModule(const ExerciseCall &call, TRecNode &node, TRecReport &current);

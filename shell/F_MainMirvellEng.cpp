@@ -2,18 +2,19 @@
 
 #include "ActivationKeeper.h"
 #include "Bitmaps.h"
-#include "BtnImgItList.h"
 #include "BtnImgTransD1QX.h"
-#include "CaptionText.h"
+#include "CourseLabel.h"
 #include "CoursePath.h"
 #include "Cp1251.h"
 #include "ErrorReport.h"
 #include "FileProblem.h"
+#include "ImageButtonPictures.h"
+#include "MainWindowLayout.h"
 #include "MessageBox.h"
+#include "MessageCaptions.h"
 #include "ModuleFunctions.h"
 #include "ShortStringText.h"
 #include "WindowHandle.h"
-#include "ImageButtonPictures.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,29 +29,19 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
-constexpr int StageWidth = 800;
-constexpr int StageHeight = 600;
-const QString ErrorBase = QStringLiteral("Error Base");
-
 QByteArray cp1251(const QString &text)
 {
-    return platform::toCp1251Lossy(text);
+    return common::toCp1251Lossy(text);
 }
 
-QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QString &hint)
+QLabel *makeLabel(QWidget *parent, const QRect &place, const QString &hint)
 {
-    auto *label = new QLabel(parent);
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont arial(QStringLiteral("Liberation Sans"));
-    arial.setPixelSize(13);
-    label->setFont(arial);
-    label->setStyleSheet(QStringLiteral("color: #00FFFF; background: transparent;"));
+    QLabel *label = makeCourseLabel(parent, place, MainWindowLayout::LabelFontPixels, QColor(0x00, 0xFF, 0xFF));
     label->setToolTip(hint);
     return label;
 }
@@ -68,10 +59,6 @@ QScrollArea *makeScrollBox(QWidget *parent, const QRect &geometry, const QString
     white.setColor(QPalette::Window, Qt::white);
     box->setPalette(white);
     box->viewport()->setAutoFillBackground(true);
-    auto *surface = new QWidget;
-    surface->setAutoFillBackground(true);
-    surface->resize(0, 0);
-    box->setWidget(surface);
     // Flat scroll bars in the box's colours.
     const QString bar = QStringLiteral(
         "QScrollBar { background: %1; border: none; margin: 0; }"
@@ -85,12 +72,11 @@ QScrollArea *makeScrollBox(QWidget *parent, const QRect &geometry, const QString
     return box;
 }
 
-TBtnImgTransD1QX *makeImageButton(QWidget *parent, const QPoint &at, const QString &name, const QString &hint,
+TBtnImgTransD1QX *makeImageButton(QWidget *parent, const QRect &place, const QString &name, const QString &hint,
                                   ButtonPictures pictures)
 {
     auto *button = new TBtnImgTransD1QX(parent);
-    button->move(at);
-    setImageButtonPictures(button, name, pictures);
+    placeImageButton(button, place, name, pictures);
     button->setHint(hint);
     button->setShowHint(true);
     return button;
@@ -115,11 +101,12 @@ TFormMain::~TFormMain()
 
 void TFormMain::buildLayout()
 {
+    namespace Layout = MainWindowLayout;
     m_stage = new QWidget(this);
-    m_stage->setGeometry(0, 0, StageWidth, StageHeight);
+    m_stage->setGeometry(QRect(QPoint(0, 0), Layout::Stage));
 
     Image1 = new QLabel(m_stage);
-    Image1->setGeometry(0, 0, StageWidth, StageHeight);
+    Image1->setGeometry(QRect(QPoint(0, 0), Layout::Stage));
     const QImage background = platform::loadWindowPicture(u"BitMap\\FormMain.bmp");
     Image1->setPixmap(platform::pixmapForScreen(background, Image1));
     // Around the 800x600 layout, a larger screen shows the background's frame colour.
@@ -128,15 +115,17 @@ void TFormMain::buildLayout()
     setPalette(frame);
     setAutoFillBackground(true);
 
-    BtnImgExit = makeImageButton(m_stage, {755, 553}, QStringLiteral("BtnImgExit"), QStringLiteral("выход"),
+    BtnImgExit = makeImageButton(m_stage, Layout::BtnImgExit, QStringLiteral("BtnImgExit"), QStringLiteral("выход"),
                                  ButtonPictures::NormalAndDown);
     BtnImgExit->OnClick = [this](TBtnImgTransD1QX *sender) { BtnImgExitClick(sender); };
-    ScrollBoxLeft = makeScrollBox(m_stage, {25, 55, 361, 461}, QStringLiteral("#808000"), QStringLiteral("#808000"));
-    ScrollBoxRight = makeScrollBox(m_stage, {415, 55, 361, 461}, QStringLiteral("#00FFFF"), QStringLiteral("#000080"));
-    LabelNameUser = makeLabel(m_stage, {30, 12, 131, 16}, QStringLiteral("Текущий пользователь"));
-    LabelMain = makeLabel(m_stage, {245, 12, 501, 16}, QStringLiteral("Текущий раздел"));
-    LabelRes = makeLabel(m_stage, {35, 550, 526, 36}, QStringLiteral("Информация о выполнении упражнения"));
-    BtnImgUser = makeImageButton(m_stage, {720, 553}, QStringLiteral("BtnImgUser"),
+    ScrollBoxLeft = makeScrollBox(m_stage, Layout::ScrollBoxLeft, QStringLiteral("#808000"), QStringLiteral("#808000"));
+    ScrollBoxRight = makeScrollBox(m_stage, Layout::ScrollBoxRight, QStringLiteral("#00FFFF"), QStringLiteral("#000080"));
+    ScrollBoxLeft->setWidget(makeListSurface());
+    ScrollBoxRight->setWidget(makeListSurface());
+    LabelNameUser = makeLabel(m_stage, Layout::LabelNameUser, QStringLiteral("Текущий пользователь"));
+    LabelMain = makeLabel(m_stage, Layout::LabelMain, QStringLiteral("Текущий раздел"));
+    LabelRes = makeLabel(m_stage, Layout::LabelRes, QStringLiteral("Информация о выполнении упражнения"));
+    BtnImgUser = makeImageButton(m_stage, Layout::BtnImgUser, QStringLiteral("BtnImgUser"),
                                  QStringLiteral("Выбор пользователя,\r\nнастройки."), ButtonPictures::AllFive);
     BtnImgUser->OnClick = [this](TBtnImgTransD1QX *sender) { BtnImgUserClick(sender); };
     setCaption(LabelNameUser, QStringLiteral("LabelNameUser"));
@@ -165,7 +154,7 @@ void TFormMain::showEvent(QShowEvent *event)
 void TFormMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_stage->move(std::max(0, (width() - StageWidth) / 2), std::max(0, (height() - StageHeight) / 2));
+    m_stage->move(std::max(0, (width() - m_stage->width()) / 2), std::max(0, (height() - m_stage->height()) / 2));
 }
 
 std::uintptr_t TFormMain::handle()
@@ -186,7 +175,9 @@ void TFormMain::showStandardError(const QString &text, const QString &caption)
     platform::showMessageBox({0, text, caption, platform::MessageBoxIconError});
 }
 
-bool TFormMain::readScreenSettings(unsigned char &firstByte)
+// The settings file's first byte, which selects the display mode; nothing, after telling
+// the user, when the file cannot be opened.
+std::optional<unsigned char> TFormMain::readScreenSettings()
 {
     const QString name = QStringLiteral("ScreenSetings.inr");
     QFile settings(platform::hostPath(name));
@@ -194,22 +185,21 @@ bool TFormMain::readScreenSettings(unsigned char &firstByte)
         std::fprintf(stderr, "%s\n", qPrintable(platform::fileProblemDetail(settings)));
         platform::showErrorReport(
             QStringLiteral("Не удается открыть файл \"%1\": %2").arg(name, platform::fileProblemText(settings)));
-        return false;
+        return std::nullopt;
     }
     char byte = 1; // an empty file leaves the display alone
     settings.getChar(&byte);
-    firstByte = static_cast<unsigned char>(byte);
-    return true;
+    return static_cast<unsigned char>(byte);
 }
 
 void TFormMain::FormShow()
 {
-    unsigned char displayMode = 1;
-    if (!readScreenSettings(displayMode)) {
+    const std::optional<unsigned char> displayMode = readScreenSettings();
+    if (!displayMode) {
         endProgram(Ending::AfterFailure);
         return;
     }
-    if (displayMode == 0 && !SetFullscreenMode(handle(), 1)) {
+    if (*displayMode == 0 && !SetFullscreenMode(handle(), 1)) {
         endProgram(Ending::AfterFailure);
         return;
     }
@@ -219,14 +209,14 @@ void TFormMain::FormShow()
         return;
     }
     if (wnLastError(PupilbaseInit("UserList.dat", true))) {
-        showStandardError(QStringLiteral("Невозможно открытие базы пользователей."), ErrorBase);
+        showStandardError(QStringLiteral("Невозможно открытие базы пользователей."), ErrorBaseCaption);
         endProgram(Ending::AfterFailure);
         return;
     }
     TRecUser chosen;
     std::memset(&chosen, 0, sizeof chosen);
     if (wnLastError(DBGetDlgDataUser(0, handle(), &chosen))) {
-        MessageBoxQX(0, cp1251(QStringLiteral("Невозможно выбрать пользователя.")).constData(), cp1251(ErrorBase).constData(),
+        MessageBoxQX(0, cp1251(QStringLiteral("Невозможно выбрать пользователя.")).constData(), ErrorBaseCaption.latin1(),
                      platform::MessageBoxIconError);
         endProgram(Ending::AfterFailure);
         return;
@@ -260,10 +250,10 @@ void TFormMain::reportStartUpProbe()
 bool TFormMain::takePupil(const TRecUser &chosen)
 {
     CurrentUser = chosen;
-    setCaption(LabelNameUser, QStringLiteral("Пользователь: ") + platform::textOf(CurrentUser.NameUser));
+    setCaption(LabelNameUser, QStringLiteral("Пользователь: ") + common::textOf(CurrentUser.NameUser));
     LabelNameUser->adjustSize();
     if (ReadReport(toStdString(CurrentUser.PathUser).c_str()) != 0) {
-        showStandardError(QStringLiteral("Невозможно чтение отчета."), ErrorBase);
+        showStandardError(QStringLiteral("Невозможно чтение отчета."), ErrorBaseCaption);
         return false;
     }
     return true;
@@ -275,7 +265,7 @@ void TFormMain::BtnImgUserClick(TBtnImgTransD1QX *)
     TRecUser chosen;
     std::memset(&chosen, 0, sizeof chosen);
     if (wnLastError(DBGetDlgDataUser(1, handle(), &chosen))) {
-        showStandardError(QStringLiteral("Невозможно выбрать пользователя."), ErrorBase);
+        showStandardError(QStringLiteral("Невозможно выбрать пользователя."), ErrorBaseCaption);
         endProgram(Ending::AfterFailure);
         return;
     }
@@ -311,7 +301,7 @@ void TFormMain::FormDestroy()
         try {
             step.call();
         } catch (...) {
-            showStandardError(step.failure, QStringLiteral("Error"));
+            showStandardError(step.failure, ErrorCaption);
         }
     }
 }

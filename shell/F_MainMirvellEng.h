@@ -1,66 +1,44 @@
 #pragma once
 
+#include "BtnImgItList.h"
+#include "LessonRunner.h"
 #include "U_DataBaseType.h"
 #include "U_ReportDataType.h"
 #include "U_UserDataType.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+class MenuPictures;
 class QLabel;
 class QScrollArea;
-class TBtnImgItListQX;
 class TBtnImgTransD1QX;
 
 // The course shell's main window: the pupil's name, the section list on the left, the
 // open section's exercises on the right, the info line and the user and exit buttons,
-// laid out on an 800x600 background in the middle of the screen.
-class TFormMain : public QWidget {
+// laid out on an 800x600 background in the middle of the screen. It runs the start-up,
+// the pupil switch and the shutdown (F_MainMirvellEng.cpp) and the course menu
+// (F_MainMirvellEng_CourseMenu.cpp); the rules of a lesson are the LessonRunner's.
+class TFormMain : public QWidget, private LessonView {
     Q_OBJECT
 
 public:
     explicit TFormMain(QWidget *parent = nullptr);
     ~TFormMain() override;
 
-    // Components, in the order the window declares them.
-    TBtnImgTransD1QX *BtnImgExit = nullptr;
-    QScrollArea *ScrollBoxLeft = nullptr;
-    QScrollArea *ScrollBoxRight = nullptr;
-    QLabel *LabelNameUser = nullptr;
-    QLabel *LabelMain = nullptr;
-    QLabel *LabelRes = nullptr;
-    TBtnImgTransD1QX *BtnImgUser = nullptr;
-    QLabel *Image1 = nullptr;
-
-    // Start-up, shutdown and the pupil switch.
-    void FormCreate();
-    void FormShow();
-    void FormDestroy();
-    void BtnImgExitClick(TBtnImgTransD1QX *sender);
-    void BtnImgUserClick(TBtnImgTransD1QX *sender);
-
-    // The course menu.
+    // The course menu: the section list with the first section open, its entries and
+    // their marks.
     void CreateListExecute();
     TBtnImgItListQX *CreateItemMain(std::int32_t section, TRecNode node);
     TBtnImgItListQX *CreateItemSec(std::int32_t section, std::int32_t exercise, TRecNode node);
     void ChangeItemSec(TBtnImgItListQX *entry, TRecReport report);
-    void ItemMainClick(TBtnImgItListQX *entry);
-    void ItemSecClick(TBtnImgItListQX *entry);
-    void ItListMouseEnter(TBtnImgItListQX *entry);
-    void ItListMainMouseEnter(TBtnImgItListQX *entry);
-    void ItListEnter(TBtnImgItListQX *entry);
-    void ItListMainEnter(TBtnImgItListQX *entry);
 
-    // The lesson runner.
+    // Runs an exercise of the open section with the lesson runner and shows its results.
     void ExecuteLesson(std::int32_t section, std::int32_t exercise);
-
-    // The current pupil: all zero until one is chosen.
-    TRecUser CurrentUser{};
-    // Section entries (section s at s - 1) and the open section's exercise entries.
-    std::vector<TBtnImgItListQX *> ItemsMain;
-    std::vector<TBtnImgItListQX *> ItemsSec;
 
     // Whether the program was asked to end (start-up or switch failures, the exit button),
     // and the status it ends with: not 0 after a failure.
@@ -72,18 +50,71 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend class FormMainParts; // the tests' view of the components and handlers
+
+    // Start-up, shutdown and the pupil switch.
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void BtnImgExitClick(TBtnImgTransD1QX *sender);
+    void BtnImgUserClick(TBtnImgTransD1QX *sender);
+
+    // The course menu's handlers.
+    void ItemMainClick(TBtnImgItListQX *entry);
+    void ItemSecClick(TBtnImgItListQX *entry);
+    void ItListMouseEnter(TBtnImgItListQX *entry);
+    void ItListMainMouseEnter(TBtnImgItListQX *entry);
+    void ItListEnter(TBtnImgItListQX *entry);
+    void ItListMainEnter(TBtnImgItListQX *entry);
+
+    // What a section entry and an exercise entry are made of; one way makes both.
+    struct EntryPlan {
+        QScrollArea *list;
+        std::int32_t group;  // the section of an exercise, 0 for a section
+        std::int32_t number; // the section, or the exercise within its section
+        QString name;
+        QString title;
+        std::uint8_t titleKind; // names the title picture
+        bool titleTransparent;
+        std::int32_t recordSection, recordItem; // the record that marks it
+        TBtnImgItListQX::Event onClick, onEnter, onMouseEnter;
+    };
+    EntryPlan sectionEntry(std::int32_t section, const TRecNode &node);
+    EntryPlan exerciseEntry(std::int32_t section, std::int32_t exercise, const TRecNode &node);
+    TBtnImgItListQX *createEntry(const EntryPlan &plan, MenuPictures &pictures);
+    static bool applyMark(TBtnImgItListQX::Contents &contents, const TRecReport &report, MenuPictures &pictures);
+    void startList(QScrollArea *scrollBox, std::int32_t count);
+    void freeEntries(std::vector<TBtnImgItListQX *> &entries);
+    static QWidget *makeListSurface();
+    void openSection(std::int32_t section);
+
+    // The lesson runner's view: the exercise's entry after each turn.
+    void showExerciseResult(std::int32_t exercise, const TRecReport &stored) override;
+
     void buildLayout();
     enum class Ending { AsAsked, AfterFailure };
     void endProgram(Ending ending);
     void showStandardError(const QString &text, const QString &caption);
     std::uintptr_t handle();
-    QWidget *listSurface(QScrollArea *scrollBox) const;
-    static QRect entryBounds(std::int32_t position);
-    void startList(QScrollArea *scrollBox, std::int32_t count);
-    void freeEntries(std::vector<TBtnImgItListQX *> &entries);
-    bool readScreenSettings(unsigned char &firstByte);
+    std::optional<unsigned char> readScreenSettings();
     void reportStartUpProbe();
     bool takePupil(const TRecUser &chosen);
+
+    // Components, in the order the window declares them.
+    TBtnImgTransD1QX *BtnImgExit = nullptr;
+    QScrollArea *ScrollBoxLeft = nullptr;
+    QScrollArea *ScrollBoxRight = nullptr;
+    QLabel *LabelNameUser = nullptr;
+    QLabel *LabelMain = nullptr;
+    QLabel *LabelRes = nullptr;
+    TBtnImgTransD1QX *BtnImgUser = nullptr;
+    QLabel *Image1 = nullptr;
+
+    // The current pupil: all zero until one is chosen.
+    TRecUser CurrentUser{};
+    // Section entries (section s at s - 1) and the open section's exercise entries.
+    std::vector<TBtnImgItListQX *> ItemsMain;
+    std::vector<TBtnImgItListQX *> ItemsSec;
 
     QWidget *m_stage = nullptr; // the 800x600 layout, centred in the window
     bool m_shown = false;

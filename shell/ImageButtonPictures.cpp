@@ -3,10 +3,9 @@
 #include "Bitmaps.h"
 #include "BtnImgTransD1QX.h"
 
-void setImageButtonPictures(TBtnImgTransD1QX *button, const QString &name, ButtonPictures pictures)
+void placeImageButton(TBtnImgTransD1QX *button, const QRect &place, const QString &name, ButtonPictures pictures)
 {
     const QString base = QStringLiteral("BitMap\\") + name;
-    const QPoint place = button->pos();
     button->setBitmap(platform::loadWindowPicture(base + QStringLiteral(".bmp")));
     button->setBitmapDown(platform::loadWindowPicture(base + QStringLiteral("Down.bmp")));
     if (pictures == ButtonPictures::AllFive) {
@@ -14,5 +13,5 @@ void setImageButtonPictures(TBtnImgTransD1QX *button, const QString &name, Butto
         button->setBitmapOver(platform::loadWindowPicture(base + QStringLiteral("Over.bmp")));
         button->setBitmapDisabled(platform::loadWindowPicture(base + QStringLiteral("Disabled.bmp")));
     }
-    button->setGeometry(QRect(place, QSize(34, 28)));
+    button->setGeometry(place);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class TBtnImgTransD1QX;
 
 enum class ButtonPictures { NormalAndDown, AllFive };
 
-// Gives an image button its pictures "BitMap\<name>.bmp", "<name>Down.bmp" and, for all
-// five, "<name>Up.bmp", "<name>Over.bmp" and "<name>Disabled.bmp"; it keeps its 34x28
-// place even without them.
-void setImageButtonPictures(TBtnImgTransD1QX *button, const QString &name, ButtonPictures pictures);
+// Puts an image button at its place and gives it its pictures "BitMap\<name>.bmp",
+// "<name>Down.bmp" and, for all five, "<name>Up.bmp", "<name>Over.bmp" and
+// "<name>Disabled.bmp"; it keeps its place even without them.
+void placeImageButton(TBtnImgTransD1QX *button, const QRect &place, const QString &name, ButtonPictures pictures);

@@ -1,102 +1,130 @@
-// The lesson runner: runs the exercise a pupil clicked, and the following ones of its
-// section while the exercise module asks for them.
+#include "LessonRunner.h"
 
-#include "F_MainMirvellEng.h"
-
-#include "BtnImgItList.h"
-#include "CourseRecords.h"
-#include "Dlg_OkCancel.h"
+#include "ContinueCode.h"
 #include "ExerciseCall.h"
 #include "MessageBox.h"
-#include "ModuleFunctions.h"
-#include "Pause.h"
-#include "SectionTotal.h"
+#include "MessageCaptions.h"
+#include "SectionTally.h"
 
-#include <chrono>
-#include <string>
-
-namespace {
-
-constexpr std::int32_t ContinueWithNextExercise = 3;
-constexpr std::int32_t EndOfSection = 2;
-constexpr std::chrono::milliseconds PauseAfterExercise{200};
-
-} // namespace
-
-void TFormMain::ExecuteLesson(std::int32_t section, std::int32_t exercise)
+LessonRunner::LessonRunner(LessonSeams &seams, LessonView &view) : m_seams(seams), m_view(view)
 {
-    std::int32_t continueCode = ContinueWithNextExercise;
+}
+
+LessonOutcome LessonRunner::run(std::int32_t section, std::int32_t exercise, const TRecUser &pupil)
+{
+    Run state{section, pupil, ContinueWithNextExercise};
+    std::optional<TRecReport> completed;
     std::int32_t n = exercise;
-    while (true) {
-        TRecNode node = nodeOf(section, n);
-        TRecReport current = progressOf(section, n);
+    while (runTurn(state, n, completed) == TurnEnd::NextExercise)
+        ++n;
+    return {completed};
+}
 
-        if (CurrentUser.OrderStrict == 1) {
-            if (section > 1 && progressOf(section - 1, 0).KindRes != KindResPercentPassed) {
-                ShowDlgOk(QStringLiteral("Этот раздел станет доступным \rтолько после выполнения \rпредыдущего."));
-                return;
-            }
-            if (n > 1) {
-                const std::uint8_t previous = progressOf(section, n - 1).KindRes;
-                if (previous == KindResNotDone || previous == KindResInstructionOnly) {
-                    ShowDlgOk(QStringLiteral("Это упражнение станет доступным \rтолько после выполнения \rпредыдущего."));
-                    return;
-                }
-            }
-        }
+LessonRunner::TurnEnd LessonRunner::runTurn(Run &run, std::int32_t n, std::optional<TRecReport> &completed)
+{
+    const std::int32_t s = run.section;
+    TRecNode node = m_seams.node(s, n);
+    TRecReport current = m_seams.record(s, n);
 
-        std::string diskRoot = MediaprobeData(handle(), node.NumDisk);
-        while (diskRoot.empty()) {
-            if (ShowDlgOkCancel(QStringLiteral("Вставьте MIRVELL English диск ") + QString::number(node.NumDisk))
-                != TDlgOkCancel::ResultOk)
-                return;
-            diskRoot = MediaprobeData(handle(), node.NumDisk);
-        }
-
-        if (hasExerciseModule(node.KindExec)) {
-            const ExerciseCall call{handle(), section, n, diskRoot, &CurrentUser, [this] { repaint(); }};
-            if (const auto code = callExerciseModule(call, node, current))
-                continueCode = *code;
-        } else {
-            platform::showMessageBox({0,
-                                      QStringLiteral("Неизвестный тип упражнений. Раздел %1 урок %2").arg(section).arg(n),
-                                      QStringLiteral("Error Lesson"), platform::MessageBoxIconError});
-        }
-
-        const auto askToKeep = [] {
-            return ShowDlgOkCancel(QStringLiteral("Ранее Вы получили за это упражнение\rболее высокую оценку.\r"
-                                                  "Оставить прежнюю оценку?"))
-                   != TDlgOkCancel::ResultCancel;
-        };
-        if (storesNewResult(progressOf(section, n), current, askToKeep))
-            SetRepExec(section, n, current);
-
-        platform::pause(PauseAfterExercise);
-
-        if (n >= 1 && static_cast<std::size_t>(n) <= ItemsSec.size()) {
-            TBtnImgItListQX *entry = ItemsSec[static_cast<std::size_t>(n - 1)];
-            ChangeItemSec(entry, progressOf(section, n));
-            entry->takeFocus();
-        }
-
-        const std::int32_t count = GetCount(section, 1);
-        SectionTally tally;
-        for (std::int32_t i = 1; i <= count; ++i)
-            tally.add(progressOf(section, i));
-        if (const auto mark = tally.mark()) {
-            TRecReport sectionRecord = progressOf(section, 0);
-            sectionRecord.MarkRes = *mark;
-            sectionRecord.KindRes = KindResPercentPassed;
-            SetRepExec(section, 0, sectionRecord);
-            if (section >= 1 && static_cast<std::size_t>(section) <= ItemsMain.size())
-                ChangeItemSec(ItemsMain[static_cast<std::size_t>(section - 1)], sectionRecord);
-            return;
-        }
-        if (n < count)
-            ++n;
-        else
-            continueCode = EndOfSection;
-        if (continueCode != ContinueWithNextExercise)
-            return;
+    if (const auto notice = lockNotice(s, n, run.pupil)) {
+        m_seams.prompt(PromptForm::OkOnly, *notice);
+        return TurnEnd::RunOver;
     }
+    const auto diskRoot = waitForDisk(node.NumDisk);
+    if (!diskRoot)
+        return TurnEnd::RunOver;
+
+    runExercise(run, n, *diskRoot, node, current);
+    merge(s, n, current);
+    m_seams.pause(PauseAfterExercise);
+    m_view.showExerciseResult(n, m_seams.record(s, n));
+
+    const std::int32_t count = m_seams.exerciseCount(s);
+    completed = totalSection(s, count);
+    if (completed || n >= count)
+        return TurnEnd::RunOver;
+    return run.continueCode == ContinueWithNextExercise ? TurnEnd::NextExercise : TurnEnd::RunOver;
+}
+
+std::optional<QString> LessonRunner::lockNotice(std::int32_t section, std::int32_t exercise, const TRecUser &pupil)
+{
+    if (!worksInStrictOrder(pupil))
+        return std::nullopt;
+    if (section > 1 && !isCompletedSection(m_seams.record(section - 1, 0)))
+        return QStringLiteral("Этот раздел станет доступным \rтолько после выполнения \rпредыдущего.");
+    if (exercise > 1 && !countsAsDone(m_seams.record(section, exercise - 1).KindRes))
+        return QStringLiteral("Это упражнение станет доступным \rтолько после выполнения \rпредыдущего.");
+    return std::nullopt;
+}
+
+std::optional<std::string> LessonRunner::waitForDisk(std::int32_t disk)
+{
+    std::string root = m_seams.locateDisk(disk);
+    while (root.empty()) {
+        if (m_seams.prompt(PromptForm::OkCancel, QStringLiteral("Вставьте MIRVELL English диск ") + QString::number(disk))
+            != PromptOk)
+            return std::nullopt;
+        root = m_seams.locateDisk(disk);
+    }
+    return root;
+}
+
+void LessonRunner::runExercise(Run &run, std::int32_t n, const std::string &diskRoot, TRecNode &node,
+                               TRecReport &current)
+{
+    if (!isExerciseKind(node.KindExec)) {
+        platform::showMessageBox({0, QStringLiteral("Неизвестный тип упражнений. Раздел %1 урок %2").arg(run.section).arg(n),
+                                  ErrorLessonCaption, platform::MessageBoxIconError});
+        return;
+    }
+    if (const auto code = m_seams.runModule(run.section, n, diskRoot, run.pupil, node, current))
+        run.continueCode = *code;
+}
+
+void LessonRunner::merge(std::int32_t section, std::int32_t exercise, const TRecReport &current)
+{
+    const auto askToKeep = [this] {
+        return m_seams.prompt(PromptForm::OkCancel, QStringLiteral("Ранее Вы получили за это упражнение\rболее высокую "
+                                                                   "оценку.\rОставить прежнюю оценку?"))
+               != PromptCancel;
+    };
+    if (storesNewResult(m_seams.record(section, exercise), current, askToKeep))
+        m_seams.store(section, exercise, current);
+}
+
+bool LessonRunner::storesNewResult(const TRecReport &stored, const TRecReport &current,
+                                   const std::function<bool()> &askToKeep)
+{
+    switch (stored.KindRes) {
+    case KindResNotDone:
+    case KindResInstructionOnly:
+        return true;
+    case KindResViewed:
+        return countsAsDone(current.KindRes);
+    case KindResPassFail:
+        if (stored.MarkRes <= 0) // a stored fail gives way to any attempt that did something
+            return countsAsDone(current.KindRes);
+        if (current.KindRes != KindResPassFail)
+            return false;
+        return current.MarkRes > 0 || !askToKeep();
+    case KindResPercentPassed:
+    case KindResPercentFailed:
+        return current.MarkRes >= stored.MarkRes || !askToKeep();
+    default:
+        return false;
+    }
+}
+
+std::optional<TRecReport> LessonRunner::totalSection(std::int32_t section, std::int32_t exerciseCount)
+{
+    SectionTally tally;
+    for (std::int32_t i = 1; i <= exerciseCount; ++i)
+        tally.add(m_seams.record(section, i));
+    const auto mark = tally.mark();
+    if (!mark)
+        return std::nullopt;
+    TRecReport sectionRecord = m_seams.record(section, 0);
+    completeSection(sectionRecord, *mark);
+    m_seams.store(section, 0, sectionRecord);
+    return sectionRecord;
 }

@@ -16,14 +16,12 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("mirvell-english"));
 
     auto formMain = std::make_unique<TFormMain>();
-    auto dialog = std::make_unique<TDlgOkCancel>();
-    DlgOkCancel = dialog.get();
+    const TDlgOkCancel dlgOkCancel; // serves every prompt while it lives
 
     formMain->show();
     QApplication::exec();
     const int exitCode = formMain->exitCode(); // not 0 when the program ended on a failure
 
     formMain.reset(); // the shutdown sequence runs as the main window goes
-    DlgOkCancel = nullptr;
     return exitCode;
 }

@@ -1,6 +1,6 @@
 #include "ResultTexts.h"
 
-#include "DayDate.h"
+#include "ResultDateText.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ QString gridResultText(std::uint8_t kindRes, std::int32_t markRes)
 
 QString detailResultText(const TRecReport &record, const QLocale &locale)
 {
-    const QString date = resultDateText(record.DateBegin, locale);
+    const QString date = common::resultDateText(record.DateBegin, locale);
     switch (record.KindRes) {
     case KindResNotDone:
         return QStringLiteral("Упражнение не выполнялось.");

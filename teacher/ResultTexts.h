@@ -1,6 +1,5 @@
 #pragma once
 
-#include "DayDate.h"
 #include "U_ReportDataType.h"
 
 #include <QLocale>

@@ -1,17 +1,21 @@
 #include "U_Teacher.h"
 
 #include "ActivationKeeper.h"
-#include "BtnImgTransD1QX.h"
 #include "Bitmaps.h"
+#include "BtnImgTransD1QX.h"
+#include "CourseFonts.h"
+#include "CourseLabel.h"
+#include "CourseRecords.h"
 #include "Cp1251.h"
 #include "ErrorReport.h"
-#include "LineBreaks.h"
 #include "MessageBox.h"
+#include "MessageCaptions.h"
 #include "ModuleFunctions.h"
 #include "PlainCellDelegate.h"
 #include "ResultTexts.h"
 #include "RowChoice.h"
 #include "ShortStringText.h"
+#include "TeacherLayout.h"
 #include "WindowHandle.h"
 
 #include <QFrame>
@@ -31,30 +35,12 @@
 
 namespace {
 
-constexpr QSize DesignSize(800, 600);
-constexpr int ListRowHeight = 16;
-constexpr int GridRowHeight = 18;
-constexpr std::int32_t SectionLevel = 0;
-constexpr std::int32_t ExerciseLevel = 1;
-
-QFont fontOf(const QString &family, int pixelSize)
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-QFont arialOf(int pixelSize)
-{
-    return fontOf(QStringLiteral("Arial"), pixelSize);
-}
+namespace Layout = TeacherLayout;
 
 QLabel *labelOf(const QString &caption, const QRect &place, int fontPixelSize, QWidget *parent)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setGeometry(place);
-    label->setFont(arialOf(fontPixelSize));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel *label = makeCourseLabel(parent, place, fontPixelSize);
+    label->setText(caption);
     return label;
 }
 
@@ -80,7 +66,7 @@ void setUpView(QAbstractItemView *view)
     QPalette colours = view->palette();
     colours.setColor(QPalette::Base, Qt::white);
     view->setPalette(colours);
-    view->setFont(arialOf(13));
+    view->setFont(common::labelFont(Layout::TextFontPixels));
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
@@ -90,7 +76,7 @@ QListWidget *listBoxOf(const QRect &place, QWidget *parent)
     auto *list = new QListWidget(parent);
     list->setGeometry(place);
     setUpView(list);
-    list->setItemDelegate(new PlainCellDelegate(ListRowHeight, list));
+    list->setItemDelegate(new PlainCellDelegate(Layout::ListRowHeight, list));
     list->setUniformItemSizes(true);
     return list;
 }
@@ -101,24 +87,24 @@ QTableWidget *gridOf(const QRect &place, QWidget *parent)
     grid->setGeometry(place);
     setUpView(grid);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setItemDelegate(new PlainCellDelegate(GridRowHeight, grid));
+    grid->setItemDelegate(new PlainCellDelegate(Layout::GridRowHeight, grid));
     grid->setWordWrap(false);
     grid->setTabKeyNavigation(false); // Tab goes on to the next view; the arrows move inside
 
     QHeaderView *heading = grid->horizontalHeader();
     grid->setHorizontalHeaderLabels({QString(), QString()});
-    heading->setFixedHeight(GridRowHeight);
+    heading->setFixedHeight(Layout::GridRowHeight);
     heading->setSectionResizeMode(QHeaderView::Fixed);
     heading->setStretchLastSection(false);
     heading->setSectionsClickable(false);
     heading->setHighlightSections(false);
-    grid->setColumnWidth(0, 594);
-    grid->setColumnWidth(1, 128);
+    grid->setColumnWidth(0, Layout::GridTitleColumnWidth);
+    grid->setColumnWidth(1, Layout::GridResultColumnWidth);
 
     QHeaderView *rows = grid->verticalHeader();
     rows->hide();
     rows->setMinimumSectionSize(1);
-    rows->setDefaultSectionSize(GridRowHeight);
+    rows->setDefaultSectionSize(Layout::GridRowHeight);
     rows->setSectionResizeMode(QHeaderView::Fixed);
     return grid;
 }
@@ -159,11 +145,13 @@ TFormTeacher::TFormTeacher(QWidget *parentWindow)
 {
     setObjectName(QStringLiteral("FormTeacher"));
     setWindowTitle(QStringLiteral("FormTeacher"));
-    setFont(fontOf(QStringLiteral("MS Sans Serif"), 11));
-    resize(DesignSize);
+    QFont plain = common::plainFont();
+    plain.setPixelSize(Layout::FormFontPixels);
+    setFont(plain);
+    resize(Layout::Design);
 
     m_designArea = new QWidget(this);
-    m_designArea->setGeometry(QRect(QPoint(0, 0), DesignSize));
+    m_designArea->setGeometry(QRect(QPoint(0, 0), Layout::Design));
     createComponents();
     connectHandlers();
     // A message box that closes gives the keyboard back to the viewer.
@@ -177,7 +165,7 @@ void TFormTeacher::createComponents()
     Image1 = new QLabel(m_designArea);
     const QImage background = platform::loadWindowPicture(u"BitMap\\FormTeacher.bmp");
     Image1->setPixmap(platform::pixmapForScreen(background, Image1));
-    Image1->setGeometry(QRect(QPoint(0, 0), background.isNull() ? DesignSize : background.size()));
+    Image1->setGeometry(QRect(QPoint(0, 0), background.isNull() ? Layout::Design : background.size()));
     // Around the 800x600 layout a larger screen shows the background's frame colour, as
     // around the shell's; without a background, the button face.
     // The components keep the button face of the window definition.
@@ -189,22 +177,22 @@ void TFormTeacher::createComponents()
     setPalette(frame);
     setAutoFillBackground(true);
 
-    Shape1 = shapeOf(QRect(25, 265, 751, 161), m_designArea);
-    Shape2 = shapeOf(QRect(293, 55, 1, 200), m_designArea);
-    Label1 = labelOf(QStringLiteral("Пользователь"), QRect(25, 50, 104, 18), 16, m_designArea);
-    Label2 = labelOf(QStringLiteral("Разделы"), QRect(300, 50, 65, 18), 16, m_designArea);
-    LabelRes = labelOf(QString(), QRect(25, 430, 751, 71), 13, m_designArea);
+    Shape1 = shapeOf(Layout::Shape1, m_designArea);
+    Shape2 = shapeOf(Layout::Shape2, m_designArea);
+    Label1 = labelOf(QStringLiteral("Пользователь"), Layout::Label1, Layout::HeadingFontPixels, m_designArea);
+    Label2 = labelOf(QStringLiteral("Разделы"), Layout::Label2, Layout::HeadingFontPixels, m_designArea);
+    LabelRes = labelOf(QString(), Layout::LabelRes, Layout::TextFontPixels, m_designArea);
 
     BtnImgTransD1QX1 = new TBtnImgTransD1QX(m_designArea);
-    BtnImgTransD1QX1->setGeometry(745, 553, 34, 28); // still there to click without its picture
+    BtnImgTransD1QX1->setGeometry(Layout::BtnImgTransD1QX1); // still there to click without its picture
     if (const QImage picture = platform::loadWindowPicture(u"BitMap\\BtnTeacherClose.bmp"); !picture.isNull())
         BtnImgTransD1QX1->setBitmap(picture);
     BtnImgTransD1QX1->setShowHint(true);
     BtnImgTransD1QX1->setHint(QString());
 
-    ListBoxMain = listBoxOf(QRect(300, 70, 476, 186), m_designArea);
-    ListBoxUsers = listBoxOf(QRect(25, 70, 261, 186), m_designArea);
-    StrGridSec = gridOf(QRect(26, 266, 749, 158), m_designArea);
+    ListBoxMain = listBoxOf(Layout::ListBoxMain, m_designArea);
+    ListBoxUsers = listBoxOf(Layout::ListBoxUsers, m_designArea);
+    StrGridSec = gridOf(Layout::StrGridSec, m_designArea);
     setTabOrder(ListBoxMain, ListBoxUsers);
     setTabOrder(ListBoxUsers, StrGridSec);
 }
@@ -262,7 +250,7 @@ void TFormTeacher::ListBoxUsersClick()
     PupilbaseGetRecord(m_userEntries[row].toByteArray().constData(), &user);
     if (ReadReport(toStdString(user.PathUser).c_str()) != 0) {
         platform::showMessageBox({platform::handleOf(this), QStringLiteral("Не возможно чтение отчета."),
-                                  QStringLiteral("Error Base"), platform::MessageBoxIconError});
+                                  ErrorBaseCaption, platform::MessageBoxIconError});
         // The last pupil's marks must not stay on screen under this pupil's name.
         clearResults();
         return;
@@ -281,14 +269,12 @@ void TFormTeacher::ListBoxMainClick()
         return;
     }
     const std::int32_t section = row + 1;
-    const std::int32_t count = GetCount(section, ExerciseLevel);
+    const std::int32_t count = common::exerciseCount(section);
     setExerciseRowCount(std::max(count, 0));
     for (std::int32_t item = 1; item <= count; ++item) {
-        TRecNode node{};
-        GetNodeExec(section, item, &node);
-        TRecReport record{};
-        GetRepExec(&record, section, item);
-        StrGridSec->setItem(item - 1, 0, new QTableWidgetItem(platform::textOf(node.Title)));
+        const TRecNode node = common::nodeOf(section, item);
+        const TRecReport record = common::progressOf(section, item);
+        StrGridSec->setItem(item - 1, 0, new QTableWidgetItem(common::textOf(node.Title)));
         StrGridSec->setItem(item - 1, 1, new QTableWidgetItem(gridResultText(record.KindRes, record.MarkRes)));
     }
 }
@@ -301,9 +287,7 @@ void TFormTeacher::StrGridSecClick()
         setDetail(QString());
         return;
     }
-    TRecReport record{};
-    GetRepExec(&record, sectionRow + 1, gridRow + 1);
-    setDetail(detailResultText(record, QLocale::system()));
+    setDetail(detailResultText(common::progressOf(sectionRow + 1, gridRow + 1), QLocale::system()));
 }
 
 void TFormTeacher::showEvent(QShowEvent *event)
@@ -316,8 +300,8 @@ void TFormTeacher::showEvent(QShowEvent *event)
 void TFormTeacher::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    m_designArea->move(std::max(0, (width() - DesignSize.width()) / 2),
-                       std::max(0, (height() - DesignSize.height()) / 2));
+    m_designArea->move(std::max(0, (width() - Layout::Design.width()) / 2),
+                       std::max(0, (height() - Layout::Design.height()) / 2));
 }
 
 // The list is walked once: each entry is the first field of what follows the one before.
@@ -336,7 +320,7 @@ void TFormTeacher::fillUserList(std::string_view list)
     // Decoded in one piece, as opening a converter costs far more than one entry's
     // characters; the separator is the same character in code page 1251 and Unicode.
     const QByteArrayView walked(m_userList.constData(), rest.data() - m_userList.constData());
-    const QStringList rows = platform::fromCp1251(walked).split(QChar(PupilListSeparator), Qt::SkipEmptyParts);
+    const QStringList rows = common::fromCp1251(walked).split(QChar(PupilListSeparator), Qt::SkipEmptyParts);
     Q_ASSERT(rows.size() == m_userEntries.size());
     const QSignalBlocker quiet(ListBoxUsers);
     ListBoxUsers->addItems(rows);
@@ -345,14 +329,10 @@ void TFormTeacher::fillUserList(std::string_view list)
 void TFormTeacher::fillSectionList()
 {
     QStringList rows;
-    const std::int32_t count = GetCount(1, SectionLevel);
+    const std::int32_t count = common::sectionCount();
     for (std::int32_t section = 1; section <= count; ++section) {
-        TRecNode node{};
-        GetNodeExec(section, 0, &node);
-        TRecReport record{};
-        GetRepExec(&record, section, 0);
-        QString row = platform::textOf(node.Title);
-        if (record.KindRes == KindResPercentPassed)
+        QString row = common::textOf(common::nodeOf(section, 0).Title);
+        if (isCompletedSection(common::progressOf(section, 0)))
             row += QStringLiteral(" - Выполнен");
         rows.append(row);
     }
@@ -370,7 +350,7 @@ void TFormTeacher::setExerciseRowCount(int count)
 
 void TFormTeacher::setDetail(const QString &text)
 {
-    LabelRes->setText(platform::withQtLineBreaks(text));
+    setCaption(LabelRes, text);
 }
 
 void TFormTeacher::clearResults()

@@ -2,6 +2,7 @@
 // the user list, shows the results viewer and closes both again.
 
 #include "MessageBox.h"
+#include "MessageCaptions.h"
 #include "ModuleFunctions.h"
 #include "U_Teacher.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 void showFailure(const QString &text)
 {
-    platform::showMessageBox({0, text, QStringLiteral("Error Base"), platform::MessageBoxIconError});
+    platform::showMessageBox({0, text, ErrorBaseCaption, platform::MessageBoxIconError});
 }
 
 QString courseFolder()

@@ -9,6 +9,7 @@
 #include "FakeModules.h"
 #include "Pause.h"
 #include "ScopedBackend.h"
+#include "ShellParts.h"
 #include "Sound.h"
 
 #include <QApplication>
@@ -23,6 +24,10 @@
 namespace {
 
 constexpr int Exercises = 200;
+// The exercise of the runner's turn: kind 12, whose module runs and answers "back to the
+// menu", so that the run is one turn. (Exercise 100 is of kind 13, built on an exercise
+// never done: no module runs, and the run goes on to a second turn.)
+constexpr int TurnExercise = 99;
 
 // The sample pupil with one section of 200 exercises, started in a main window.
 struct MenuFixture {
@@ -42,8 +47,10 @@ struct MenuFixture {
             return 0;
         };
         form = std::make_unique<TFormMain>();
-        form->FormShow();
+        parts().FormShow();
     }
+
+    FormMainParts parts() { return FormMainParts(*form); }
 
     BenchCourse course;
     platform::ScopedBackend<std::function<void(const QString &)>> silence{platform::soundBackend(),
@@ -77,7 +84,7 @@ void BM_OpenSectionOf200(benchmark::State &state)
         floor += plainButtonsInAScrollArea();
         QElapsedTimer timer;
         timer.start();
-        fixture.form->ItemMainClick(fixture.form->ItemsMain[0]);
+        fixture.parts().ItemMainClick(fixture.parts().ItemsMain[0]);
         menu += timer.nsecsElapsed();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // what the event loop does next
     }
@@ -101,7 +108,7 @@ void BM_OneTurnOnASectionOf200(benchmark::State &state)
         FakeModules::instance().calls.clear();
 
         timer.restart();
-        fixture.form->ExecuteLesson(1, 100);
+        fixture.form->ExecuteLesson(1, TurnExercise);
         turn += timer.nsecsElapsed();
         FakeModules::instance().calls.clear();
     }
@@ -117,11 +124,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    TDlgOkCancel dialog;
-    DlgOkCancel = &dialog;
+    const TDlgOkCancel dialog; // the program's prompt dialog
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    DlgOkCancel = nullptr;
     return 0;
 }

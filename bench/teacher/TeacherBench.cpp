@@ -27,7 +27,7 @@ QStringList giveUserList(int count)
     entries.reserve(count);
     for (int i = 1; i <= count; ++i)
         entries.append(QStringLiteral("Ученик %1").arg(i, 5, 10, QLatin1Char('0')));
-    fake.userListText = platform::toCp1251Lossy(entries.join(u'\r')).toStdString();
+    fake.userListText = common::toCp1251Lossy(entries.join(u'\r')).toStdString();
     fake.usersByEntry[fake.userListText.substr(0, fake.userListText.find('\r'))] =
         FakeModules::user(QStringLiteral("Pupils\\00001"), entries.first());
     fake.addSection(QStringLiteral("Раздел 1"), {FakeModules::exercise(QStringLiteral("Текст"), 2)});

@@ -13,16 +13,14 @@
 #include <limits>
 #include <optional>
 
-using platform::Expected;
+using common::Expected;
 
 namespace {
 
 constexpr int FileFieldCount = 6;
 
-// The kinds that an exercise module runs and the menu has a picture for; a course with
-// any other would show an exercise that no pupil could ever do, or stop at its picture.
-constexpr double FirstExerciseKind = 1;
-constexpr double LastExerciseKind = 22;
+// A course with a kind that no module runs (U_DataBaseType.h) would show an exercise that
+// no pupil could ever do, or stop at its picture.
 
 // What is wrong with a file that is not JSON, in the author's words.
 QString jsonFaultText(QJsonParseError::ParseError fault)
@@ -246,7 +244,7 @@ bool CourseReader::readTextValue(const QJsonValue &value, const QString &field, 
 {
     if (!value.isString())
         return fail(place, field, QStringLiteral("должно быть текстом"));
-    const auto bytes = platform::toCp1251(value.toString());
+    const auto bytes = common::toCp1251(value.toString());
     if (!bytes)
         return fail(place, field, QStringLiteral("содержит знак, которого нет в кодировке Windows-1251"));
     if (static_cast<std::size_t>(bytes->size()) > ShortStringCapacity)

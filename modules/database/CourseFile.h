@@ -22,4 +22,4 @@ struct Course {
 // "reference", "files" (up to six names) and "reserved" (hex bytes of the ranges at
 // offsets 0, 524 and 1040). A failure names the file, the section, the exercise and
 // the field.
-platform::Expected<Course> readCourseFile(const QByteArray &json, const QString &fileName);
+common::Expected<Course> readCourseFile(const QByteArray &json, const QString &fileName);

@@ -5,6 +5,7 @@
 #include "Cp1251.h"
 #include "FileProblem.h"
 #include "MessageBox.h"
+#include "MessageCaptions.h"
 #include "ModuleFunctions.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 namespace {
 
 enum DBInitResult : std::int32_t { Ready = 0, CannotRead = 1, Malformed = 2 };
-enum CountLevel : std::int32_t { SectionCount = 0, ExerciseCount = 1 };
 
 std::optional<Course> loadedCourse;
 
@@ -36,7 +36,7 @@ void reportCourseFault(const QString &fault, const QString &detail)
     std::fprintf(stderr, "%s\n", qPrintable(detail.isEmpty() ? fault : detail));
     const QString folder = QDir::toNativeSeparators(QDir::currentPath());
     platform::showMessageBox({0, QStringLiteral("Курс не загружен (папка курса \"%1\").\n%2").arg(folder, fault),
-                              QStringLiteral("Error Base"), platform::MessageBoxIconError});
+                              ErrorBaseCaption, platform::MessageBoxIconError});
 }
 
 } // namespace
@@ -45,7 +45,7 @@ void reportCourseFault(const QString &fault, const QString &detail)
 extern "C" std::int32_t DBInit(const char *fileName, std::int32_t /*flag*/)
 {
     loadedCourse.reset();
-    const QString displayName = platform::fromCp1251(fileName ? fileName : "");
+    const QString displayName = common::fromCp1251(fileName ? fileName : "");
     QFile file(platform::hostPathFromCp1251(fileName));
     if (!file.open(QIODevice::ReadOnly)) {
         reportCourseFault(QStringLiteral("%1: %2").arg(displayName, platform::fileProblemText(file)),

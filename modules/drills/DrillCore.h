@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContinueCode.h"
 #include "Expected.h"
 #include "ExerciseContent.h"
 #include "ModuleFunctions.h"
@@ -12,9 +13,6 @@
 namespace platform {
 class SoundPlayer;
 }
-
-inline constexpr std::int32_t ContinueWithNextExercise = 3;
-inline constexpr std::int32_t BackToTheMenu = 0;
 
 // What a module is given to build its exercise from.
 struct DrillContext {

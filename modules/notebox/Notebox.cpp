@@ -8,7 +8,7 @@ namespace {
 
 QString decoded(const char *text)
 {
-    return platform::fromCp1251(text ? QByteArrayView(text) : QByteArrayView());
+    return common::fromCp1251(text ? QByteArrayView(text) : QByteArrayView());
 }
 
 } // namespace

@@ -27,7 +27,7 @@ std::optional<OpenUserList> openList;
 extern "C" std::int32_t PupilbaseInit(const char *fileName, bool /*flag*/)
 {
     openList.reset();
-    const QString displayName = platform::fromCp1251(fileName ? fileName : "");
+    const QString displayName = common::fromCp1251(fileName ? fileName : "");
     QFile file(platform::hostPathFromCp1251(fileName));
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "%s: cannot read the user list: %s\n", qPrintable(displayName),

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <optional>
 
-using platform::Expected;
+using common::Expected;
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int FieldCount = 4;
 
 std::optional<QByteArray> shortText(const QString &text)
 {
-    auto bytes = platform::toCp1251(text);
+    auto bytes = common::toCp1251(text);
     if (!bytes || static_cast<std::size_t>(bytes->size()) > ShortStringCapacity)
         return std::nullopt;
     return bytes;

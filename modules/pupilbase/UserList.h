@@ -26,4 +26,4 @@ struct UserList {
 // Reads the user list file: UTF-8, one pupil a line as key, name, folder and order
 // setting separated by tabs; blank lines and lines starting with '#' are skipped.
 // A failure names the file and the line.
-platform::Expected<UserList> readUserList(const QByteArray &text, const QString &fileName);
+common::Expected<UserList> readUserList(const QByteArray &text, const QString &fileName);

@@ -28,8 +28,8 @@ QList<UserSelectionDialog::Choice> pupilChoices()
         const QByteArray key(entry.data(), static_cast<qsizetype>(entry.size()));
         TRecUser user;
         PupilbaseGetRecord(key.constData(), &user);
-        const QString name = platform::textOf(user.NameUser);
-        choices.append({key, name.isEmpty() ? platform::fromCp1251(key) : name});
+        const QString name = common::textOf(user.NameUser);
+        choices.append({key, name.isEmpty() ? common::fromCp1251(key) : name});
     }
     return choices;
 }
@@ -51,7 +51,7 @@ extern "C" std::int32_t DBGetDlgDataUser(std::uint8_t mode, WindowHandle owner, 
 
     if (mode == AtStartUp && qEnvironmentVariableIsSet(PupilVariable)) {
         const QString wanted = qEnvironmentVariable(PupilVariable);
-        const QByteArray key = platform::toCp1251Lossy(wanted);
+        const QByteArray key = common::toCp1251Lossy(wanted);
         for (const auto &choice : choices) {
             if (choice.entry == key)
                 return choose(key, record);

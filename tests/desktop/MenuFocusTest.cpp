@@ -74,21 +74,21 @@ public:
             fakes.addSection(QStringLiteral("Раздел %1").arg(s), nodes);
         }
         chooseUser(QStringLiteral("P"), QStringLiteral("Петя"), orderStrict);
-        form().show();
+        form().window.show();
         ASSERT_TRUE(waitUntil([&] { return isReadyOn(section(1)); })) << "the menu never took the keyboard";
         xdisplay::settle();
     }
 
     // The entries as they are now; null while there is none.
-    TBtnImgItListQX *section(int s) const { return entryAt(m_form->ItemsMain, s); }
-    TBtnImgItListQX *exercise(int n) const { return entryAt(m_form->ItemsSec, n); }
+    TBtnImgItListQX *section(int s) { return entryAt(form().ItemsMain, s); }
+    TBtnImgItListQX *exercise(int n) { return entryAt(form().ItemsSec, n); }
 
     // The main window has the activation and the entry the keyboard focus.
-    bool isReadyOn(const QWidget *entry) const
+    bool isReadyOn(const QWidget *entry)
     {
-        return entry && m_form->isActiveWindow() && QApplication::focusWidget() == entry;
+        return entry && form().window.isActiveWindow() && QApplication::focusWidget() == entry;
     }
-    bool hasEntries() const { return !m_form->ItemsMain.empty(); }
+    bool hasEntries() { return !form().ItemsMain.empty(); }
 
     std::size_t soundsAfter(const std::string &call) const
     {
@@ -112,7 +112,7 @@ TEST_F(MenuOnTheDesktop, GettingTheActivationBackFromAnotherProgramEntersNothing
 {
     ASSERT_NO_FATAL_FAILURE(start());
     const std::size_t before = sounds.size();
-    const QString line = m_form->LabelRes->text();
+    const QString line = form().LabelRes->text();
 
     QProcess other;
     other.start(QStringLiteral("xmessage"), {QStringLiteral("-title"), QStringLiteral("AnotherProgram"),
@@ -122,13 +122,13 @@ TEST_F(MenuOnTheDesktop, GettingTheActivationBackFromAnotherProgramEntersNothing
                                                    QStringLiteral("^AnotherProgram$")})
                                     .section(u'\n', 0, 0);
     xdisplay::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), otherWindow});
-    ASSERT_TRUE(waitUntil([&] { return !m_form->isActiveWindow(); }));
+    ASSERT_TRUE(waitUntil([&] { return !form().window.isActiveWindow(); }));
 
-    xdisplay::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(m_form->winId())});
+    xdisplay::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(form().window.winId())});
     ASSERT_TRUE(waitUntil([&] { return isReadyOn(section(1)); }));
     xdisplay::settle();
     EXPECT_EQ(sounds.size(), before) << "the entry was entered again when its window was activated";
-    EXPECT_EQ(m_form->LabelRes->text(), line);
+    EXPECT_EQ(form().LabelRes->text(), line);
 
     xdisplay::pressKey(QStringLiteral("Tab"));
     ASSERT_TRUE(waitUntil([&] { return isReadyOn(section(2)); }));
@@ -141,20 +141,21 @@ TEST_F(MenuOnTheDesktop, GettingTheActivationBackFromAnotherProgramEntersNothing
 void giveUp(QDialog *dialog, const char *why)
 {
     ADD_FAILURE() << why;
-    dialog->done(TDlgOkCancel::ResultCancel);
+    dialog->done(PromptCancel);
 }
 
 TEST_F(MenuOnTheDesktop, ThePromptIgnoresEscapeAndGivesTheKeyboardBackWhenAnswered)
 {
     ASSERT_NO_FATAL_FAILURE(start(/*orderStrict=*/1));
-    xdisplay::onNextShow(DlgOkCancel, [&] {
-        if (!waitUntil([] { return DlgOkCancel->isActiveWindow(); }))
-            return giveUp(DlgOkCancel, "the prompt never got the keyboard");
+    const PromptDialogParts prompt = dialog();
+    xdisplay::onNextShow(&prompt.window, [&] {
+        if (!waitUntil([&] { return prompt.window.isActiveWindow(); }))
+            return giveUp(&prompt.window, "the prompt never got the keyboard");
         xdisplay::pressKey(QStringLiteral("Escape"));
         xdisplay::settle();
-        EXPECT_TRUE(DlgOkCancel->isVisible()) << "Escape answered the prompt";
+        EXPECT_TRUE(prompt.window.isVisible()) << "Escape answered the prompt";
         fakes.log("answered");
-        xdisplay::clickOn(DlgOkCancel->btOk);
+        xdisplay::clickOn(prompt.btOk);
     });
     xdisplay::clickOn(exercise(2)); // locked: exercise 1 was never done
     ASSERT_TRUE(waitUntil([&] { return soundsAfter("answered") == 1 && isReadyOn(exercise(2)); }))
@@ -170,14 +171,15 @@ TEST_F(MenuOnTheDesktop, ThePromptIgnoresEscapeAndGivesTheKeyboardBackWhenAnswer
 TEST_F(MenuOnTheDesktop, EnterAnswersThePromptWithOk)
 {
     ASSERT_NO_FATAL_FAILURE(start());
-    xdisplay::onNextShow(DlgOkCancel, [] {
-        if (!waitUntil([] { return DlgOkCancel->isActiveWindow(); }))
-            return giveUp(DlgOkCancel, "the prompt never got the keyboard");
+    TDlgOkCancel *prompt = &dialog().window;
+    xdisplay::onNextShow(prompt, [prompt] {
+        if (!waitUntil([prompt] { return prompt->isActiveWindow(); }))
+            return giveUp(prompt, "the prompt never got the keyboard");
         xdisplay::pressKey(QStringLiteral("Return"));
-        if (!waitUntil([] { return !DlgOkCancel->isVisible(); }, 2s))
-            giveUp(DlgOkCancel, "Enter did not answer the prompt");
+        if (!waitUntil([prompt] { return !prompt->isVisible(); }, 2s))
+            giveUp(prompt, "Enter did not answer the prompt");
     });
-    EXPECT_EQ(ShowDlgOkCancel(QStringLiteral("Вставьте MIRVELL English диск 2")), TDlgOkCancel::ResultOk);
+    EXPECT_EQ(ShowDlgOkCancel(QStringLiteral("Вставьте MIRVELL English диск 2")), PromptOk);
 }
 
 TEST_F(MenuOnTheDesktop, TheRunnersFocusMoveEntersTheEntryOnceAtThatStep)
@@ -185,8 +187,8 @@ TEST_F(MenuOnTheDesktop, TheRunnersFocusMoveEntersTheEntryOnceAtThatStep)
     ASSERT_NO_FATAL_FAILURE(start());
     fakes.drill = [](const std::string &, TRecNode &, const char *, TRecReport *record) {
         runWindowClosedByEnter(platform::handleOf(QApplication::activeWindow()), QStringLiteral("Упражнение"));
-        record->KindRes = 1;
-        return 0;
+        record->KindRes = KindResViewed;
+        return BackToTheMenu;
     };
     xdisplay::clickOn(exercise(3));
     ASSERT_TRUE(waitUntil([&] { return !fakes.callsTo("Drill06Show").empty() && isReadyOn(exercise(3)); }));
@@ -221,11 +223,11 @@ TEST_F(MenuOnTheDesktop, FreeingTheListOnAPupilSwitchEntersOnlyTheNewFirstSectio
     const TBtnImgItListQX *oldFirst = section(1);
 
     fakes.log("switch");
-    xdisplay::clickOn(m_form->BtnImgUser);
+    xdisplay::clickOn(form().BtnImgUser);
     ASSERT_TRUE(waitUntil([&] { return hasEntries() && section(1) != oldFirst && isReadyOn(section(1)); }));
     xdisplay::settle();
     EXPECT_EQ(soundsAfter("switch"), 1u) << "an old entry was entered while the list was freed";
-    EXPECT_EQ(m_form->LabelRes->text(), QStringLiteral("Раздел не выполнен."));
+    EXPECT_EQ(form().LabelRes->text(), QStringLiteral("Раздел не выполнен."));
 }
 
 TEST_F(MenuOnTheDesktop, AfterTheUserDialogClosesTheRebuiltMenuIsEnteredAndTheKeyboardWorks)
@@ -236,7 +238,7 @@ TEST_F(MenuOnTheDesktop, AfterTheUserDialogClosesTheRebuiltMenuIsEnteredAndTheKe
     const TBtnImgItListQX *oldFirst = section(1);
 
     fakes.log("switch");
-    xdisplay::clickOn(m_form->BtnImgUser);
+    xdisplay::clickOn(form().BtnImgUser);
     ASSERT_TRUE(waitUntil([&] { return hasEntries() && section(1) != oldFirst && isReadyOn(section(1)); }))
         << "the main window did not get the keyboard back after the user dialog";
     xdisplay::settle();

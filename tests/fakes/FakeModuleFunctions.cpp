@@ -64,7 +64,7 @@ void GetNodeExec(std::int32_t section, std::int32_t item, TRecNode *node)
         return;
     const auto &found = sections[static_cast<std::size_t>(section - 1)];
     if (item == 0)
-        platform::setText(node->Title, found.title);
+        common::setText(node->Title, found.title);
     else if (item >= 1 && static_cast<std::size_t>(item) <= found.exercises.size())
         *node = found.exercises[static_cast<std::size_t>(item - 1)];
 }

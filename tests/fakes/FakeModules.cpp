@@ -47,10 +47,10 @@ TRecNode FakeModules::exercise(const QString &title, std::uint8_t kind, std::int
 {
     TRecNode node;
     std::memset(&node, 0, sizeof node);
-    platform::setText(node.Title, title);
+    common::setText(node.Title, title);
     node.KindExec = kind;
     node.NumDisk = disk;
-    platform::setText(node.PathExec, folder);
+    common::setText(node.PathExec, folder);
     return node;
 }
 
@@ -82,13 +82,13 @@ TRecUser FakeModules::user(const QString &folder, const QString &name, std::uint
 {
     TRecUser user;
     std::memset(&user, 0, sizeof user);
-    platform::setText(user.PathUser, folder);
-    platform::setText(user.NameUser, name);
+    common::setText(user.PathUser, folder);
+    common::setText(user.NameUser, name);
     user.OrderStrict = orderStrict;
     return user;
 }
 
 std::string utf8(const char *cp1251)
 {
-    return platform::fromCp1251(cp1251 ? cp1251 : "").toStdString();
+    return common::fromCp1251(cp1251 ? cp1251 : "").toStdString();
 }

@@ -6,6 +6,7 @@
 #include "Dlg_OkCancel.h"
 #include "ExerciseDriver.h"
 #include "F_MainMirvellEng.h"
+#include "ShellParts.h"
 #include "MessageBox.h"
 #include "ModuleFunctions.h"
 #include "Pause.h"
@@ -122,10 +123,10 @@ TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
         {"Слова раздела в тексте «A Trip to the Sea»", keys({Qt::Key_End, Qt::Key_Up})},
     });
     qApp->installEventFilter(&pupil);
-    TDlgOkCancel dialog;
-    DlgOkCancel = &dialog;
+    const TDlgOkCancel dialog;
     {
-        TFormMain main;
+        TFormMain form;
+        const FormMainParts main(form);
         main.FormShow();
         ASSERT_FALSE(main.isEnding());
         main.ExecuteLesson(1, 1); // the instruction, the text, then the placeholder of exercise 3
@@ -134,7 +135,6 @@ TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
         main.ExecuteLesson(4, 5); // the trip by vocabulary, from disk 2
     } // the shutdown saves the report
     qApp->removeEventFilter(&pupil);
-    DlgOkCancel = nullptr;
     qunsetenv("MIRVELL_PUPIL");
     qunsetenv("MIRVELL_DRIVES");
     EXPECT_TRUE(messages.empty()) << qPrintable(messages.front());

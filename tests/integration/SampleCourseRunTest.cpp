@@ -8,6 +8,7 @@
 #include "ModuleFunctions.h"
 #include "Pause.h"
 #include "ScopedBackend.h"
+#include "ShellParts.h"
 #include "Sound.h"
 #include "TemporaryCourse.h"
 
@@ -40,10 +41,10 @@ TEST(SampleCourseRun, APupilsWorkIsKeptAndTheSectionCompleted)
     platform::ScopedBackend<std::function<void(const QString &)>> quiet(platform::soundBackend(), [](const QString &) {});
     platform::ScopedBackend<std::function<void(std::chrono::milliseconds)>> noWait(platform::pauseBackend(),
                                                                                   [](std::chrono::milliseconds) {});
-    TDlgOkCancel dialog;
-    DlgOkCancel = &dialog;
+    const TDlgOkCancel dialog;
     {
-        TFormMain main;
+        TFormMain form;
+        const FormMainParts main(form);
         main.FormShow();
         ASSERT_FALSE(main.isEnding());
         ASSERT_EQ(main.ItemsMain.size(), 4u);
@@ -52,7 +53,6 @@ TEST(SampleCourseRun, APupilsWorkIsKeptAndTheSectionCompleted)
         EXPECT_EQ(main.ItemsMain[0]->mark(), QStringLiteral("85%"));
         EXPECT_EQ(main.ItemsSec[4]->mark(), QStringLiteral("85%"));
     } // the shutdown saves the report
-    DlgOkCancel = nullptr;
     qunsetenv("MIRVELL_DRILL_SCRIPT");
     qunsetenv("MIRVELL_PUPIL");
     EXPECT_TRUE(messages.empty()) << qPrintable(messages.front());
@@ -60,10 +60,10 @@ TEST(SampleCourseRun, APupilsWorkIsKeptAndTheSectionCompleted)
     ASSERT_EQ(ReadReport("Pupils\\Ivanov"), 0);
     TRecReport record;
     GetRepExec(&record, 1, 0);
-    EXPECT_EQ(record.KindRes, 3);
+    EXPECT_EQ(record.KindRes, KindResPercentPassed);
     EXPECT_EQ(record.MarkRes, 85);
     GetRepExec(&record, 1, 1);
-    EXPECT_EQ(record.KindRes, 1);
+    EXPECT_EQ(record.KindRes, KindResViewed);
     GetRepExec(&record, 1, 3);
     EXPECT_EQ(record.MarkRes, 90);
     EXPECT_EQ(toStdString(record.FileRes1), "Pupils\\Ivanov\\S1_3.wav");

@@ -13,7 +13,7 @@
 
 namespace {
 
-using platform::textOf;
+using common::textOf;
 
 const QByteArray SmallCourse = R"({
   "sections": [

@@ -10,7 +10,7 @@
 
 namespace {
 
-using platform::textOf;
+using common::textOf;
 
 class PupilbaseTest : public ::testing::Test {
 protected:
@@ -22,7 +22,7 @@ TRecUser recordOf(const QString &key)
 {
     TRecUser user;
     std::memset(&user, 0x5A, sizeof user);
-    PupilbaseGetRecord(platform::toCp1251Lossy(key).constData(), &user);
+    PupilbaseGetRecord(common::toCp1251Lossy(key).constData(), &user);
     return user;
 }
 
@@ -37,7 +37,7 @@ TEST_F(PupilbaseTest, ListsThePupilsAndHandsOutTheirRecords)
     ASSERT_EQ(PupilbaseInit("UserList.dat", true), 0);
 
     const std::string list = PupilbaseGetUserList();
-    EXPECT_EQ(list, platform::toCp1251Lossy(u"Иванов Петя\rСмирнова Аня\rКозлов").toStdString());
+    EXPECT_EQ(list, common::toCp1251Lossy(u"Иванов Петя\rСмирнова Аня\rКозлов").toStdString());
     ASSERT_EQ(pupilListEntries(list).size(), 3u);
 
     const TRecUser anya = recordOf(QStringLiteral("Смирнова Аня"));

@@ -71,7 +71,7 @@ TEST_F(SampleCourseTest, HasThreePupilsOneInStrictOrderEachWithAFolder)
         TRecUser user;
         PupilbaseGetRecord(std::string(entry).c_str(), &user);
         strict += user.OrderStrict == 1;
-        const auto folder = platform::findFile(platform::textOf(user.PathUser));
+        const auto folder = platform::findFile(common::textOf(user.PathUser));
         ASSERT_TRUE(folder.has_value()) << entry;
         EXPECT_TRUE(folder->isFolder) << entry;
     }

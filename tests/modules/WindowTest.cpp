@@ -17,7 +17,7 @@
 
 namespace {
 
-using platform::textOf;
+using common::textOf;
 
 class WindowTest : public ::testing::Test {
 protected:

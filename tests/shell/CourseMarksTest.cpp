@@ -1,6 +1,7 @@
 #include "CourseMarks.h"
 
 #include "DayDate.h"
+#include "ResultDateText.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,19 @@ TEST(CourseMarks, TheMarkRules)
         const char *picture;
     };
     const Case cases[] = {
-        {0, 0, "", "BitMap\\NoExecut.bmp"},       {1, 0, "", "BitMap\\Vieving.bmp"},
-        {2, 1, "зачет", "BitMap\\Reject.bmp"},    {2, -1, "зачет", "BitMap\\Reject.bmp"},
-        {2, 0, "незачет", "BitMap\\NoReject.bmp"}, {3, 79, "79%", "BitMap\\3.bmp"},
-        {3, 80, "80%", "BitMap\\4.bmp"},          {3, 89, "89%", "BitMap\\4.bmp"},
-        {3, 90, "90%", "BitMap\\5.bmp"},          {3, -5, "-5%", "BitMap\\3.bmp"},
-        {4, 100, "100%", "BitMap\\2.bmp"},        {4, 7, "7%", "BitMap\\2.bmp"},
-        {5, 0, "", "BitMap\\VievingInstr.bmp"},
+        {KindResNotDone, 0, "", "BitMap\\NoExecut.bmp"},
+        {KindResViewed, 0, "", "BitMap\\Vieving.bmp"},
+        {KindResPassFail, 1, "зачет", "BitMap\\Reject.bmp"},
+        {KindResPassFail, -1, "зачет", "BitMap\\Reject.bmp"},
+        {KindResPassFail, 0, "незачет", "BitMap\\NoReject.bmp"},
+        {KindResPercentPassed, 79, "79%", "BitMap\\3.bmp"},
+        {KindResPercentPassed, 80, "80%", "BitMap\\4.bmp"},
+        {KindResPercentPassed, 89, "89%", "BitMap\\4.bmp"},
+        {KindResPercentPassed, 90, "90%", "BitMap\\5.bmp"},
+        {KindResPercentPassed, -5, "-5%", "BitMap\\3.bmp"},
+        {KindResPercentFailed, 100, "100%", "BitMap\\2.bmp"},
+        {KindResPercentFailed, 7, "7%", "BitMap\\2.bmp"},
+        {KindResInstructionOnly, 0, "", "BitMap\\VievingInstr.bmp"},
     };
     for (const Case &c : cases) {
         const auto mark = entryMarkFor(recordOf(c.kind, c.mark));
@@ -57,27 +64,27 @@ TEST(CourseMarks, TheInfoLines)
 {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     const QString date = QStringLiteral(" понедельник, 14 декабря, 2026 год.");
-    ASSERT_EQ(resultDateText(dayCountOf(QDate(2026, 12, 14)), russian), date);
+    ASSERT_EQ(common::resultDateText(dayCountOf(QDate(2026, 12, 14)), russian), date);
     struct Case {
         std::uint8_t kind;
         std::int32_t mark;
         QString line;
     };
     const Case cases[] = {
-        {0, 0, QStringLiteral("Упражнение не выполнялось.")},
-        {1, 0, QStringLiteral("Тип прохождения: Просмотр. Дата выполнения:") + date},
-        {2, -1, QStringLiteral("Тип прохождения: Зачет/Незачет. Оценка: Зачет\rДата выполнения:") + date},
-        {2, 0, QStringLiteral("Тип прохождения: Зачет/Незачет. Оценка: Незачет\rДата выполнения:") + date},
-        {3, 85, QStringLiteral("Тип прохождения: Оценивается. Оценка: 85\rДата выполнения:") + date},
-        {4, 40, QStringLiteral("Тип прохождения: Оценивается. Оценка: 40\rДата выполнения:") + date},
-        {5, 0, QStringLiteral("Просмотрена инструкция. Дата просмотра:") + date},
+        {KindResNotDone, 0, QStringLiteral("Упражнение не выполнялось.")},
+        {KindResViewed, 0, QStringLiteral("Тип прохождения: Просмотр. Дата выполнения:") + date},
+        {KindResPassFail, -1, QStringLiteral("Тип прохождения: Зачет/Незачет. Оценка: Зачет\rДата выполнения:") + date},
+        {KindResPassFail, 0, QStringLiteral("Тип прохождения: Зачет/Незачет. Оценка: Незачет\rДата выполнения:") + date},
+        {KindResPercentPassed, 85, QStringLiteral("Тип прохождения: Оценивается. Оценка: 85\rДата выполнения:") + date},
+        {KindResPercentFailed, 40, QStringLiteral("Тип прохождения: Оценивается. Оценка: 40\rДата выполнения:") + date},
+        {KindResInstructionOnly, 0, QStringLiteral("Просмотрена инструкция. Дата просмотра:") + date},
     };
     for (const Case &c : cases)
         EXPECT_EQ(exerciseInfoLine(recordOf(c.kind, c.mark), russian), c.line) << int(c.kind);
     EXPECT_FALSE(exerciseInfoLine(recordOf(6, 0), russian).has_value());
 
-    EXPECT_EQ(sectionInfoLine(recordOf(3, 82)), QStringLiteral("Раздел выполнен."));
-    for (std::uint8_t kind : {0, 1, 2, 4, 5})
+    EXPECT_EQ(sectionInfoLine(recordOf(KindResPercentPassed, 82)), QStringLiteral("Раздел выполнен."));
+    for (std::uint8_t kind : {KindResNotDone, KindResViewed, KindResPassFail, KindResPercentFailed, KindResInstructionOnly})
         EXPECT_EQ(sectionInfoLine(recordOf(kind, 100)), QStringLiteral("Раздел не выполнен.")) << int(kind);
 }
 

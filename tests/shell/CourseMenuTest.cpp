@@ -3,6 +3,7 @@
 #include "BtnImgItList.h"
 #include "DayDate.h"
 #include "F_MainMirvellEng.h"
+#include "MainWindowLayout.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,18 +36,18 @@ TEST_F(CourseMenuTest, EntriesAreStackedAndNamedByTheirNumbers)
     fakes.addSection(QStringLiteral("Раздел 1"), exercises(12));
     fakes.addSection(QStringLiteral("Раздел 2"));
     fakes.addSection(QString()); // an empty title shows the entry's name
-    TFormMain &main = startedForm();
+    const FormMainParts main = startedForm();
     ASSERT_EQ(main.ItemsMain.size(), 3u);
     ASSERT_EQ(main.ItemsSec.size(), 12u);
     TBtnImgItListQX *third = main.ItemsMain[2];
-    EXPECT_EQ(third->geometry(), QRect(10, 85, 320, 40));
+    EXPECT_EQ(third->geometry(), MainWindowLayout::entryBounds(3));
     EXPECT_EQ(third->objectName(), QStringLiteral("Item3"));
     EXPECT_EQ(third->caption(), QStringLiteral("Item3"));
     EXPECT_EQ(third->number(), 3);
     EXPECT_EQ(third->group(), 0);
     EXPECT_EQ(third->parentWidget(), main.ScrollBoxLeft->widget());
     TBtnImgItListQX *twelfth = main.ItemsSec[11];
-    EXPECT_EQ(twelfth->geometry(), QRect(10, 445, 320, 40));
+    EXPECT_EQ(twelfth->geometry(), MainWindowLayout::entryBounds(12));
     EXPECT_EQ(twelfth->objectName(), QStringLiteral("ItemS12"));
     EXPECT_EQ(twelfth->caption(), QStringLiteral("Упражнение 12"));
     EXPECT_EQ(twelfth->group(), 1);
@@ -59,26 +60,26 @@ TEST_F(CourseMenuTest, TheFirstSectionIsFocusedAndOpenedBeforeTheOthersAreCreate
 {
     fakes.addSection(QStringLiteral("Раздел 1"), exercises(1));
     fakes.addSection(QStringLiteral("Раздел 2"), exercises(1));
-    form().show();
-    QApplication::setActiveWindow(&form());
+    form().window.show();
+    QApplication::setActiveWindow(&form().window);
     startedForm();
     const auto &calls = fakes.calls;
     const auto firstListed = std::find(calls.begin(), calls.end(), "GetCount(1, 1)");
     const auto secondRead = std::find(calls.begin(), calls.end(), "GetNodeExec(2, 0)");
     EXPECT_LT(firstListed, secondRead);
-    EXPECT_TRUE(m_form->ItemsMain[0]->hasFocus());
+    EXPECT_TRUE(form().ItemsMain[0]->hasFocus());
     // Entering the first section played the sound and wrote its info line.
     EXPECT_FALSE(sounds.empty());
-    EXPECT_EQ(m_form->LabelRes->text(), QStringLiteral("Раздел не выполнен."));
+    EXPECT_EQ(form().LabelRes->text(), QStringLiteral("Раздел не выполнен."));
 }
 
 TEST_F(CourseMenuTest, EntriesShowTheirPicturesAndMarks)
 {
     fakes.addSection(QStringLiteral("Раздел 1"),
                      {FakeModules::exercise(QStringLiteral("A"), 7), FakeModules::exercise(QStringLiteral("B"), 100)});
-    fakes.setRecord("P", {1, 0}, 3, 82);
-    fakes.setRecord("P", {1, 1}, 3, 85);
-    TFormMain &main = startedForm();
+    fakes.setRecord("P", {1, 0}, KindResPercentPassed, 82);
+    fakes.setRecord("P", {1, 1}, KindResPercentPassed, 85);
+    const FormMainParts main = startedForm();
     TBtnImgItListQX *section = main.ItemsMain[0];
     EXPECT_EQ(titleColour(section), colourOf(QStringLiteral("BitMap\\00.bmp")));
     EXPECT_FALSE(section->bitTitTransparent());
@@ -99,8 +100,8 @@ TEST_F(CourseMenuTest, EntriesShowTheirPicturesAndMarks)
 TEST_F(CourseMenuTest, AResultKindTheMenuDoesNotKnowChangesNothing)
 {
     fakes.addSection(QStringLiteral("Раздел 1"), exercises(1));
-    fakes.setRecord("P", {1, 1}, 3, 95);
-    TFormMain &main = startedForm();
+    fakes.setRecord("P", {1, 1}, KindResPercentPassed, 95);
+    const FormMainParts main = startedForm();
     TBtnImgItListQX *entry = main.ItemsSec[0];
     main.ItListEnter(entry);
     const QString infoLine = main.LabelRes->text();
@@ -118,8 +119,8 @@ TEST_F(CourseMenuTest, AResultKindTheMenuDoesNotKnowChangesNothing)
 TEST_F(CourseMenuTest, TheGradedInfoLineShowsTheBareNumberOnTwoLines)
 {
     fakes.addSection(QStringLiteral("Раздел 1"), exercises(1));
-    fakes.setRecord("P", {1, 1}, 3, 85, dayCountOf(QDate(2026, 12, 14)));
-    TFormMain &main = startedForm();
+    fakes.setRecord("P", {1, 1}, KindResPercentPassed, 85, dayCountOf(QDate(2026, 12, 14)));
+    const FormMainParts main = startedForm();
     sounds.clear();
     main.ItListMouseEnter(main.ItemsSec[0]);
     EXPECT_EQ(sounds, std::vector<QString>{QStringLiteral("error.WAV")});
@@ -135,7 +136,7 @@ TEST_F(CourseMenuTest, OpeningASectionWithoutExercisesEmptiesTheRightList)
 {
     fakes.addSection(QStringLiteral("Раздел 1"), exercises(3));
     fakes.addSection(QStringLiteral("Пустой раздел"));
-    TFormMain &main = startedForm();
+    const FormMainParts main = startedForm();
     ASSERT_EQ(main.ItemsSec.size(), 3u);
     main.ItemMainClick(main.ItemsMain[1]);
     EXPECT_TRUE(main.ItemsSec.empty());
@@ -146,7 +147,7 @@ TEST_F(CourseMenuTest, OpeningASectionWithoutExercisesEmptiesTheRightList)
 
 TEST_F(CourseMenuTest, ACourseWithoutSectionsCreatesNoEntries)
 {
-    TFormMain &main = startedForm();
+    const FormMainParts main = startedForm();
     EXPECT_TRUE(main.ItemsMain.empty());
     EXPECT_TRUE(main.ItemsSec.empty());
     EXPECT_EQ(main.LabelMain->text(), QStringLiteral("LabelMain"));
@@ -159,10 +160,10 @@ TEST_F(CourseMenuTest, TwelveEntriesNeedTheScrollBarElevenDoNot)
         m_form.reset();
         chooseUser(QStringLiteral("P"), QStringLiteral("Петя"));
         fakes.addSection(QStringLiteral("Раздел 1"), exercises(count));
-        form().show();
+        form().window.show();
         startedForm();
         QApplication::processEvents();
-        EXPECT_EQ(m_form->ScrollBoxRight->verticalScrollBar()->isVisible(), count == 12) << count;
+        EXPECT_EQ(form().ScrollBoxRight->verticalScrollBar()->isVisible(), count == 12) << count;
     }
 }
 
@@ -171,8 +172,8 @@ TEST_F(CourseMenuTest, EveryRebuiltListStartsAtItsFirstEntry)
     chooseUser(QStringLiteral("Q"), QStringLiteral("Аня"));
     for (int s = 1; s <= 20; ++s)
         fakes.addSection(QStringLiteral("Раздел %1").arg(s), exercises(30));
-    form().show();
-    TFormMain &main = startedForm();
+    form().window.show();
+    const FormMainParts main = startedForm();
     QScrollBar *left = main.ScrollBoxLeft->verticalScrollBar();
     QScrollBar *right = main.ScrollBoxRight->verticalScrollBar();
 
@@ -194,9 +195,9 @@ TEST_F(CourseMenuTest, TabGoesThroughTheSectionsInOrderThenTheExercises)
     fakes.addSection(QStringLiteral("Раздел 1"), exercises(2));
     fakes.addSection(QStringLiteral("Раздел 2"), exercises(1));
     fakes.addSection(QStringLiteral("Раздел 3"), exercises(1));
-    form().show();
-    QApplication::setActiveWindow(&form());
-    TFormMain &main = startedForm();
+    form().window.show();
+    QApplication::setActiveWindow(&form().window);
+    const FormMainParts main = startedForm();
     const std::vector<QWidget *> order{main.ItemsMain[1], main.ItemsMain[2], main.ItemsSec[0], main.ItemsSec[1],
                                        main.ItemsMain[0]};
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -211,7 +212,7 @@ TEST_F(CourseMenuTest, APictureThatCannotBeLoadedStopsTheListAtThatEntry)
     fakes.addSection(QStringLiteral("Раздел 1"),
                      {FakeModules::exercise(QStringLiteral("A"), 2), FakeModules::exercise(QStringLiteral("B"), 5),
                       FakeModules::exercise(QStringLiteral("C"), 2)});
-    TFormMain &main = form();
+    const FormMainParts main = form();
     EXPECT_THROW(main.FormShow(), std::exception);
     EXPECT_EQ(main.ItemsSec.size(), 1u);
     EXPECT_EQ(main.ScrollBoxRight->widget()->findChildren<TBtnImgItListQX *>().size(), 1);

@@ -11,17 +11,17 @@
 
 namespace {
 
-using platform::textOf;
+using common::textOf;
 
 TRecNode nodeWithFiles(std::uint8_t kind)
 {
     TRecNode node = FakeModules::exercise(QStringLiteral("E"), kind, 1, QStringLiteral("\\Unit1"));
-    platform::setText(node.FileName1, u"f1");
-    platform::setText(node.FileName2, u"f2");
-    platform::setText(node.FileName3, u"f3");
+    common::setText(node.FileName1, u"f1");
+    common::setText(node.FileName2, u"f2");
+    common::setText(node.FileName3, u"f3");
     // FileName4 stays empty
-    platform::setText(node.FileName5, u"f5");
-    platform::setText(node.FileName6, u"f6");
+    common::setText(node.FileName5, u"f5");
+    common::setText(node.FileName6, u"f6");
     node.RefExec = 2;
     return node;
 }
@@ -36,9 +36,9 @@ public:
             seenNode = node;
             seenFolder = folder;
             seenRecord = *record;
-            record->KindRes = 3;
+            record->KindRes = KindResPercentPassed;
             record->MarkRes = 70;
-            return 3;
+            return ContinueWithNextExercise;
         };
         fakes.currentReportFolder = "Pupils\\Ivanov";
     }
@@ -85,7 +85,7 @@ TEST_F(ExerciseCallTest, EachKindReachesItsModuleWithItsFilesJoined)
         TRecNode node = nodeWithFiles(c.kind);
         TRecReport current;
         std::memset(&current, 0, sizeof current);
-        EXPECT_EQ(run(node, current), 3) << int(c.kind);
+        EXPECT_EQ(run(node, current), ContinueWithNextExercise) << int(c.kind);
         EXPECT_EQ(seenEntry, c.entry) << int(c.kind);
         EXPECT_EQ(seenFolder, "E:\\Unit1") << int(c.kind);
         EXPECT_EQ(toStdString(seenNode.PathExec), c.folderInPathExec ? "E:\\Unit1" : "\\Unit1") << int(c.kind);
@@ -95,7 +95,8 @@ TEST_F(ExerciseCallTest, EachKindReachesItsModuleWithItsFilesJoined)
             EXPECT_EQ(toStdString(*fields[i]), c.files[static_cast<std::size_t>(i)]) << int(c.kind) << " file " << i + 1;
         EXPECT_EQ(current.DateBegin, 46370.0) << int(c.kind);
         EXPECT_EQ(current.DateEnd, 46370.0) << int(c.kind);
-        EXPECT_EQ(current.KindRes, c.kind == 1 ? 1 : 3) << int(c.kind); // the instruction always counts as viewed
+        // The instruction always counts as viewed.
+        EXPECT_EQ(current.KindRes, c.kind == 1 ? KindResViewed : KindResPercentPassed) << int(c.kind);
         EXPECT_EQ(repaints > 0, c.kind == 1) << int(c.kind);
         repaints = 0;
     }
@@ -105,9 +106,9 @@ TEST_F(ExerciseCallTest, ExercisesBuiltOnARecordingTakeItsFiles)
 {
     TRecReport referenced;
     std::memset(&referenced, 0, sizeof referenced);
-    referenced.KindRes = 2;
-    platform::setText(referenced.FileRes1, u"Pupils\\Ivanov\\S3_2.wav");
-    platform::setText(referenced.FileRes2, u"Pupils\\Ivanov\\key.wav");
+    referenced.KindRes = KindResPassFail;
+    common::setText(referenced.FileRes1, u"Pupils\\Ivanov\\S3_2.wav");
+    common::setText(referenced.FileRes2, u"Pupils\\Ivanov\\key.wav");
     fakes.reports["Pupils\\Ivanov"][{3, 2}] = referenced;
     struct Case {
         std::uint8_t kind;
@@ -119,7 +120,7 @@ TEST_F(ExerciseCallTest, ExercisesBuiltOnARecordingTakeItsFiles)
                           Case{13, "Pupils\\Ivanov\\S3_2.wav", "E:\\Unit1\\f5"}}) {
         TRecNode node = nodeWithFiles(c.kind);
         TRecReport current{};
-        EXPECT_EQ(run(node, current), 3) << int(c.kind);
+        EXPECT_EQ(run(node, current), ContinueWithNextExercise) << int(c.kind);
         EXPECT_EQ(seenEntry, "Drill02Show");
         EXPECT_EQ(toStdString(seenNode.FileName2), c.file2) << int(c.kind);
         EXPECT_EQ(toStdString(seenNode.FileName5), c.file5) << int(c.kind);
@@ -155,7 +156,7 @@ TEST_F(ExerciseCallTest, TheRecordingIsNamedWithASeparatorAndCutTo255)
 TEST_F(ExerciseCallTest, AJoinedNameIsCutTo255Bytes)
 {
     TRecNode node = nodeWithFiles(6);
-    platform::setText(node.FileName1, QString(250, u'x'));
+    common::setText(node.FileName1, QString(250, u'x'));
     TRecReport current{};
     run(node, current);
     EXPECT_EQ(seenNode.FileName1.length, 255);
@@ -165,7 +166,7 @@ TEST_F(ExerciseCallTest, AJoinedNameIsCutTo255Bytes)
 TEST_F(ExerciseCallTest, TheAddressModuleWorksOnTheRunnersOwnCopy)
 {
     fakes.drill = [](const std::string &, TRecNode &node, const char *, TRecReport *) {
-        platform::setText(node.Title, u"changed by the module");
+        common::setText(node.Title, u"changed by the module");
         return 0;
     };
     TRecNode node = nodeWithFiles(16);

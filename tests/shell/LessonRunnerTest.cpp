@@ -1,9 +1,11 @@
 #include "ShellFixture.h"
 
 #include "BtnImgItList.h"
-#include "Dlg_OkCancel.h"
-#include "F_MainMirvellEng.h"
+#include "CourseModuleSeams.h"
+#include "LessonRunner.h"
+#include "MessageBox.h"
 #include "Pause.h"
+#include "Sound.h"
 
 #include <QApplication>
 
@@ -13,56 +15,56 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A started main window whose prompts and pauses are recorded, and whose exercise
-// modules answer from a queue of outcomes.
-class LessonRunnerTest : public ShellTest {
+constexpr std::uintptr_t Owner = 42;
+
+// The runner on the program's own seams over the fake outside modules, with the prompts
+// answered from a queue and the pauses recorded, and a view that records what each turn
+// shows. No window takes part.
+class LessonRunnerTest : public ::testing::Test, private CourseModuleSeams, private LessonView {
 public:
     struct Outcome {
         std::uint8_t kind;
         std::int32_t mark;
         std::int32_t continueCode;
     };
+    struct Shown {
+        std::int32_t exercise;
+        std::uint8_t kind;
+        std::int32_t mark;
+    };
 
     LessonRunnerTest()
-        : m_prompts(promptBackend(),
-                    [this](PromptForm form, const QString &text) {
-                        prompts.push_back({form, text});
-                        if (promptAnswers.empty())
-                            return TDlgOkCancel::ResultOk;
-                        const int answer = promptAnswers.front();
-                        promptAnswers.pop_front();
-                        return answer;
-                    }),
-          m_pauses(platform::pauseBackend(), [this](std::chrono::milliseconds wait) { pauses.push_back(wait); })
+        : CourseModuleSeams(Owner, [] {}), fakes(FakeModules::instance()),
+          m_boxes(platform::messageBoxBackend(), [this](const platform::MessageBoxRequest &request) {
+              boxes.push_back(request);
+              return platform::MessageBoxOk;
+          })
     {
-        installDrill();
+        restart();
     }
 
-    // A fresh course and window for the next row of a table.
+    // A fresh course and pupil for the next row of a table.
     void restart()
     {
         fakes.reset();
-        installDrill();
-        m_form.reset();
-        prompts.clear();
-        boxes.clear();
-    }
-
-    void installDrill()
-    {
         fakes.drill = [this](const std::string &, TRecNode &, const char *, TRecReport *record) {
             if (outcomes.empty())
-                return 0;
+                return BackToTheMenu;
             const Outcome outcome = outcomes.front();
             outcomes.pop_front();
             record->KindRes = outcome.kind;
             record->MarkRes = outcome.mark;
             return outcome.continueCode;
         };
+        fakes.currentReportFolder = "P";
+        prompts.clear();
+        boxes.clear();
+        shown.clear();
+        pauses.clear();
     }
 
     // A course of `sections` sections of `exercises` exercises of a kind, and the pupil.
-    TFormMain &startWith(int sections, int exercises, std::uint8_t orderStrict = 0, std::uint8_t kind = 6)
+    void startWith(int sections, int exercises, std::uint8_t orderStrict = 0, std::uint8_t kind = 6)
     {
         for (int s = 1; s <= sections; ++s) {
             std::vector<TRecNode> nodes;
@@ -70,32 +72,46 @@ public:
                 nodes.push_back(FakeModules::exercise(QStringLiteral("Упражнение %1").arg(n), kind, s));
             fakes.addSection(QStringLiteral("Раздел %1").arg(s), nodes);
         }
-        chooseUser(QStringLiteral("P"), QStringLiteral("Петя"), orderStrict);
-        TFormMain &main = startedForm();
-        fakes.calls.clear();
-        return main;
+        pupil = FakeModules::user(QStringLiteral("P"), QStringLiteral("Петя"), orderStrict);
     }
 
-    void run(std::int32_t section, std::int32_t exercise)
+    LessonOutcome run(std::int32_t section, std::int32_t exercise)
     {
-        TFormMain &main = form();
-        if (main.ItemsSec.empty() || main.ItemsSec[0]->group() != section)
-            main.ItemMainClick(main.ItemsMain[static_cast<std::size_t>(section - 1)]);
         fakes.calls.clear();
-        main.ExecuteLesson(section, exercise);
+        LessonSeams &seams = *this;
+        LessonView &view = *this;
+        return LessonRunner(seams, view).run(section, exercise, pupil);
     }
 
     std::vector<std::string> stores() const { return fakes.callsTo("SetRepExec"); }
     std::vector<std::string> modulesRun() const { return fakes.callsTo("Drill06Show"); }
 
+    FakeModules &fakes;
+    TRecUser pupil{};
     std::vector<std::pair<PromptForm, QString>> prompts;
     std::deque<int> promptAnswers;
     std::vector<std::chrono::milliseconds> pauses;
     std::deque<Outcome> outcomes;
+    std::vector<platform::MessageBoxRequest> boxes;
+    std::vector<Shown> shown;
 
 private:
-    platform::ScopedBackend<std::function<int(PromptForm, const QString &)>> m_prompts;
-    platform::ScopedBackend<std::function<void(std::chrono::milliseconds)>> m_pauses;
+    int prompt(PromptForm form, const QString &text) override
+    {
+        prompts.push_back({form, text});
+        if (promptAnswers.empty())
+            return PromptOk;
+        const int answer = promptAnswers.front();
+        promptAnswers.pop_front();
+        return answer;
+    }
+    void pause(std::chrono::milliseconds duration) override { pauses.push_back(duration); }
+    void showExerciseResult(std::int32_t exercise, const TRecReport &stored) override
+    {
+        shown.push_back({exercise, stored.KindRes, stored.MarkRes});
+    }
+
+    platform::ScopedBackend<std::function<int(const platform::MessageBoxRequest &)>> m_boxes;
 };
 
 const QString SectionLocked = QStringLiteral("Этот раздел станет доступным \rтолько после выполнения \rпредыдущего.");
@@ -111,15 +127,15 @@ TEST_F(LessonRunnerTest, TheUnlockingRulesHoldOnlyInStrictOrder)
         QString notice; // empty: the exercise runs
     };
     const Case cases[] = {
-        {"free order 0", 0, 2, 2, 0, 0, {}},
-        {"free order 2", 2, 2, 2, 0, 0, {}},
-        {"first of all", 1, 1, 1, 0, 0, {}},
-        {"previous section open", 1, 2, 1, 4, 0, SectionLocked},
-        {"previous section completed", 1, 2, 1, 3, 0, {}},
-        {"previous exercise not done", 1, 2, 2, 3, 0, ExerciseLocked},
-        {"previous exercise only its instruction", 1, 2, 2, 3, 5, ExerciseLocked},
-        {"previous exercise failed", 1, 2, 2, 3, 4, {}},
-        {"previous exercise viewed", 1, 2, 2, 3, 1, {}},
+        {"free order 0", 0, 2, 2, KindResNotDone, KindResNotDone, {}},
+        {"free order 2", 2, 2, 2, KindResNotDone, KindResNotDone, {}},
+        {"first of all", 1, 1, 1, KindResNotDone, KindResNotDone, {}},
+        {"previous section open", 1, 2, 1, KindResPercentFailed, KindResNotDone, SectionLocked},
+        {"previous section completed", 1, 2, 1, KindResPercentPassed, KindResNotDone, {}},
+        {"previous exercise not done", 1, 2, 2, KindResPercentPassed, KindResNotDone, ExerciseLocked},
+        {"previous exercise only its instruction", 1, 2, 2, KindResPercentPassed, KindResInstructionOnly, ExerciseLocked},
+        {"previous exercise failed", 1, 2, 2, KindResPercentPassed, KindResPercentFailed, {}},
+        {"previous exercise viewed", 1, 2, 2, KindResPercentPassed, KindResViewed, {}},
     };
     for (const Case &c : cases) {
         restart();
@@ -155,23 +171,23 @@ TEST_F(LessonRunnerTest, TheDiskIsAskedForUntilItIsFoundOrThePupilGivesUp)
     };
     const Case cases[] = {
         {"found at once", {"C:"}, {}, 0, true},
-        {"found after two requests", {"", "", "D:"}, {1, 1}, 2, true},
-        {"given up", {"", ""}, {1, 2}, 2, false},
-        {"closed", {""}, {2}, 1, false},
+        {"found after two requests", {"", "", "D:"}, {PromptOk, PromptOk}, 2, true},
+        {"given up", {"", ""}, {PromptOk, PromptCancel}, 2, false},
+        {"closed", {""}, {PromptCancel}, 1, false},
     };
     for (const Case &c : cases) {
         restart();
-        TFormMain &main = startWith(1, 1, 0);
+        startWith(1, 1, 0);
         fakes.sections[0].exercises[0].NumDisk = 12;
         fakes.diskAnswers = c.answers;
         promptAnswers = c.promptAnswers;
-        main.ExecuteLesson(1, 1);
+        run(1, 1);
         ASSERT_EQ(prompts.size(), c.prompts) << c.what;
         for (const auto &prompt : prompts) {
             EXPECT_EQ(prompt.first, PromptForm::OkCancel) << c.what;
             EXPECT_EQ(prompt.second, QStringLiteral("Вставьте MIRVELL English диск 12")) << c.what;
         }
-        EXPECT_EQ(fakes.callsTo("MediaprobeData").front(), "MediaprobeData(" + handleOfForm() + ", 12)");
+        EXPECT_EQ(fakes.callsTo("MediaprobeData").front(), "MediaprobeData(" + std::to_string(Owner) + ", 12)");
         EXPECT_EQ(modulesRun().size(), c.runs ? 1u : 0u) << c.what;
         EXPECT_EQ(stores().empty(), !c.runs) << c.what;
     }
@@ -180,14 +196,14 @@ TEST_F(LessonRunnerTest, TheDiskIsAskedForUntilItIsFoundOrThePupilGivesUp)
 TEST_F(LessonRunnerTest, TheModuleAsksForTheNextExerciseButNeverPastTheSection)
 {
     startWith(2, 3);
-    outcomes = {{4, 40, 3}, {4, 50, 3}};
+    outcomes = {{KindResPercentFailed, 40, ContinueWithNextExercise}, {KindResPercentFailed, 50, ContinueWithNextExercise}};
     run(1, 2);
     EXPECT_EQ(modulesRun().size(), 2u); // exercises 2 and 3, then the section ends
     EXPECT_EQ(stores(), (std::vector<std::string>{"SetRepExec(1, 2, kind 4, mark 40)", "SetRepExec(1, 3, kind 4, mark 50)"}));
     EXPECT_EQ(pauses, (std::vector<std::chrono::milliseconds>{200ms, 200ms}));
     EXPECT_TRUE(fakes.callsTo("GetNodeExec(2,").empty());
 
-    outcomes = {{3, 90, 0}};
+    outcomes = {{KindResPercentPassed, 90, BackToTheMenu}};
     run(1, 1);
     EXPECT_EQ(modulesRun().size(), 1u);
 }
@@ -196,10 +212,10 @@ TEST_F(LessonRunnerTest, AnUnknownKindIsReportedAndTheRunGoesOn)
 {
     for (std::uint8_t kind : {0, 23}) {
         restart();
-        TFormMain &main = startWith(1, 2);
+        startWith(1, 2);
         fakes.sections[0].exercises[0].KindExec = kind;
-        outcomes = {{4, 10, 0}};
-        main.ExecuteLesson(1, 1);
+        outcomes = {{KindResPercentFailed, 10, BackToTheMenu}};
+        run(1, 1);
         ASSERT_EQ(boxes.size(), 1u) << int(kind);
         EXPECT_EQ(boxes[0].text, QStringLiteral("Неизвестный тип упражнений. Раздел 1 урок 1"));
         EXPECT_EQ(boxes[0].caption, QStringLiteral("Error Lesson"));
@@ -219,88 +235,104 @@ TEST_F(LessonRunnerTest, ALowerMarkIsStoredOnlyWhenThePupilSaysSo)
         bool asked;
         std::int32_t shownMark;
     };
-    for (const Case &c : {Case{75, {}, false, 75}, Case{74, {1}, true, 75}, Case{74, {2}, true, 74}}) {
+    for (const Case &c : {Case{75, {}, false, 75}, Case{74, {PromptOk}, true, 75}, Case{74, {PromptCancel}, true, 74}}) {
         restart();
-        TFormMain &main = startWith(1, 2);
-        fakes.setRecord("P", {1, 1}, 3, 75);
-        outcomes = {{3, c.newMark, 0}};
+        startWith(1, 2);
+        fakes.setRecord("P", {1, 1}, KindResPercentPassed, 75);
+        outcomes = {{KindResPercentPassed, c.newMark, BackToTheMenu}};
         promptAnswers = c.answer;
-        main.ExecuteLesson(1, 1);
+        run(1, 1);
         ASSERT_EQ(prompts.size(), c.asked ? 1u : 0u) << c.newMark;
         if (c.asked) {
             EXPECT_EQ(prompts[0].second,
                       QStringLiteral("Ранее Вы получили за это упражнение\rболее высокую оценку.\rОставить прежнюю оценку?"));
         }
         EXPECT_EQ(fakes.record("P", {1, 1}).MarkRes, c.shownMark);
-        EXPECT_EQ(main.ItemsSec[0]->mark(), QStringLiteral("%1%").arg(c.shownMark));
+        // The exercise's entry shows the stored result.
+        ASSERT_EQ(shown.size(), 1u) << c.newMark;
+        EXPECT_EQ(shown[0].exercise, 1) << c.newMark;
+        EXPECT_EQ(shown[0].mark, c.shownMark) << c.newMark;
     }
 }
 
 TEST_F(LessonRunnerTest, TheSectionIsCompletedWhenNoExerciseIsUnfinished)
 {
-    TFormMain &main = startWith(1, 2);
-    fakes.setRecord("P", {1, 1}, 3, 80);
-    outcomes = {{3, 85, 0}};
-    main.ExecuteLesson(1, 2);
+    startWith(1, 2);
+    fakes.setRecord("P", {1, 1}, KindResPercentPassed, 80);
+    outcomes = {{KindResPercentPassed, 85, BackToTheMenu}};
+    LessonOutcome outcome = run(1, 2);
     EXPECT_EQ(stores().back(), "SetRepExec(1, 0, kind 3, mark 82)");
-    EXPECT_EQ(main.ItemsMain[0]->mark(), QStringLiteral("82%"));
+    ASSERT_TRUE(outcome.completedSection.has_value());
+    EXPECT_EQ(outcome.completedSection->KindRes, KindResPercentPassed);
+    EXPECT_EQ(outcome.completedSection->MarkRes, 82); // the section's entry shows it
 
-    outcomes = {{3, 87, 0}}; // completing again recomputes
-    fakes.calls.clear();
-    main.ExecuteLesson(1, 2);
+    outcomes = {{KindResPercentPassed, 87, BackToTheMenu}}; // completing again recomputes
+    run(1, 2);
     EXPECT_EQ(stores().back(), "SetRepExec(1, 0, kind 3, mark 84)");
 
-    outcomes = {{4, 30, 0}}; // a failed grade is not stored over 87 without asking; asked, OK keeps it
-    fakes.calls.clear();
-    main.ExecuteLesson(1, 2);
+    outcomes = {{KindResPercentFailed, 30, BackToTheMenu}}; // a failed grade is not stored over 87 without asking; asked, OK keeps it
+    run(1, 2);
     EXPECT_EQ(stores().back(), "SetRepExec(1, 0, kind 3, mark 84)");
 }
 
 TEST_F(LessonRunnerTest, ASectionOfPassAndFailOnlyIsCompletedAllTheSame)
 {
-    TFormMain &main = startWith(1, 2);
-    fakes.setRecord("P", {1, 1}, 2, 1);
-    outcomes = {{2, 0, 0}};
-    main.ExecuteLesson(1, 2);
+    startWith(1, 2);
+    fakes.setRecord("P", {1, 1}, KindResPassFail, 1);
+    outcomes = {{KindResPassFail, 0, BackToTheMenu}};
+    run(1, 2);
     EXPECT_EQ(stores().back(), "SetRepExec(1, 0, kind 3, mark 50)");
 }
 
 TEST_F(LessonRunnerTest, AnExerciseLeftFailedKeepsTheSectionOpen)
 {
-    TFormMain &main = startWith(1, 2);
-    fakes.setRecord("P", {1, 1}, 3, 90);
-    outcomes = {{4, 40, 0}};
-    main.ExecuteLesson(1, 2);
+    startWith(1, 2);
+    fakes.setRecord("P", {1, 1}, KindResPercentPassed, 90);
+    outcomes = {{KindResPercentFailed, 40, BackToTheMenu}};
+    const LessonOutcome outcome = run(1, 2);
     EXPECT_EQ(stores(), std::vector<std::string>{"SetRepExec(1, 2, kind 4, mark 40)"});
+    EXPECT_FALSE(outcome.completedSection.has_value());
 }
 
 TEST_F(LessonRunnerTest, AModuleThatRaisesEndsTheRunAndStoresNothingOfThatTurn)
 {
-    TFormMain &main = startWith(1, 2);
-    outcomes = {{3, 90, 3}};
+    startWith(1, 2);
     fakes.drill = [this](const std::string &, TRecNode &, const char *, TRecReport *record) {
         if (!fakes.callsTo("SetRepExec").empty())
             throw std::runtime_error("the module failed");
-        record->KindRes = 3;
+        record->KindRes = KindResPercentPassed;
         record->MarkRes = 90;
-        return 3;
+        return ContinueWithNextExercise;
     };
-    EXPECT_THROW(main.ExecuteLesson(1, 1), std::runtime_error);
+    EXPECT_THROW(run(1, 1), std::runtime_error);
     EXPECT_EQ(stores(), std::vector<std::string>{"SetRepExec(1, 1, kind 3, mark 90)"});
     EXPECT_EQ(fakes.record("P", {1, 1}).MarkRes, 90);
 }
 
-TEST_F(LessonRunnerTest, TheEntryShowsTheStoredResultAndTakesTheFocus)
+// The window applies what a run shows: the exercise's entry takes the stored result and
+// the focus, which enters it, and the section's entry the section's new mark.
+TEST_F(ShellTest, ExecuteLessonRefreshesTheEntriesAndFocusesTheExercise)
 {
-    TFormMain &main = startWith(1, 2);
-    main.show();
-    QApplication::setActiveWindow(&main);
-    outcomes = {{3, 95, 0}};
+    fakes.addSection(QStringLiteral("Раздел 1"), {FakeModules::exercise(QStringLiteral("A"), 6),
+                                                 FakeModules::exercise(QStringLiteral("B"), 6)});
+    chooseUser(QStringLiteral("P"), QStringLiteral("Петя"));
+    fakes.setRecord("P", {1, 1}, KindResPercentPassed, 80);
+    fakes.drill = [](const std::string &, TRecNode &, const char *, TRecReport *record) {
+        record->KindRes = KindResPercentPassed;
+        record->MarkRes = 95;
+        return BackToTheMenu;
+    };
+    platform::ScopedBackend<std::function<void(std::chrono::milliseconds)>> noWait(platform::pauseBackend(),
+                                                                                  [](std::chrono::milliseconds) {});
+    const FormMainParts main = startedForm();
+    main.window.show();
+    QApplication::setActiveWindow(&main.window);
     sounds.clear();
     main.ExecuteLesson(1, 2);
     EXPECT_EQ(main.ItemsSec[1]->mark(), QStringLiteral("95%"));
     EXPECT_TRUE(main.ItemsSec[1]->hasFocus());
     EXPECT_FALSE(sounds.empty());
+    EXPECT_EQ(main.ItemsMain[0]->mark(), QStringLiteral("88%")); // 80 and 95, rounded to even
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 #include "ShellFixture.h"
 
 #include "BtnImgTransD1QX.h"
-#include "Dlg_OkCancel.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace {
+
+namespace Layout = PromptDialogLayout;
 
 struct Shown {
     bool cancelVisible = false;
@@ -18,44 +21,47 @@ struct Shown {
 
 // Shows a prompt and answers it with `answer` once it is up.
 int prompt(int (*show)(const QString &), const QString &text, Shown &shown,
-           const std::function<void(TDlgOkCancel *)> &answer)
+           const std::function<void(const PromptDialogParts &)> &answer)
 {
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<TDlgOkCancel *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        shown = {dialog->btCancel->isVisible(), dialog->btOk->x(), dialog->LabelText->text()};
-        answer(dialog);
+        const PromptDialogParts parts(*dialog);
+        shown = {parts.btCancel->isVisible(), parts.btOk->x(), parts.LabelText->text()};
+        answer(parts);
     });
     return show(text);
 }
 
-void clickOk(TDlgOkCancel *dialog)
+void clickOk(const PromptDialogParts &dialog)
 {
-    QTest::mouseClick(dialog->btOk, Qt::LeftButton, {}, QPoint(17, 14));
+    QTest::mouseClick(dialog.btOk, Qt::LeftButton, {}, QPoint(17, 14));
 }
-void clickCancel(TDlgOkCancel *dialog)
+void clickCancel(const PromptDialogParts &dialog)
 {
-    QTest::mouseClick(dialog->btCancel, Qt::LeftButton, {}, QPoint(17, 14));
+    QTest::mouseClick(dialog.btCancel, Qt::LeftButton, {}, QPoint(17, 14));
 }
 // The window's own close command: Qt turns it into a close event for the window.
-void closeBySystem(TDlgOkCancel *dialog)
+void closeBySystem(const PromptDialogParts &dialog)
 {
-    dialog->close();
+    dialog.window.close();
 }
 
 TEST_F(ShellTest, ThePromptSetsItsFormEveryTime)
 {
+    const int beside = Layout::OkBesideCancel.x();
+    const int alone = Layout::OkAlone.x();
     struct Case {
         int (*show)(const QString &);
-        std::function<void(TDlgOkCancel *)> answer;
+        std::function<void(const PromptDialogParts &)> answer;
         bool cancelVisible;
         int okLeft;
         int result;
     };
     const Case cases[] = {
-        {ShowDlgOkCancel, clickCancel, true, 122, 2}, {ShowDlgOk, clickOk, false, 139, 1},
-        {ShowDlgOkCancel, clickOk, true, 122, 1},     {ShowDlgOk, closeBySystem, false, 139, 2},
-        {ShowDlgOkCancel, closeBySystem, true, 122, 2},
+        {ShowDlgOkCancel, clickCancel, true, beside, PromptCancel}, {ShowDlgOk, clickOk, false, alone, PromptOk},
+        {ShowDlgOkCancel, clickOk, true, beside, PromptOk},         {ShowDlgOk, closeBySystem, false, alone, PromptCancel},
+        {ShowDlgOkCancel, closeBySystem, true, beside, PromptCancel},
     };
     int row = 0;
     for (const Case &c : cases) {
@@ -63,8 +69,25 @@ TEST_F(ShellTest, ThePromptSetsItsFormEveryTime)
         EXPECT_EQ(prompt(c.show, QStringLiteral("Вопрос"), shown, c.answer), c.result) << row;
         EXPECT_EQ(shown.cancelVisible, c.cancelVisible) << row;
         EXPECT_EQ(shown.okLeft, c.okLeft) << row;
-        EXPECT_FALSE(DlgOkCancel->isVisible()) << row;
+        EXPECT_FALSE(dialog().window.isVisible()) << row;
         ++row;
+    }
+    // The answers are the course's: 1 for OK, 2 for Cancel.
+    EXPECT_EQ(PromptOk, 1);
+    EXPECT_EQ(PromptCancel, 2);
+}
+
+// OK and Cancel touch each other; together they have the centre OK alone has, in the
+// middle of the dialog (to the pixel that an odd width leaves over).
+TEST(PromptDialogLayout, TheButtonsAreCentredTogetherOrAlone)
+{
+    const int together = (Layout::OkBesideCancel.left() + Layout::Cancel.right() + 1) / 2;
+    EXPECT_EQ(Layout::OkBesideCancel.right() + 1, Layout::Cancel.left());
+    EXPECT_EQ((Layout::OkAlone.left() + Layout::OkAlone.right() + 1) / 2, together);
+    EXPECT_LE(std::abs(2 * together - Layout::Size.width()), 2);
+    for (const QRect &button : {Layout::OkBesideCancel, Layout::OkAlone, Layout::Cancel}) {
+        EXPECT_EQ(button.size(), QSize(34, 28));
+        EXPECT_GT(button.top(), Layout::LabelText.bottom());
     }
 }
 
@@ -74,10 +97,18 @@ TEST_F(ShellTest, ThePromptTextBreaksOnlyAtCarriageReturns)
     prompt(ShowDlgOk, QStringLiteral("Этот раздел станет доступным \rтолько после выполнения \rпредыдущего."), shown,
            clickOk);
     EXPECT_EQ(shown.text.split(u'\n').size(), 3);
-    EXPECT_FALSE(DlgOkCancel->LabelText->wordWrap());
-    EXPECT_EQ(DlgOkCancel->LabelText->geometry(), QRect(10, 10, 291, 66));
-    EXPECT_EQ(DlgOkCancel->size(), QSize(310, 130));
-    EXPECT_TRUE(DlgOkCancel->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(dialog().LabelText->wordWrap());
+    EXPECT_EQ(dialog().LabelText->geometry(), Layout::LabelText);
+    EXPECT_EQ(dialog().LabelText->font().pixelSize(), Layout::LabelFontPixels);
+    EXPECT_EQ(dialog().window.size(), Layout::Size);
+    EXPECT_TRUE(dialog().window.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(ShellTest, ThePromptsGoToTheProgramsDialogWhileItLives)
+{
+    EXPECT_EQ(promptDialog(), &dialog().window);
+    m_dialog.reset();
+    EXPECT_EQ(promptDialog(), nullptr);
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "ShellFixture.h"
 
 #include "Bitmaps.h"
-#include "Dlg_OkCancel.h"
-#include "F_MainMirvellEng.h"
 #include "Sound.h"
 #include "WindowHandle.h"
 
@@ -47,13 +45,11 @@ ShellTest::ShellTest()
     }
     writeSettings("\x01");
     m_dialog = std::make_unique<TDlgOkCancel>();
-    DlgOkCancel = m_dialog.get();
 }
 
 ShellTest::~ShellTest()
 {
     m_form.reset();
-    DlgOkCancel = nullptr;
     m_dialog.reset();
     platform::clearBitmapCache();
 }
@@ -73,17 +69,22 @@ void ShellTest::writeSettings(const QByteArray &bytes)
     course.writeFile(QStringLiteral("ScreenSetings.inr"), bytes);
 }
 
-TFormMain &ShellTest::form()
+FormMainParts ShellTest::form()
 {
     if (!m_form)
         m_form = std::make_unique<TFormMain>();
-    return *m_form;
+    return FormMainParts(*m_form);
 }
 
-TFormMain &ShellTest::startedForm()
+FormMainParts ShellTest::startedForm()
 {
     form().FormShow();
-    return *m_form;
+    return form();
+}
+
+PromptDialogParts ShellTest::dialog()
+{
+    return PromptDialogParts(*m_dialog);
 }
 
 std::string ShellTest::handleOfForm() const

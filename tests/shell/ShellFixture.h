@@ -3,6 +3,7 @@
 #include "FakeModules.h"
 #include "MessageBox.h"
 #include "ScopedBackend.h"
+#include "ShellParts.h"
 #include "TemporaryCourse.h"
 
 #include <QColor>
@@ -14,9 +15,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-class TFormMain;
-class TDlgOkCancel;
 
 // A course folder with every picture the menu and the windows load, each of its own
 // plain colour; the fake outside modules; and recorders for message boxes and sounds.
@@ -32,9 +30,11 @@ public:
     void chooseUser(const QString &folder, const QString &name, std::uint8_t orderStrict = 0);
     void writeSettings(const QByteArray &bytes);
 
-    // A main window that has run its start-up sequence.
-    TFormMain &startedForm();
-    TFormMain &form();
+    // The main window, made at the first call; and one that has run its start-up sequence.
+    FormMainParts form();
+    FormMainParts startedForm();
+    // The program's prompt dialog, which the fixture makes as the program does at start.
+    PromptDialogParts dialog();
 
     std::string handleOfForm() const;
 

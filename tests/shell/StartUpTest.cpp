@@ -23,7 +23,7 @@ TEST_F(ShellTest, StartUpOpensEverythingAndShowsThePupilsCourse)
     fakes.addSection(QStringLiteral("Раздел 1"), {FakeModules::exercise(QStringLiteral("Упр"), 2)});
     fakes.addSection(QStringLiteral("Раздел 2"));
     chooseUser(QStringLiteral("Pupils\\Ivanov"), QStringLiteral("Петя Иванов"));
-    TFormMain &main = startedForm();
+    const FormMainParts main = startedForm();
     const std::string h = handleOfForm();
     const Calls expected = {"VisibleSplashbar(" + h + ")",
                             "DBInit(InitDB.inr, 1)",
@@ -35,7 +35,7 @@ TEST_F(ShellTest, StartUpOpensEverythingAndShowsThePupilsCourse)
                             "GetCount(1, 0)"};
     EXPECT_EQ(Calls(fakes.calls.begin(), fakes.calls.begin() + static_cast<long>(expected.size())), expected);
     EXPECT_EQ(main.LabelNameUser->text(), QStringLiteral("Пользователь: Петя Иванов"));
-    EXPECT_EQ(platform::textOf(main.CurrentUser.PathUser), QStringLiteral("Pupils\\Ivanov"));
+    EXPECT_EQ(common::textOf(main.CurrentUser.PathUser), QStringLiteral("Pupils\\Ivanov"));
     EXPECT_EQ(main.ItemsMain.size(), 2u);
     EXPECT_EQ(main.ItemsSec.size(), 1u);
     EXPECT_FALSE(main.isEnding());
@@ -99,7 +99,7 @@ TEST_F(ShellTest, EveryStartUpFailureEndsTheProgramAndTheShutdownStillRunsAllFou
         m_form.reset();
         writeSettings("\x01");
         c.arrange(*this);
-        TFormMain &main = startedForm();
+        const FormMainParts main = startedForm();
         EXPECT_TRUE(main.isEnding()) << c.what;
         EXPECT_NE(main.exitCode(), 0) << c.what << ": a failed start reported as success";
         ASSERT_FALSE(fakes.calls.empty()) << c.what;
@@ -118,7 +118,7 @@ TEST_F(ShellTest, EveryStartUpFailureEndsTheProgramAndTheShutdownStillRunsAllFou
         if (std::string(c.what) == "course database") {
             EXPECT_TRUE(fakes.callsTo("DBGetDlgDataUser").empty());
         }
-        const std::string folder = platform::textOf(main.CurrentUser.PathUser).toStdString();
+        const std::string folder = common::textOf(main.CurrentUser.PathUser).toStdString();
         fakes.calls.clear();
         m_form.reset();
         EXPECT_EQ(fakes.calls, shutdownCalls(folder)) << c.what;
@@ -145,7 +145,7 @@ TEST_F(ShellTest, ASettingsFileThatCannotBeOpenedIsReportedInRussianByNameAndEnd
         QFile::remove(course.filePath(QStringLiteral("ScreenSetings.inr")));
         c.arrange(course);
         ::testing::internal::CaptureStderr();
-        TFormMain &main = startedForm();
+        const FormMainParts main = startedForm();
         const std::string printed = ::testing::internal::GetCapturedStderr();
         EXPECT_TRUE(main.isEnding()) << c.what;
         EXPECT_NE(main.exitCode(), 0) << c.what;
@@ -180,7 +180,7 @@ TEST_F(ShellTest, ASwitchOfPupilSavesTheOldReportAndShowsTheNewPupil)
 {
     fakes.addSection(QStringLiteral("Раздел 1"));
     chooseUser(QStringLiteral("Pupils\\Ivanov"), QStringLiteral("Петя"));
-    TFormMain &main = startedForm();
+    const FormMainParts main = startedForm();
     chooseUser(QStringLiteral("Pupils\\Smirnova"), QStringLiteral("Аня"));
     fakes.calls.clear();
     main.BtnImgUserClick(main.BtnImgUser);
@@ -196,7 +196,7 @@ TEST_F(ShellTest, ASwitchOfPupilSavesTheOldReportAndShowsTheNewPupil)
 TEST_F(ShellTest, AFailedSwitchUsesTheSystemBoxAndTheShutdownSavesThePreviousPupil)
 {
     chooseUser(QStringLiteral("Pupils\\Ivanov"), QStringLiteral("Петя"));
-    TFormMain &main = startedForm();
+    const FormMainParts main = startedForm();
     fakes.userDialogAnswers.push_back({1, {}});
     main.BtnImgUserClick(main.BtnImgUser);
     EXPECT_TRUE(main.isEnding());
@@ -213,7 +213,7 @@ TEST_F(ShellTest, AFailedSwitchUsesTheSystemBoxAndTheShutdownSavesThePreviousPup
 TEST_F(ShellTest, ASwitchToAPupilWhoseReportCannotBeReadEndsTheProgram)
 {
     chooseUser(QStringLiteral("Pupils\\Ivanov"), QStringLiteral("Петя"));
-    TFormMain &main = startedForm();
+    const FormMainParts main = startedForm();
     chooseUser(QStringLiteral("Pupils\\Broken"), QStringLiteral("Вася"));
     fakes.unreadableReportFolders.insert("Pupils\\Broken");
     main.BtnImgUserClick(main.BtnImgUser);
@@ -235,7 +235,7 @@ TEST_F(ShellTest, TheNameLabelIsThePrefixAndTheNameExactly)
 
 TEST_F(ShellTest, TheExitButtonEndsTheProgram)
 {
-    TFormMain &main = form();
+    const FormMainParts main = form();
     EXPECT_FALSE(main.isEnding());
     main.BtnImgExitClick(main.BtnImgExit);
     EXPECT_TRUE(main.isEnding());

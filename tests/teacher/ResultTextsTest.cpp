@@ -32,17 +32,17 @@ TEST(ResultTexts, GridColumnByKindAndMark)
         QString text;
     };
     const Case cases[] = {
-        {0, 0, QString()},
-        {0, 85, QString()},
-        {1, 0, QStringLiteral("Просмотренно")},
-        {2, 0, QStringLiteral("Незачет")},
-        {2, 1, QStringLiteral("Зачет")},
-        {2, 7, QStringLiteral("Зачет")},
-        {3, 85, QStringLiteral("Выполненно 85%")},
-        {3, 100, QStringLiteral("Выполненно 100%")},
-        {4, 0, QStringLiteral("Не выполненно 0%")},
-        {4, 40, QStringLiteral("Не выполненно 40%")},
-        {5, 0, QStringLiteral("Инструкция")},
+        {KindResNotDone, 0, QString()},
+        {KindResNotDone, 85, QString()},
+        {KindResViewed, 0, QStringLiteral("Просмотренно")},
+        {KindResPassFail, 0, QStringLiteral("Незачет")},
+        {KindResPassFail, 1, QStringLiteral("Зачет")},
+        {KindResPassFail, 7, QStringLiteral("Зачет")},
+        {KindResPercentPassed, 85, QStringLiteral("Выполненно 85%")},
+        {KindResPercentPassed, 100, QStringLiteral("Выполненно 100%")},
+        {KindResPercentFailed, 0, QStringLiteral("Не выполненно 0%")},
+        {KindResPercentFailed, 40, QStringLiteral("Не выполненно 40%")},
+        {KindResInstructionOnly, 0, QStringLiteral("Инструкция")},
         // Kinds the course does not define.
         {6, 1, QString()},
         {22, 85, QString()},
@@ -62,45 +62,19 @@ TEST(ResultTexts, DetailLineByKindWithTheDateAfterOneBlank)
         QString text;
     };
     const Case cases[] = {
-        {0, 0, QStringLiteral("Упражнение не выполнялось.")},
-        {1, 0, QStringLiteral("Материал просмотрен. Дата выполнения: вторник, 5 марта, 2024 год.")},
-        {2, 0, QStringLiteral("Способ оценки: Зачет/Незачет. Оценка: Незачет\rДата выполнения: вторник, 5 марта, 2024 год.")},
-        {2, 1, QStringLiteral("Способ оценки: Зачет/Незачет. Оценка: Зачет\rДата выполнения: вторник, 5 марта, 2024 год.")},
-        {3, 85, QStringLiteral("Способ оценки: Баллы. Оценка: 85\rДата выполнения: вторник, 5 марта, 2024 год.")},
-        {4, 40, QStringLiteral("Способ оценки: Баллы. Оценка: 40\rДата выполнения: вторник, 5 марта, 2024 год.")},
-        {5, 0, QStringLiteral("Просмотрена инструкция. Дата просмотра: вторник, 5 марта, 2024 год.")},
+        {KindResNotDone, 0, QStringLiteral("Упражнение не выполнялось.")},
+        {KindResViewed, 0, QStringLiteral("Материал просмотрен. Дата выполнения: вторник, 5 марта, 2024 год.")},
+        {KindResPassFail, 0, QStringLiteral("Способ оценки: Зачет/Незачет. Оценка: Незачет\rДата выполнения: вторник, 5 марта, 2024 год.")},
+        {KindResPassFail, 1, QStringLiteral("Способ оценки: Зачет/Незачет. Оценка: Зачет\rДата выполнения: вторник, 5 марта, 2024 год.")},
+        {KindResPercentPassed, 85, QStringLiteral("Способ оценки: Баллы. Оценка: 85\rДата выполнения: вторник, 5 марта, 2024 год.")},
+        {KindResPercentFailed, 40, QStringLiteral("Способ оценки: Баллы. Оценка: 40\rДата выполнения: вторник, 5 марта, 2024 год.")},
+        {KindResInstructionOnly, 0, QStringLiteral("Просмотрена инструкция. Дата просмотра: вторник, 5 марта, 2024 год.")},
         {6, 85, QString()},
         {255, 0, QString()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << ", mark " << c.mark);
         EXPECT_EQ(detailResultText(recordOf(c.kind, c.mark, tuesday5March2024), russian), c.text);
-    }
-}
-
-TEST(ResultTexts, DateInTheLocalesNames)
-{
-    struct Case {
-        double dayCount;
-        QLocale locale;
-        QString text;
-    };
-    const Case cases[] = {
-        {tuesday5March2024, russian, QStringLiteral(" вторник, 5 марта, 2024 год.")},
-        // The time of day does not move the date.
-        {tuesday5March2024 + 0.99, russian, QStringLiteral(" вторник, 5 марта, 2024 год.")},
-        {dayCountOf(QDate(2023, 12, 31)), russian, QStringLiteral(" воскресенье, 31 декабря, 2023 год.")},
-        // Day 0 of the count, the date of a record whose date was never written.
-        {0, russian, QStringLiteral(" суббота, 30 декабря, 1899 год.")},
-        // Another locale names the day and month its own way; the rest is copied.
-        {tuesday5March2024, QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral(" Tuesday, 5 March, 2024 год.")},
-        // A day count that is no date.
-        {std::numeric_limits<double>::quiet_NaN(), russian, QString()},
-        {std::numeric_limits<double>::infinity(), russian, QString()},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "day count " << c.dayCount);
-        EXPECT_EQ(resultDateText(c.dayCount, c.locale), c.text);
     }
 }
 

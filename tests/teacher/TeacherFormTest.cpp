@@ -1,6 +1,7 @@
 #include "BtnImgTransD1QX.h"
 #include "DayDate.h"
 #include "ResultTexts.h"
+#include "TeacherLayout.h"
 #include "TemporaryCourse.h"
 #include "U_Teacher.h"
 #include "ViewerTest.h"
@@ -17,6 +18,8 @@
 #include <QTest>
 
 namespace {
+
+namespace Layout = TeacherLayout;
 
 const QString ivanov = QStringLiteral("Иванов Петя");
 const QString smirnova = QStringLiteral("Смирнова Аня");
@@ -55,8 +58,8 @@ TEST_F(TeacherForm, ComponentsSitAtTheirPlacesWithTheirFonts)
     TFormTeacher form;
     EXPECT_EQ(form.objectName(), QStringLiteral("FormTeacher"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("FormTeacher"));
-    EXPECT_EQ(form.size(), QSize(800, 600));
-    EXPECT_EQ(form.font().pixelSize(), 11);
+    EXPECT_EQ(form.size(), Layout::Design);
+    EXPECT_EQ(form.font().pixelSize(), Layout::FormFontPixels);
 
     struct Case {
         const char *name;
@@ -65,23 +68,24 @@ TEST_F(TeacherForm, ComponentsSitAtTheirPlacesWithTheirFonts)
         int fontPixels; // 0: no font of its own
     };
     const Case cases[] = {
-        {"Image1", form.Image1, {0, 0, 800, 600}, 0},
-        {"BtnImgTransD1QX1", form.BtnImgTransD1QX1, {745, 553, 34, 28}, 0},
-        {"Label1", form.Label1, {25, 50, 104, 18}, 16},
-        {"Label2", form.Label2, {300, 50, 65, 18}, 16},
-        {"Shape1", form.Shape1, {25, 265, 751, 161}, 0},
-        {"LabelRes", form.LabelRes, {25, 430, 751, 71}, 13},
-        {"Shape2", form.Shape2, {293, 55, 1, 200}, 0},
-        {"ListBoxMain", form.ListBoxMain, {300, 70, 476, 186}, 13},
-        {"ListBoxUsers", form.ListBoxUsers, {25, 70, 261, 186}, 13},
-        {"StrGridSec", form.StrGridSec, {26, 266, 749, 158}, 13},
+        {"Image1", form.Image1, QRect(QPoint(0, 0), Layout::Design), 0},
+        {"BtnImgTransD1QX1", form.BtnImgTransD1QX1, Layout::BtnImgTransD1QX1, 0},
+        {"Label1", form.Label1, Layout::Label1, Layout::HeadingFontPixels},
+        {"Label2", form.Label2, Layout::Label2, Layout::HeadingFontPixels},
+        {"Shape1", form.Shape1, Layout::Shape1, 0},
+        {"LabelRes", form.LabelRes, Layout::LabelRes, Layout::TextFontPixels},
+        {"Shape2", form.Shape2, Layout::Shape2, 0},
+        {"ListBoxMain", form.ListBoxMain, Layout::ListBoxMain, Layout::TextFontPixels},
+        {"ListBoxUsers", form.ListBoxUsers, Layout::ListBoxUsers, Layout::TextFontPixels},
+        {"StrGridSec", form.StrGridSec, Layout::StrGridSec, Layout::TextFontPixels},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.component->geometry(), c.place);
         EXPECT_EQ(c.component->parentWidget(), form.Image1->parentWidget());
         if (c.fontPixels != 0) {
-            EXPECT_EQ(c.component->font().family(), QStringLiteral("Arial"));
+            // The course's label face, as the shell's labels have it.
+            EXPECT_EQ(c.component->font().family(), QStringLiteral("Liberation Sans"));
             EXPECT_EQ(c.component->font().pixelSize(), c.fontPixels);
         }
     }
@@ -97,14 +101,34 @@ TEST_F(TeacherForm, ComponentsSitAtTheirPlacesWithTheirFonts)
 
     // Two columns under an empty heading row, both 18 pixels high like every row.
     EXPECT_EQ(form.StrGridSec->columnCount(), 2);
-    EXPECT_EQ(form.StrGridSec->columnWidth(0), 594);
-    EXPECT_EQ(form.StrGridSec->columnWidth(1), 128);
+    EXPECT_EQ(form.StrGridSec->columnWidth(0), Layout::GridTitleColumnWidth);
+    EXPECT_EQ(form.StrGridSec->columnWidth(1), Layout::GridResultColumnWidth);
     EXPECT_FALSE(form.StrGridSec->horizontalHeader()->isHidden());
-    EXPECT_EQ(form.StrGridSec->horizontalHeader()->height(), 18);
-    EXPECT_EQ(form.StrGridSec->verticalHeader()->defaultSectionSize(), 18);
+    EXPECT_EQ(form.StrGridSec->horizontalHeader()->height(), Layout::GridRowHeight);
+    EXPECT_EQ(form.StrGridSec->verticalHeader()->defaultSectionSize(), Layout::GridRowHeight);
     EXPECT_TRUE(form.StrGridSec->verticalHeader()->isHidden());
     for (int column = 0; column < 2; ++column)
         EXPECT_TRUE(form.StrGridSec->horizontalHeaderItem(column)->text().isEmpty()) << column;
+}
+
+// Everything lies in the window definition; the grid lies inside its frame's line, from
+// its top-left corner across its width, and its two columns fit in it; the line between
+// the lists stands between them; the close button sits below the detail line.
+TEST(TeacherLayout, TheGridLiesInItsFrameAndTheLineStandsBetweenTheLists)
+{
+    const QRect design(QPoint(0, 0), Layout::Design);
+    for (const QRect &place : {Layout::BtnImgTransD1QX1, Layout::Label1, Layout::Label2, Layout::LabelRes,
+                               Layout::Shape1, Layout::Shape2, Layout::ListBoxMain, Layout::ListBoxUsers,
+                               Layout::StrGridSec})
+        EXPECT_TRUE(design.contains(place)) << place.x() << "," << place.y();
+    const QRect insideTheFrame = Layout::Shape1.adjusted(1, 1, -1, -1);
+    EXPECT_TRUE(insideTheFrame.contains(Layout::StrGridSec));
+    EXPECT_EQ(Layout::StrGridSec.topLeft(), insideTheFrame.topLeft());
+    EXPECT_EQ(Layout::StrGridSec.right(), insideTheFrame.right());
+    EXPECT_GT(Layout::Shape2.left(), Layout::ListBoxUsers.right());
+    EXPECT_LT(Layout::Shape2.right(), Layout::ListBoxMain.left());
+    EXPECT_GT(Layout::BtnImgTransD1QX1.top(), Layout::LabelRes.bottom());
+    EXPECT_LT(Layout::GridTitleColumnWidth + Layout::GridResultColumnWidth, Layout::StrGridSec.width());
 }
 
 TEST_F(TeacherForm, TheLayoutSitsInTheMiddleOfALargerWindow)
@@ -150,7 +174,7 @@ TEST_F(TeacherForm, DrawsTheBackgroundTheFramesAndTheCloseButton)
         {"pupil list", {100, 200}, Qt::white},
         {"section list", {500, 200}, Qt::white},
         {"grid", {400, 400}, Qt::white},
-        {"close button", {745 + 17, 553 + 14}, buttonColour},
+        {"close button", Layout::BtnImgTransD1QX1.center(), buttonColour},
     };
     for (const Case &c : cases)
         EXPECT_EQ(screen.pixelColor(c.at), c.colour) << c.what;
@@ -162,7 +186,7 @@ TEST_F(TeacherForm, OpensPlainlyWithoutItsPictures)
     TFormTeacher form;
     EXPECT_TRUE(form.Image1->pixmap().isNull());
     // The close button keeps its place, so it can still be clicked.
-    EXPECT_EQ(form.BtnImgTransD1QX1->geometry(), QRect(745, 553, 34, 28));
+    EXPECT_EQ(form.BtnImgTransD1QX1->geometry(), Layout::BtnImgTransD1QX1);
 }
 
 TEST_F(TeacherForm, PupilListGivesOneRowPerEntryAndShowsTheFirstPupil)
@@ -221,8 +245,11 @@ TEST_F(TeacherForm, OnlyACompletedSectionIsMarkedDone)
         std::int32_t mark;
         bool done;
     };
-    const Case cases[] = {{0, 0, false}, {1, 0, false},  {2, 1, false}, {3, 85, true},
-                          {3, 0, true},  {4, 40, false}, {5, 0, false}, {9, 3, false}};
+    const Case cases[] = {
+        {KindResNotDone, 0, false},       {KindResViewed, 0, false},        {KindResPassFail, 1, false},
+        {KindResPercentPassed, 85, true}, {KindResPercentPassed, 0, true},  {KindResPercentFailed, 40, false},
+        {KindResInstructionOnly, 0, false}, {9, 3, false},
+    };
     giveTwoPupils();
     QStringList expected;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -241,9 +268,9 @@ TEST_F(TeacherForm, ChoosingAnotherPupilShowsThatPupilsMarks)
 {
     giveTwoPupils();
     fake().addSection(QStringLiteral("Раздел 1"), {FakeModules::exercise(QStringLiteral("Текст"), 2)});
-    fake().setRecord(ivanovFolder, {1, 0}, 3, 90);
-    fake().setRecord(ivanovFolder, {1, 1}, 2, 1);
-    fake().setRecord(smirnovaFolder, {1, 1}, 2, 0);
+    fake().setRecord(ivanovFolder, {1, 0}, KindResPercentPassed, 90);
+    fake().setRecord(ivanovFolder, {1, 1}, KindResPassFail, 1);
+    fake().setRecord(smirnovaFolder, {1, 1}, KindResPassFail, 0);
     TFormTeacher form;
     form.FormShow();
     EXPECT_EQ(rowsOf(form.ListBoxMain), QStringList{QStringLiteral("Раздел 1 - Выполнен")});
@@ -265,13 +292,13 @@ TEST_F(TeacherForm, ExerciseGridShowsEachResult)
         QString text;
     };
     const Case cases[] = {
-        {0, 0, QString()},
-        {1, 0, QStringLiteral("Просмотренно")},
-        {2, 0, QStringLiteral("Незачет")},
-        {2, 1, QStringLiteral("Зачет")},
-        {3, 85, QStringLiteral("Выполненно 85%")},
-        {4, 40, QStringLiteral("Не выполненно 40%")},
-        {5, 0, QStringLiteral("Инструкция")},
+        {KindResNotDone, 0, QString()},
+        {KindResViewed, 0, QStringLiteral("Просмотренно")},
+        {KindResPassFail, 0, QStringLiteral("Незачет")},
+        {KindResPassFail, 1, QStringLiteral("Зачет")},
+        {KindResPercentPassed, 85, QStringLiteral("Выполненно 85%")},
+        {KindResPercentFailed, 40, QStringLiteral("Не выполненно 40%")},
+        {KindResInstructionOnly, 0, QStringLiteral("Инструкция")},
         {6, 85, QString()},
         {200, 1, QString()},
     };
@@ -294,9 +321,9 @@ TEST_F(TeacherForm, ExerciseGridShowsEachResult)
     EXPECT_EQ(columnOf(form.StrGridSec, 0), titles);
     EXPECT_EQ(columnOf(form.StrGridSec, 1), results);
     for (int row = 0; row < form.StrGridSec->rowCount(); ++row)
-        EXPECT_EQ(form.StrGridSec->rowHeight(row), 18) << row;
-    EXPECT_EQ(form.ListBoxMain->sizeHintForRow(0), 16);
-    EXPECT_EQ(form.ListBoxUsers->sizeHintForRow(1), 16);
+        EXPECT_EQ(form.StrGridSec->rowHeight(row), Layout::GridRowHeight) << row;
+    EXPECT_EQ(form.ListBoxMain->sizeHintForRow(0), Layout::ListRowHeight);
+    EXPECT_EQ(form.ListBoxUsers->sizeHintForRow(1), Layout::ListRowHeight);
 }
 
 TEST_F(TeacherForm, ASectionWithoutExercisesLeavesTheHeadingRowOnly)
@@ -325,9 +352,9 @@ TEST_F(TeacherForm, DetailLineOfTheChosenExerciseRow)
         QString firstLine; // the rest is the date line
     };
     const Case cases[] = {
-        {2, 0, QStringLiteral("Способ оценки: Зачет/Незачет. Оценка: Незачет")},
-        {2, 1, QStringLiteral("Способ оценки: Зачет/Незачет. Оценка: Зачет")},
-        {3, 85, QStringLiteral("Способ оценки: Баллы. Оценка: 85")},
+        {KindResPassFail, 0, QStringLiteral("Способ оценки: Зачет/Незачет. Оценка: Незачет")},
+        {KindResPassFail, 1, QStringLiteral("Способ оценки: Зачет/Незачет. Оценка: Зачет")},
+        {KindResPercentPassed, 85, QStringLiteral("Способ оценки: Баллы. Оценка: 85")},
     };
     giveTwoPupils();
     std::vector<TRecNode> exercises;
@@ -375,8 +402,8 @@ TEST_F(TeacherForm, AReportThatCannotBeReadIsToldOnceAndEmptiesTheViews)
         messages.clear();
         giveTwoPupils();
         fake().addSection(QStringLiteral("Раздел 1"), {FakeModules::exercise(QStringLiteral("Текст"), 3)});
-        fake().setRecord(ivanovFolder, {1, 0}, 3, 85);
-        fake().setRecord(ivanovFolder, {1, 1}, 3, 85, tuesday5March2024);
+        fake().setRecord(ivanovFolder, {1, 0}, KindResPercentPassed, 85);
+        fake().setRecord(ivanovFolder, {1, 1}, KindResPercentPassed, 85, tuesday5March2024);
         fake().unreadableReportFolders.insert(c.unreadableFolder);
         TFormTeacher form;
         form.FormShow();
@@ -441,7 +468,7 @@ TEST_F(TeacherForm, PointerAndKeyboardRunTheHandlers)
     giveTwoPupils();
     fake().addSection(QStringLiteral("Раздел 1"), {FakeModules::exercise(QStringLiteral("Текст"), 2),
                                                    FakeModules::exercise(QStringLiteral("Тест"), 3)});
-    fake().setRecord(smirnovaFolder, {1, 2}, 3, 85, tuesday5March2024);
+    fake().setRecord(smirnovaFolder, {1, 2}, KindResPercentPassed, 85, tuesday5March2024);
     TFormTeacher form;
     form.show(); // showing runs FormShow
     ASSERT_EQ(form.ListBoxUsers->count(), 2);

@@ -51,7 +51,7 @@ void ViewerTest::givePupils(const std::vector<Pupil> &pupils)
 
 std::string cp1251(const QString &text)
 {
-    return platform::toCp1251Lossy(text).toStdString();
+    return common::toCp1251Lossy(text).toStdString();
 }
 
 QStringList rowsOf(const QListWidget *list)

@@ -1,4 +1,4 @@
-#include "SectionTotal.h"
+#include "SectionTally.h"
 
 #include <cmath>
 
@@ -13,9 +13,9 @@ std::int32_t roundedHalfToEven(double value)
 
 void SectionTally::add(const TRecReport &record)
 {
-    if (isUnfinished(record.KindRes))
+    if (!countsAsFinished(record.KindRes))
         m_unfinished = true;
-    if (record.KindRes == KindResPercentPassed || record.KindRes == KindResPercentFailed) {
+    if (isGraded(record.KindRes)) {
         m_gradedSum += record.MarkRes;
         ++m_graded;
     } else if (record.KindRes == KindResPassFail) {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-using namespace platform;
+using namespace common;
 
 TEST(Cp1251, EveryDefinedByteSurvivesARoundTrip)
 {

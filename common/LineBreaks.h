@@ -2,10 +2,15 @@
 
 #include <QString>
 
-namespace platform {
+namespace common {
 
 // The course's texts break their lines with a carriage return (or CR LF); Qt's widgets
 // with a line feed.
 QString withQtLineBreaks(QString text);
 
+} // namespace common
+
+// Code written while the helper still lived in the platform layer.
+namespace platform {
+using common::withQtLineBreaks;
 } // namespace platform

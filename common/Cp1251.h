@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace platform {
+namespace common {
 
 // Code page 1251 (Cyrillic) to and from Unicode.
 QString fromCp1251(QByteArrayView bytes);
@@ -18,4 +18,11 @@ std::optional<QByteArray> toCp1251(QStringView text);
 // Characters that code page 1251 cannot represent become '?'.
 QByteArray toCp1251Lossy(QStringView text);
 
+} // namespace common
+
+// Code written while the helpers still lived in the platform layer.
+namespace platform {
+using common::fromCp1251;
+using common::toCp1251;
+using common::toCp1251Lossy;
 } // namespace platform

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace platform {
+namespace common {
 
 QString textOf(const ShortString &s);
 
@@ -13,4 +13,10 @@ QString textOf(const ShortString &s);
 // cannot hold become '?'.
 void setText(ShortString &s, QStringView text);
 
+} // namespace common
+
+// Code written while the helpers still lived in the platform layer.
+namespace platform {
+using common::setText;
+using common::textOf;
 } // namespace platform

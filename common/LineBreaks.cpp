@@ -1,6 +1,6 @@
 #include "LineBreaks.h"
 
-namespace platform {
+namespace common {
 
 QString withQtLineBreaks(QString text)
 {
@@ -9,4 +9,4 @@ QString withQtLineBreaks(QString text)
     return text;
 }
 
-} // namespace platform
+} // namespace common

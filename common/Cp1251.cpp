@@ -3,7 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace platform {
+namespace common {
 
 namespace {
 constexpr const char *CodePageName = "windows-1251";
@@ -11,13 +11,16 @@ constexpr const char *CodePageName = "windows-1251";
 
 QString fromCp1251(QByteArrayView bytes)
 {
-    // A fresh converter each time: resetting an ICU-backed one closes it.
-    QStringDecoder decoder(CodePageName);
+    // Opening a converter costs far more than a course's short texts, so each thread keeps
+    // one. It is never reset (that would close an ICU-backed one), and a single-byte code
+    // page leaves nothing pending from one text to the next.
+    thread_local QStringDecoder decoder(CodePageName);
     return decoder.decode(bytes);
 }
 
 std::optional<QByteArray> toCp1251(QStringView text)
 {
+    // A fresh converter: its error flag must tell of this text alone.
     QStringEncoder encoder(CodePageName);
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
@@ -40,4 +43,4 @@ QByteArray toCp1251Lossy(QStringView text)
     return bytes;
 }
 
-} // namespace platform
+} // namespace common

@@ -6,7 +6,7 @@
 #include <utility>
 #include <variant>
 
-namespace platform {
+namespace common {
 
 // The result of an operation on outside input: a value, or a message saying which
 // input failed and why.
@@ -48,4 +48,10 @@ private:
 // on success.
 using Outcome = Expected<std::monostate>;
 
+} // namespace common
+
+// Code written while the helper still lived in the platform layer.
+namespace platform {
+using common::Expected;
+using common::Outcome;
 } // namespace platform

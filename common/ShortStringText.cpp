@@ -2,7 +2,7 @@
 
 #include "Cp1251.h"
 
-namespace platform {
+namespace common {
 
 QString textOf(const ShortString &s)
 {
@@ -15,4 +15,4 @@ void setText(ShortString &s, QStringView text)
     assignBytes(s, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-} // namespace platform
+} // namespace common
