@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
+#include <iomanip>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -12,6 +16,13 @@ struct GetFieldCase {
     int n;
     std::string field;
 };
+
+// Names the case in the test list by its text, escaped, and the field asked for.
+void PrintTo(const GetFieldCase &c, std::ostream *out)
+{
+    *out << std::quoted(QByteArray::fromStdString(c.text).toPercentEncoding(",").toStdString()) << " field "
+         << c.n;
+}
 
 class GetFieldTable : public ::testing::TestWithParam<GetFieldCase> {};
 
