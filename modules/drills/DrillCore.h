@@ -11,6 +11,7 @@
 
 namespace platform {
 class SoundPlayer;
+class SoundRecorder;
 }
 
 inline constexpr std::int32_t ContinueWithNextExercise = 3;
@@ -23,6 +24,7 @@ struct DrillContext {
     const TRecReport &record; // as the shell handed it over, before the exercise writes to it
     platform::SoundPlayer &sound; // the window's player: stops when the window closes
     QWidget *contentArea; // the parent of the module's content
+    platform::SoundRecorder &recorder; // the window's recorder: its recording is kept when the window closes
 
     std::uint8_t kind() const { return node.KindExec; }
     // The course path in FileName1 to FileName6 (field 1 to 6); empty when the field is.
@@ -34,7 +36,9 @@ struct DrillModule {
     // Reads the exercise's material and builds its content under context.contentArea; or
     // says, in Russian, which file and line of the material is wrong.
     std::function<platform::Expected<ExerciseContent *>(const DrillContext &)> build;
-    bool recordsThePupil = false; // writes the pupil's recording named by FileRes1
+    // Writes the pupil's recording named by FileRes1; under MIRVELL_DRILL_SCRIPT, a
+    // stand-in for it (writeScriptedRecording).
+    bool recordsThePupil = false;
 };
 
 // One exercise: the window, or the next line of MIRVELL_DRILL_SCRIPT when it is set.
