@@ -45,6 +45,8 @@ Pronunciation::Pronunciation(std::vector<WordCard> items, const QString &materia
     m_list->setFont(exerciseStyle::textFont(17, true));
     m_list->setFixedWidth(230);
     m_list->setIconSize(QSize(20, 20));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setTextElideMode(Qt::ElideRight);
     m_list->setStyleSheet(QStringLiteral("QListWidget { color: %1; border: 2px solid %2; border-radius: 10px; }"
                                          "QListWidget:focus { border: 3px solid %3; }"
                                          "QListWidget::item { padding: 4px; }"

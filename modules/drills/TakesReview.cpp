@@ -81,7 +81,7 @@ QString TakesReview::noteText(int row) const
     const Phrase &phrase = m_phrases[static_cast<std::size_t>(row)];
     QString note = m_manner.englishShown && m_manner.translationShown ? phrase.russian : QString();
     if (m_recording.state() == PupilRecording::State::Phrases && !m_recording.take(row + 1))
-        note += (note.isEmpty() ? QString() : QStringLiteral(" — ")) + QStringLiteral("нет вашей записи");
+        note += note.isEmpty() ? QStringLiteral("(нет вашей записи)") : QStringLiteral(" (нет вашей записи)");
     return note;
 }
 

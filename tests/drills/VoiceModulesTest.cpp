@@ -445,7 +445,7 @@ TEST_F(VoiceModulesTest, PhraseByPhraseThePupilsTakeComesBeforeTheModel)
         EXPECT_EQ(focusName(w), QStringLiteral("ReviewList"));
         EXPECT_EQ(list->item(0)->data(PhraseDelegate::TranslationRole).toString(), QStringLiteral("Это моя семья."));
         EXPECT_EQ(list->item(1)->data(PhraseDelegate::TranslationRole).toString(),
-                  QStringLiteral("Я люблю свою семью. — нет вашей записи"));
+                  QStringLiteral("Я люблю свою семью. (нет вашей записи)"));
         pressKey(w, Qt::Key_Return);
         QTRY_COMPARE(played, (QStringList{"S1_3.wav 0+8000", "f1.wav"}));
         pressKey(w, Qt::Key_Down);
