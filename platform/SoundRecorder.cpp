@@ -294,7 +294,7 @@ void SoundRecorder::onServerUnavailable(const QString &reason)
 
 void SoundRecorder::askForInput()
 {
-    if (!m_inputWanted || m_input != Input::Unknown || m_inputQuestion)
+    if (!m_inputWanted || m_input != Input::Unknown || m_inputAsked)
         return;
     if (const auto &backend = soundRecorderBackend()) {
         const auto captured = backend();
@@ -309,6 +309,7 @@ void SoundRecorder::askForInput()
     m_connection = m_server.connection();
     if (!m_connection)
         return;
+    m_inputAsked = true;
     PulseConnection::Lock lock(*m_connection);
     m_sourceFound = false;
     m_inputQuestion = pa_context_get_server_info(m_connection->context(), &SoundRecorder::onServerInfo, this);

@@ -109,8 +109,11 @@ private:
     std::uint64_t m_generation = 0; // events of a recording that ended since are dropped
     Input m_input = Input::Unknown;
     bool m_inputWanted = false;
+    bool m_inputAsked = false;
+    // The question to the server, and what its answers found so far: on the loop's thread,
+    // or under its lock.
     pa_operation *m_inputQuestion = nullptr;
-    bool m_sourceFound = false; // answers to the question, on the loop's thread
+    bool m_sourceFound = false;
 };
 
 // Tests install a function that stands for the input device: each recording takes the
