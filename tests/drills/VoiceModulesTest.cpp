@@ -398,6 +398,19 @@ TEST_F(VoiceModulesTest, ByEarTheEnglishIsNeverShown)
     expectResult(KindResViewed, Text);
 }
 
+TEST_F(VoiceModulesTest, AnAnswerStopsAtAMinuteAndTheModelFollows)
+{
+    voiceFrames = 61 * platform::SoundRecorder::SampleRate;
+    const TRecNode n = node(8, {Text});
+    driveExercise([&] { return Drill08Show(0, n, "Disk1\\Translate", &record); }, [&](QDialog *w) {
+        QTRY_COMPARE(played, (QStringList{"f1-ru.wav", "f1.wav"}));
+        EXPECT_EQ(textOf(w, "RecordingStatus"), QStringLiteral("Прошло 1:00 — запись остановлена и сохранена."));
+        EXPECT_EQ(textOf(w, "EnglishPhrase"), QStringLiteral("This is my family."));
+        w->reject();
+    });
+    EXPECT_EQ(takes(), (std::vector<Take>{{1, 0, platform::SoundRecorder::TakeFrameLimit}}));
+}
+
 TEST_F(VoiceModulesTest, WithoutAMicrophoneTheTranslationGoesOnAloud)
 {
     microphoneProblem = QStringLiteral("нет микрофона");
