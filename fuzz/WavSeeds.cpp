@@ -5,15 +5,18 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-bool write(const std::string &path, int format, int channels, int rate, int frames)
+bool write(const std::string &path, int format, int channels, int rate, int frames,
+           const std::vector<std::pair<int, int>> &cues = {})
 {
     SF_INFO info{};
     info.samplerate = rate;
@@ -22,6 +25,16 @@ bool write(const std::string &path, int format, int channels, int rate, int fram
     SNDFILE *file = sf_open(path.c_str(), SFM_WRITE, &info);
     if (!file)
         return false;
+    if (!cues.empty()) {
+        SF_CUES table{};
+        table.cue_count = static_cast<std::uint32_t>(cues.size());
+        for (std::size_t i = 0; i < cues.size(); ++i) {
+            table.cue_points[i].indx = cues[i].first;
+            table.cue_points[i].position = static_cast<std::uint32_t>(cues[i].second);
+            table.cue_points[i].sample_offset = static_cast<std::uint32_t>(cues[i].second);
+        }
+        sf_command(file, SFC_SET_CUE, &table, sizeof table);
+    }
     std::vector<short> samples(static_cast<std::size_t>(frames * channels));
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<short>(8000 * std::sin(static_cast<double>(i) * 0.2));
@@ -55,6 +68,10 @@ int main(int argc, char **argv)
                       && write(folder + "extensible.wav", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 3, 16000, 16)
                       && write(folder + "silent.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 0)
                       && write(folder + "aiff.wav", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 1, 8000, 16)
+                      // A pupil's recording: takes of phrases 2 and 1, and one whose marks are wrong.
+                      && write(folder + "takes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 16000, 64, {{2, 0}, {1, 40}})
+                      && write(folder + "bad-takes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 16000, 64,
+                               {{1, 0}, {1, 10}, {0, 20}, {3, 900}})
                       && cut(folder + "mono.wav", folder + "truncated.wav", 80)
                       && cut(folder + "mono.wav", folder + "header.wav", 44);
     if (!made) {

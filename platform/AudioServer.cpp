@@ -14,13 +14,24 @@ std::function<void(const QString &hostPath)> &soundPlayerBackend()
     return backend;
 }
 
+std::function<void(const SoundRequest &request)> &soundRequestBackend()
+{
+    static std::function<void(const SoundRequest &request)> backend;
+    return backend;
+}
+
+bool soundPlaysForATest()
+{
+    return soundPlayerBackend() || soundRequestBackend();
+}
+
 AudioServer::AudioServer(QObject *parent) : QObject(parent) {}
 
 void AudioServer::connectToServer()
 {
     if (m_connection || m_state != State::Connecting)
         return;
-    if (soundPlayerBackend()) {
+    if (soundPlaysForATest()) {
         QMetaObject::invokeMethod(this, [this] { takeState(PA_CONTEXT_READY); }, Qt::QueuedConnection);
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WavFile.h"
+
 #include <QObject>
 #include <QString>
 
@@ -53,5 +55,15 @@ private:
 // Tests install a function that receives the host path of every sound a player is asked
 // to play; the sound then counts as played at once, and no server is connected to.
 std::function<void(const QString &hostPath)> &soundPlayerBackend();
+
+// The same for tests that look at which part of a file plays: every request, whole.
+struct SoundRequest {
+    QString hostPath;
+    SoundSection section;
+};
+std::function<void(const SoundRequest &request)> &soundRequestBackend();
+
+// Whether a test has installed either of the two.
+bool soundPlaysForATest();
 
 } // namespace platform

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace platform {
 
 QString fileProblemText(const QFileDevice &file)
@@ -34,6 +36,34 @@ QString fileProblemText(const QFileDevice &file)
 QString fileProblemDetail(const QFileDevice &file)
 {
     return file.fileName() + QStringLiteral(": ") + file.errorString();
+}
+
+QString systemErrorText(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: // a size limit set for the user is, to them, a full disk
+        return QStringLiteral("на диске нет места");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нет доступа к папке");
+    case EROFS:
+        return QStringLiteral("диск защищён от записи");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("папка не найдена");
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+    case ESTALE:
+    case ENOTCONN:
+    case EHOSTDOWN:
+    case ETIMEDOUT:
+        return QStringLiteral("диск или сетевая папка недоступны");
+    default:
+        return QStringLiteral("файл не записывается");
+    }
 }
 
 } // namespace platform

@@ -12,4 +12,7 @@ namespace platform {
 QString fileProblemText(const QFileDevice &file);
 QString fileProblemDetail(const QFileDevice &file);
 
+// The same for a failed system call, from its error number.
+QString systemErrorText(int error);
+
 } // namespace platform

@@ -39,6 +39,7 @@ struct SoundPlayer::Stream {
     std::uint64_t generation = 0;
     SNDFILE *file = nullptr;
     std::size_t frameBytes = 0;
+    std::int64_t framesLeft = 0;
     pa_stream *stream = nullptr;
     pa_operation *drain = nullptr;
     bool started = false;
@@ -61,12 +62,16 @@ SoundPlayer::~SoundPlayer()
     stop();
 }
 
-void SoundPlayer::play(const QString &hostPath)
+void SoundPlayer::play(const QString &hostPath, SoundSection section)
 {
     stop();
     m_playing = hostPath;
-    if (const auto &backend = soundPlayerBackend()) {
-        backend(hostPath);
+    m_section = section;
+    if (soundPlaysForATest()) {
+        if (const auto &backend = soundPlayerBackend())
+            backend(hostPath);
+        if (const auto &backend = soundRequestBackend())
+            backend(SoundRequest{hostPath, section});
         const std::uint64_t generation = m_generation;
         QMetaObject::invokeMethod(this, [this, generation] { takeEvent(generation, Started, 0); }, Qt::QueuedConnection);
         QMetaObject::invokeMethod(this, [this, generation] { takeEvent(generation, Finished, 0); }, Qt::QueuedConnection);
@@ -106,6 +111,13 @@ void SoundPlayer::start()
     stream->generation = m_generation;
     stream->file = file;
     stream->frameBytes = sizeof(short) * static_cast<std::size_t>(std::max(info.channels, 0));
+    const std::int64_t first = std::clamp<std::int64_t>(m_section.firstFrame, 0, info.frames);
+    stream->framesLeft = m_section.frames < 0 ? info.frames - first : std::min(m_section.frames, info.frames - first);
+    if (first > 0 && sf_seek(file, first, SEEK_SET) != first) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(m_playing), sf_strerror(file));
+        fail(QStringLiteral("звук «%1» не удаётся прочитать").arg(name));
+        return;
+    }
 
     pa_sample_spec spec{};
     spec.format = PA_SAMPLE_S16NE;
@@ -183,7 +195,7 @@ void SoundPlayer::fail(const QString &reason)
 
 void SoundPlayer::onServerReady()
 {
-    if (isPlaying() && !m_stream && !soundPlayerBackend())
+    if (isPlaying() && !m_stream && !soundPlaysForATest())
         start();
 }
 
@@ -241,8 +253,8 @@ void SoundPlayer::onWritable(pa_stream *stream, std::size_t bytes, void *data)
             post(sound, Failed, pa_context_errno(pa_stream_get_context(stream)));
             return;
         }
-        const auto wanted = static_cast<sf_count_t>(size / sound.frameBytes);
-        const sf_count_t frames = sf_readf_short(sound.file, static_cast<short *>(buffer), wanted);
+        const auto wanted = std::min<sf_count_t>(static_cast<sf_count_t>(size / sound.frameBytes), sound.framesLeft);
+        const sf_count_t frames = wanted > 0 ? sf_readf_short(sound.file, static_cast<short *>(buffer), wanted) : 0;
         if (frames <= 0) {
             pa_stream_cancel_write(stream);
             ended();
@@ -253,11 +265,12 @@ void SoundPlayer::onWritable(pa_stream *stream, std::size_t bytes, void *data)
             post(sound, Failed, pa_context_errno(pa_stream_get_context(stream)));
             return;
         }
+        sound.framesLeft -= frames;
         if (!sound.started) {
             sound.started = true;
             post(sound, Started);
         }
-        if (frames < wanted) {
+        if (frames < wanted || sound.framesLeft <= 0) {
             ended();
             return;
         }

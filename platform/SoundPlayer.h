@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AudioServer.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,7 +12,6 @@ struct pa_stream;
 
 namespace platform {
 
-class AudioServer;
 class PulseConnection;
 
 // Plays WAV files for an exercise without holding the window: `play` returns at once,
@@ -24,9 +25,9 @@ public:
     explicit SoundPlayer(AudioServer &server, QObject *parent = nullptr);
     ~SoundPlayer() override;
 
-    // Starts playing a WAV file (host path), in place of whatever plays. While the server
-    // is being connected to, the sound waits for it.
-    void play(const QString &hostPath);
+    // Starts playing a WAV file (host path), or a section of it, in place of whatever
+    // plays. While the server is being connected to, the sound waits for it.
+    void play(const QString &hostPath, SoundSection section = {});
     void stop();
 
     bool isPlaying() const { return !m_playing.isEmpty(); }
@@ -58,6 +59,7 @@ private:
     std::shared_ptr<PulseConnection> m_connection;
     std::unique_ptr<Stream> m_stream;
     QString m_playing;          // what plays or waits for the server; empty when silent
+    SoundSection m_section;
     std::uint64_t m_generation = 0; // events of a sound that was cut off are dropped
 };
 

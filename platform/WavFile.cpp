@@ -90,6 +90,18 @@ sf_count_t memoryTell(void *file)
 
 using SoundFile = std::unique_ptr<SNDFILE, decltype(&sf_close)>;
 
+std::vector<WavCue> cuesOf(SNDFILE *file)
+{
+    SF_CUES cues{};
+    if (sf_command(file, SFC_GET_CUE, &cues, sizeof cues) != SF_TRUE)
+        return {};
+    std::vector<WavCue> found;
+    const auto count = std::min<std::uint32_t>(cues.cue_count, WavCueLimit);
+    for (std::uint32_t i = 0; i < count; ++i)
+        found.push_back({static_cast<std::uint32_t>(cues.cue_points[i].indx), cues.cue_points[i].sample_offset});
+    return found;
+}
+
 Failure judge(SNDFILE *opened, const SF_INFO &info, QByteArrayView head, qint64 fileSize, const QString &shownName)
 {
     const SoundFile file(opened, &sf_close);
@@ -107,7 +119,7 @@ Failure judge(SNDFILE *opened, const SF_INFO &info, QByteArrayView head, qint64 
             QStringLiteral("Звук «%1» обрезан: в файле меньше звука, чем указано в его заголовке.").arg(shownName));
     if (info.frames <= 0)
         return Failure::failure(QStringLiteral("В звуке «%1» нет ни одного отсчёта.").arg(shownName));
-    return WavInfo{info.channels, info.samplerate, info.frames};
+    return WavInfo{info.channels, info.samplerate, info.frames, cuesOf(file.get())};
 }
 
 Failure tooLarge(qint64 size, const QString &shownName)
@@ -131,9 +143,10 @@ QHash<QString, CheckedWav> &checkedWavs()
     return checked;
 }
 
-} // namespace
+// Whether a file found playable before, and unchanged since, is taken as it was found.
+enum class LookBack { Allowed, Never };
 
-Expected<WavInfo> inspectWavFile(const QString &hostPath, const QString &shownName)
+Expected<WavInfo> inspect(const QString &hostPath, const QString &shownName, LookBack lookBack)
 {
     const QFileInfo about(hostPath);
     if (hostPath.isEmpty() || !about.exists())
@@ -144,8 +157,8 @@ Expected<WavInfo> inspectWavFile(const QString &hostPath, const QString &shownNa
         return tooLarge(about.size(), shownName);
     const QString key = about.absoluteFilePath();
     const std::optional<FileStatus> status = fileStatus(key);
-    if (const auto found = checkedWavs().constFind(key);
-        status && found != checkedWavs().constEnd() && found->status == *status)
+    const auto found = checkedWavs().constFind(key);
+    if (lookBack == LookBack::Allowed && status && found != checkedWavs().constEnd() && found->status == *status)
         return found->info;
 
     QFile file(hostPath);
@@ -158,9 +171,21 @@ Expected<WavInfo> inspectWavFile(const QString &hostPath, const QString &shownNa
     SF_INFO info{};
     SNDFILE *opened = sf_open_fd(file.handle(), SFM_READ, &info, SF_FALSE);
     auto judged = judge(opened, info, head, about.size(), shownName);
-    if (judged && status)
+    if (judged && status && lookBack == LookBack::Allowed)
         checkedWavs().insert(key, CheckedWav{*status, judged.value()});
     return judged;
+}
+
+} // namespace
+
+Expected<WavInfo> inspectWavFile(const QString &hostPath, const QString &shownName)
+{
+    return inspect(hostPath, shownName, LookBack::Allowed);
+}
+
+Expected<WavInfo> inspectChangingWavFile(const QString &hostPath, const QString &shownName)
+{
+    return inspect(hostPath, shownName, LookBack::Never);
 }
 
 Expected<WavInfo> inspectWavBytes(QByteArrayView bytes, const QString &shownName)

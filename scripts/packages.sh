@@ -12,6 +12,7 @@ MIRVELL_PACKAGES=(
     dpkg-dev desktop-file-utils imagemagick
     espeak-ng   # speaks the sample course's English sounds at build time
     pulseaudio  # the private sound server that the tests of sound start
+    pulseaudio-utils  # pactl: the tests of recording unplug the private server's device
 )
 
 # Installs what is missing (as root), or prints the command and fails.

@@ -28,6 +28,7 @@ std::vector<Pictogram> exercisePictograms()
         {"DrillHelp", Icon::Info},         {"DrillCheck", Icon::Tick},     {"DrillNext", Icon::ArrowRight},
         {"DrillMenu", Icon::House},        {"DrillPlay", Icon::Play},      {"DrillStop", Icon::Stop},
         {"DrillBack", Icon::ArrowLeft},    {"DrillForward", Icon::ArrowRight}, {"DrillTranslate", Icon::Translate},
+        {"DrillRecord", Icon::Microphone},
     };
     std::vector<Pictogram> pictures;
     for (const auto &[name, icon] : names)

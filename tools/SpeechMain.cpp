@@ -1,9 +1,10 @@
-// Speaks the English of a material file into the sounds it names, so that a course
+// Speaks the phrases of a material file into the sounds it names, so that a course
 // author's text is the one source of its sounds:
 //   MirvellSpeech <espeak-ng> text|words <material file> <folder for the sounds>
-// "text" is a text phrase by phrase (the phrase's English into its sound), "words" a
-// vocabulary (the word into its sound). The file is read as the exercise modules read it,
-// so a material file that they would refuse fails the build, with the same message.
+// "text" is a text phrase by phrase (the phrase's English into its sound, in an English
+// voice, and its Russian translation into the translation's sound, in a Russian voice),
+// "words" a vocabulary (the word into its sound). The file is read as the exercise modules
+// read it, so a material file that they would refuse fails the build, with the same message.
 
 #include "PhraseText.h"
 #include "Vocabulary.h"
@@ -15,12 +16,19 @@
 #include <QProcess>
 
 #include <cstdio>
-#include <utility>
 #include <vector>
 
 namespace {
 
-using Speech = std::vector<std::pair<QString, QString>>; // English, sound file name
+struct Utterance {
+    QString words;
+    QString sound; // the file name; empty when there is none to make
+    QString voice; // of espeak-ng
+};
+using Speech = std::vector<Utterance>;
+
+const QString English = QStringLiteral("en-gb");
+const QString Russian = QStringLiteral("ru");
 
 platform::Expected<Speech> speechOf(const QString &format, const QByteArray &bytes, const QString &name)
 {
@@ -29,14 +37,16 @@ platform::Expected<Speech> speechOf(const QString &format, const QByteArray &byt
         const auto phrases = readPhraseText(bytes, name);
         if (!phrases)
             return platform::Expected<Speech>::failure(phrases.error());
-        for (const Phrase &phrase : phrases.value())
-            speech.emplace_back(phrase.english, phrase.sound);
+        for (const Phrase &phrase : phrases.value()) {
+            speech.push_back({phrase.english, phrase.sound, English});
+            speech.push_back({phrase.russian, phrase.russianSound, Russian});
+        }
     } else if (format == u"words") {
         const auto cards = readVocabulary(bytes, name);
         if (!cards)
             return platform::Expected<Speech>::failure(cards.error());
         for (const WordCard &card : cards.value())
-            speech.emplace_back(card.word, card.sound);
+            speech.push_back({card.word, card.sound, English});
     } else {
         return platform::Expected<Speech>::failure(QStringLiteral("unknown format %1").arg(format));
     }
@@ -65,17 +75,17 @@ int main(int argc, char **argv)
         return 1;
     }
     const QDir output(arguments[4]);
-    for (const auto &[english, sound] : speech.value()) {
+    for (const auto &[words, sound, voice] : speech.value()) {
         if (sound.isEmpty())
             continue;
         const QString target = output.filePath(QString(sound).replace(u'\\', u'/'));
         QDir().mkpath(QFileInfo(target).path());
         QProcess espeak;
-        espeak.start(speaker, {QStringLiteral("-v"), QStringLiteral("en-gb"), QStringLiteral("-w"), target, english});
+        espeak.start(speaker, {QStringLiteral("-v"), voice, QStringLiteral("-w"), target, words});
         if (!espeak.waitForFinished(60000) || espeak.exitStatus() != QProcess::NormalExit || espeak.exitCode() != 0
             || !QFileInfo(target).isFile()) {
             std::fprintf(stderr, "%s: could not speak \"%s\" into %s: %s\n", qPrintable(arguments[3]),
-                         qPrintable(english), qPrintable(target), espeak.readAllStandardError().constData());
+                         qPrintable(words), qPrintable(target), espeak.readAllStandardError().constData());
             return 1;
         }
     }

@@ -1,11 +1,10 @@
-// The exercise module "Работа над произношением".
+// The exercise module "Работа над произношением": the words named by FileName1, the
+// pupil's recording named by FileRes1.
 
-#include "OutcomeChoice.h"
+#include "Pronunciation.h"
 
 extern "C" std::int32_t Drill05Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
 {
-    static const DrillModule module =
-        outcomeChoiceModule(QStringLiteral("Drill05"), QStringLiteral("Работа над произношением"),
-                            {DrillOutcome::Percentage, DrillOutcome::InstructionOnly}, true);
+    static const DrillModule module{QStringLiteral("Drill05"), &Pronunciation::build, true};
     return runDrill(module, owner, node, folder, record);
 }

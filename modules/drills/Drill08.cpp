@@ -1,11 +1,10 @@
-// The exercise module "Синхронный перевод".
+// The exercise module "Синхронный перевод": the text named by FileName1, the pupil's
+// answers recorded into the file named by FileRes1.
 
-#include "OutcomeChoice.h"
+#include "SimultaneousTranslation.h"
 
 extern "C" std::int32_t Drill08Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
 {
-    static const DrillModule module =
-        outcomeChoiceModule(QStringLiteral("Drill08"), QStringLiteral("Синхронный перевод"),
-                            {DrillOutcome::PassFail, DrillOutcome::InstructionOnly}, true);
+    static const DrillModule module{QStringLiteral("Drill08"), &SimultaneousTranslation::build, true};
     return runDrill(module, owner, node, folder, record);
 }

@@ -28,10 +28,11 @@ const ShortString &fileField(const TRecNode &node, int field)
 // The window of one exercise, from opening to its end; empty result when it ends
 // without one (the material could not be read).
 std::optional<DrillResult> showExercise(const DrillModule &module, WindowHandle owner, const TRecNode &node,
-                                        const QString &folder, const TRecReport &record, std::int32_t &continueCode)
+                                        const QString &folder, const TRecReport &record, std::int32_t &continueCode,
+                                        std::optional<QString> &secondFile)
 {
     ExerciseWindow window(platform::textOf(node.Title), node.KindExec, platform::widgetOf(owner));
-    const DrillContext context{node, folder, record, window.sound(), window.contentArea()};
+    const DrillContext context{node, folder, record, window.sound(), window.contentArea(), window.recorder()};
     const auto content = module.build(context);
     if (!content) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(module.name), qPrintable(content.error()));
@@ -43,7 +44,20 @@ std::optional<DrillResult> showExercise(const DrillModule &module, WindowHandle 
     window.setContent(content.value());
     window.exec();
     continueCode = window.continueCode();
+    secondFile = content.value()->secondResultFile();
     return content.value()->result();
+}
+
+std::int32_t takeScriptedOutcome(const DrillModule &module, TRecReport &record)
+{
+    const auto scripted = DrillScript::next();
+    if (!scripted)
+        return BackToTheMenu;
+    record.KindRes = scripted->kind;
+    record.MarkRes = scripted->mark;
+    if (module.recordsThePupil && scripted->kind != KindResNotDone)
+        writeScriptedRecording(record);
+    return scripted->continueCode;
 }
 
 } // namespace
@@ -59,24 +73,18 @@ std::int32_t runDrill(const DrillModule &module, WindowHandle owner, const TRecN
     if (!record)
         return BackToTheMenu;
     try {
-        std::optional<DrillResult> result;
+        if (DrillScript::isSet())
+            return takeScriptedOutcome(module, *record);
         std::int32_t continueCode = BackToTheMenu;
-        if (DrillScript::isSet()) {
-            const auto scripted = DrillScript::next();
-            if (!scripted)
-                return BackToTheMenu;
-            result = DrillResult{scripted->kind, scripted->mark};
-            continueCode = scripted->continueCode;
-        } else {
-            result = showExercise(module, owner, node, platform::fromCp1251(folder ? folder : ""), *record,
-                                  continueCode);
-        }
+        std::optional<QString> secondFile;
+        const std::optional<DrillResult> result = showExercise(
+            module, owner, node, platform::fromCp1251(folder ? folder : ""), *record, continueCode, secondFile);
         if (!result)
             return continueCode;
         record->KindRes = result->kind;
         record->MarkRes = result->mark;
-        if (module.recordsThePupil && result->kind != KindResNotDone)
-            writePupilRecording(*record);
+        if (secondFile)
+            platform::setText(record->FileRes2, *secondFile);
         return continueCode;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(module.name), error.what());

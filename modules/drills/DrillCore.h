@@ -12,6 +12,7 @@
 
 namespace platform {
 class SoundPlayer;
+class SoundRecorder;
 }
 
 // What a module is given to build its exercise from.
@@ -21,6 +22,7 @@ struct DrillContext {
     const TRecReport &record; // as the shell handed it over, before the exercise writes to it
     platform::SoundPlayer &sound; // the window's player: stops when the window closes
     QWidget *contentArea; // the parent of the module's content
+    platform::SoundRecorder &recorder; // the window's recorder: its recording is kept when the window closes
 
     std::uint8_t kind() const { return node.KindExec; }
     // The course path in FileName1 to FileName6 (field 1 to 6); empty when the field is.
@@ -32,7 +34,9 @@ struct DrillModule {
     // Reads the exercise's material and builds its content under context.contentArea; or
     // says, in Russian, which file and line of the material is wrong.
     std::function<platform::Expected<ExerciseContent *>(const DrillContext &)> build;
-    bool recordsThePupil = false; // writes the pupil's recording named by FileRes1
+    // Writes the pupil's recording named by FileRes1; under MIRVELL_DRILL_SCRIPT, a
+    // stand-in for it (writeScriptedRecording).
+    bool recordsThePupil = false;
 };
 
 // One exercise: the window, or the next line of MIRVELL_DRILL_SCRIPT when it is set.

@@ -31,6 +31,8 @@ public:
     // What the exercise writes into the progress record when it ends, whichever way it
     // ends; empty writes nothing.
     virtual std::optional<DrillResult> result() const = 0;
+    // What the exercise writes into FileRes2 with its result; empty leaves FileRes2 as it was.
+    virtual std::optional<QString> secondResultFile() const { return std::nullopt; }
 
 signals:
     void checkAllowed(bool allowed);

@@ -7,6 +7,7 @@
 #include "ExerciseFrameLayout.h"
 #include "ExerciseStyle.h"
 #include "SoundPlayer.h"
+#include "SoundRecorder.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -101,7 +102,8 @@ ExerciseWindow::ExerciseWindow(const QString &title, std::uint8_t kind, QWidget 
       m_background(screenReady(platform::loadWindowPicture(u"BitMap\\FormDrill.bmp"))),
       m_kindPicture(platform::loadWindowPicture(QStringLiteral("BitMap\\%1.bmp").arg(kind, 2, 10, QLatin1Char('0')))),
       m_server(std::make_unique<platform::AudioServer>()),
-      m_player(std::make_unique<platform::SoundPlayer>(*m_server))
+      m_player(std::make_unique<platform::SoundPlayer>(*m_server)),
+      m_recorder(std::make_unique<platform::SoundRecorder>(*m_server))
 {
     setObjectName(QStringLiteral("ExerciseWindow"));
     setWindowTitle(title);
@@ -126,6 +128,7 @@ ExerciseWindow::ExerciseWindow(const QString &title, std::uint8_t kind, QWidget 
 ExerciseWindow::~ExerciseWindow()
 {
     // The sound ends with the window, before the server it goes to.
+    m_recorder.reset();
     m_player.reset();
 }
 
@@ -227,6 +230,8 @@ void ExerciseWindow::showSoundProblem(const QString &reason)
 
 void ExerciseWindow::finish(std::int32_t continueCode)
 {
+    // What the pupil was saying when they left is kept, as if they had stopped first.
+    m_recorder->stop();
     m_player->stop();
     m_continueCode = continueCode;
     done(QDialog::Accepted);

@@ -15,6 +15,7 @@ class QStackedWidget;
 namespace platform {
 class AudioServer;
 class SoundPlayer;
+class SoundRecorder;
 }
 
 // The window every exercise runs in, modal over the course menu: 800x600 and centred,
@@ -33,6 +34,7 @@ public:
     // Where a module builds its content; the content is a child of it.
     QWidget *contentArea() const { return m_contentArea; }
     platform::SoundPlayer &sound() { return *m_player; }
+    platform::SoundRecorder &recorder() { return *m_recorder; }
 
     // Shows the module's content, its task, and the buttons it needs.
     void setContent(ExerciseContent *content);
@@ -72,5 +74,6 @@ private:
     ExerciseContent *m_content = nullptr;
     std::unique_ptr<platform::AudioServer> m_server;
     std::unique_ptr<platform::SoundPlayer> m_player;
+    std::unique_ptr<platform::SoundRecorder> m_recorder;
     std::int32_t m_continueCode = 0;
 };

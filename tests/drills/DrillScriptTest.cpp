@@ -151,12 +151,6 @@ TEST(OutcomeChoice, ThePupilFinishesWithAnOutcomeTheModuleAllows)
              buttonNamed(w, "ExerciseMenu")->click();
          },
          BackToTheMenu, KindResPercentPassed, 60},
-        {"fail", [&](TRecReport *r) { return Drill08Show(0, node, "Disk1", r); },
-         [](QDialog *w) {
-             choiceNamed(w, QStringLiteral("Незачет"))->setChecked(true);
-             buttonNamed(w, "ExerciseMenu")->click();
-         },
-         BackToTheMenu, KindResPassFail, 0},
         {"instruction only", [&](TRecReport *r) { return Drill20Show(0, node, "Disk1", r); },
          [](QDialog *w) {
              choiceNamed(w, QStringLiteral("Просмотрена только инструкция"))->setChecked(true);

@@ -65,7 +65,8 @@ TEST(ExerciseArtwork, PictogramsAreWhiteShapesOnBlack)
         EXPECT_EQ(qGray(picture.pixel(0, 0)), 0) << qPrintable(pictogram.fileName);
     }
     EXPECT_EQ(names, (QStringList{"DrillHelp.bmp", "DrillCheck.bmp", "DrillNext.bmp", "DrillMenu.bmp", "DrillPlay.bmp",
-                                  "DrillStop.bmp", "DrillBack.bmp", "DrillForward.bmp", "DrillTranslate.bmp"}));
+                                  "DrillStop.bmp", "DrillBack.bmp", "DrillForward.bmp", "DrillTranslate.bmp",
+                                  "DrillRecord.bmp"}));
 }
 
 TEST(ExerciseArtwork, EveryPictureTheSampleVocabularyNamesIsDrawn)

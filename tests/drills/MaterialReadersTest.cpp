@@ -27,10 +27,12 @@ struct LinesCase {
 
 } // namespace
 
-TEST(MaterialReaders, PhraseTextTakesTwoOrThreeColumnsAndRefusesTheRest)
+TEST(MaterialReaders, PhraseTextTakesTwoToFourColumnsAndRefusesTheRest)
 {
     const LinesCase cases[] = {
         {"phrase, translation, sound", "Hello.\tПривет.\thello.wav\n", 1, ""},
+        {"and the translation's sound", "Hello.\tПривет.\thello.wav\tprivet.wav\n", 1, ""},
+        {"the translation's sound alone", "Hello.\tПривет.\t\tprivet.wav\n", 1, ""},
         {"no sound", "Hello.\tПривет.", 1, ""},
         {"comments and blank lines", "# a text\n\n  # indented comment\nHello.\tПривет.\n\n", 1, ""},
         {"a tab left at the end", "Hello.\tПривет.\t\n", 1, ""},
@@ -39,10 +41,12 @@ TEST(MaterialReaders, PhraseTextTakesTwoOrThreeColumnsAndRefusesTheRest)
         {"an empty file", "", -1, "В файле «Disk1\\Unit1\\text.txt» нет ни одной фразы."},
         {"only comments", "# nothing yet\n", -1, "нет ни одной фразы"},
         {"one column", "Hello.\tПривет.\nGood morning.\n", -1,
-         "Файл «Disk1\\Unit1\\text.txt», строка 2: нужно от 2 до 3 столбцов через табуляцию («английская фраза», "
-         "«перевод», «звук»), а в строке 1 столбец."},
-        {"spaces instead of a tab", "Hello.    Привет.\n", -1, "строка 1: нужно от 2 до 3 столбцов"},
-        {"four columns", "Hello.\tПривет.\thello.wav\textra\n", -1, "а в строке 4 столбца"},
+         "Файл «Disk1\\Unit1\\text.txt», строка 2: нужно от 2 до 4 столбцов через табуляцию («английская фраза», "
+         "«перевод», «звук», «звук перевода»), а в строке 1 столбец."},
+        {"spaces instead of a tab", "Hello.    Привет.\n", -1, "строка 1: нужно от 2 до 4 столбцов"},
+        {"five columns", "Hello.\tПривет.\thello.wav\tprivet.wav\textra\n", -1, "а в строке 5 столбцов"},
+        {"a translation's sound that is no WAV", "Hello.\tПривет.\thello.wav\tprivet.ogg\n", -1,
+         "строка 1: звук «privet.ogg» должен быть файлом .wav."},
         {"an empty phrase", "\tПривет.\n", -1, "строка 1: столбец «английская фраза» пуст."},
         {"an empty translation", "Hello.\t \thello.wav\n", -1, "строка 1: столбец «перевод» пуст."},
         {"a sound that is no WAV", "Hello.\tПривет.\thello.mp3\n", -1,
@@ -193,12 +197,18 @@ TEST_F(MaterialFilesTest, TextFilesAreFoundCheckedAndTheirSoundsToo)
 
 TEST_F(MaterialFilesTest, AFoundSoundKnowsItsPathAndLength)
 {
-    course.writeFile("Disk1/Unit1/text.txt", "Hello.\tПривет.\tSOUNDS\\hello.wav\n");
+    course.writeFile("Disk1/Unit1/text.txt", "Hello.\tПривет.\tSOUNDS\\hello.wav\tSounds\\privet.wav\n");
     writeToneWav(course.filePath("Disk1/Unit1/Sounds/hello.wav"), 500);
+    writeToneWav(course.filePath("Disk1/Unit1/Sounds/privet.wav"), 300);
     const auto phrases = readPhraseTextFile(QStringLiteral("Disk1\\Unit1\\text.txt"));
     ASSERT_TRUE(phrases.ok()) << qPrintable(phrases.error());
     EXPECT_EQ(phrases.value()[0].soundPath, course.filePath("Disk1/Unit1/Sounds/hello.wav"));
     EXPECT_EQ(phrases.value()[0].soundInfo.length(), std::chrono::milliseconds(500));
+    EXPECT_EQ(phrases.value()[0].russianSoundPath, course.filePath("Disk1/Unit1/Sounds/privet.wav"));
+
+    QFile::remove(course.filePath("Disk1/Unit1/Sounds/privet.wav"));
+    EXPECT_EQ(readPhraseTextFile(QStringLiteral("Disk1\\Unit1\\text.txt")).error(),
+              QStringLiteral("Файл «Disk1\\Unit1\\text.txt», строка 1: звук «Sounds\\privet.wav» не найден."));
 }
 
 TEST_F(MaterialFilesTest, VocabularyPicturesMustBePictures)

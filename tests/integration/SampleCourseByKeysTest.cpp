@@ -79,7 +79,7 @@ KeyScript keys(std::initializer_list<int> pressed, const char *leaveBy = "Exerci
     };
 }
 
-// The exercises still to come are left at once.
+// The exercises that record the pupil, and those still to come, are left at once.
 const KeyScript leave = [](QDialog *window) { pressKey(window, Qt::Key_Escape); };
 
 } // namespace
@@ -129,7 +129,7 @@ TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
         const FormMainParts main(form);
         main.FormShow();
         ASSERT_FALSE(main.isEnding());
-        main.ExecuteLesson(1, 1); // the instruction, the text, then the placeholder of exercise 3
+        main.ExecuteLesson(1, 1); // the instruction, the text, then the pronunciation, left
         main.ExecuteLesson(1, 4); // the cards, then the placeholder of exercise 5
         main.ExecuteLesson(2, 1); // the text read aloud, with its translation, by vocabulary, then exercise 4
         main.ExecuteLesson(4, 5); // the trip by vocabulary, from disk 2

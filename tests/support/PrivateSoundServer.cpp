@@ -94,6 +94,17 @@ PrivateSoundServer::~PrivateSoundServer()
     }
 }
 
+bool PrivateSoundServer::control(const QStringList &arguments) const
+{
+    QProcess pactl;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(ServerVariable), address());
+    pactl.setProcessEnvironment(environment);
+    pactl.setProcessChannelMode(QProcess::ForwardedChannels);
+    pactl.start(QStringLiteral("pactl"), arguments);
+    return pactl.waitForFinished(10000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
+}
+
 QString PrivateSoundServer::address() const
 {
     return QStringLiteral("unix:") + QDir(m_scratch.path()).filePath(QStringLiteral("native"));

@@ -29,6 +29,11 @@ public:
     const QString &problem() const { return m_problem; }
     QString address() const;
 
+    // Runs `pactl` against this daemon (Debian package pulseaudio-utils), for what a test
+    // changes on the server meanwhile: the default source, a device unloaded. True when
+    // the command succeeded; otherwise the reason is on standard error.
+    bool control(const QStringList &arguments) const;
+
 private:
     QTemporaryDir m_scratch;
     QProcess m_daemon;

@@ -25,9 +25,12 @@ platform::Expected<std::vector<Phrase>> readPhraseText(QByteArrayView bytes, con
         phrase.english = line.columns[0];
         phrase.russian = line.columns[1];
         phrase.sound = line.columns.value(2);
-        if (!phrase.sound.isEmpty() && !namesAWav(phrase.sound))
-            return Result::failure(materialLineProblem(
-                shownName, line.number, QStringLiteral("звук «%1» должен быть файлом .wav").arg(phrase.sound)));
+        phrase.russianSound = line.columns.value(3);
+        for (const QString &sound : {phrase.sound, phrase.russianSound}) {
+            if (!sound.isEmpty() && !namesAWav(sound))
+                return Result::failure(materialLineProblem(
+                    shownName, line.number, QStringLiteral("звук «%1» должен быть файлом .wav").arg(sound)));
+        }
         phrases.push_back(std::move(phrase));
     }
     if (phrases.empty())
@@ -46,13 +49,19 @@ platform::Expected<std::vector<Phrase>> readPhraseTextFile(const QString &course
         return phrases;
     std::vector<Phrase> found = std::move(phrases).value();
     for (Phrase &phrase : found) {
-        if (phrase.sound.isEmpty())
-            continue;
-        const auto sound = findMaterialSound(coursePath, phrase.line, phrase.sound);
-        if (!sound)
-            return Result::failure(sound.error());
-        phrase.soundPath = sound.value().hostPath;
-        phrase.soundInfo = sound.value().info;
+        if (!phrase.sound.isEmpty()) {
+            const auto sound = findMaterialSound(coursePath, phrase.line, phrase.sound);
+            if (!sound)
+                return Result::failure(sound.error());
+            phrase.soundPath = sound.value().hostPath;
+            phrase.soundInfo = sound.value().info;
+        }
+        if (!phrase.russianSound.isEmpty()) {
+            const auto sound = findMaterialSound(coursePath, phrase.line, phrase.russianSound);
+            if (!sound)
+                return Result::failure(sound.error());
+            phrase.russianSoundPath = sound.value().hostPath;
+        }
     }
     return found;
 }
