@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ComparableAnswer.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -25,5 +27,5 @@ public:
 
 private:
     QStringList m_written;
-    std::vector<QString> m_comparable;
+    std::vector<ComparableKey> m_comparable;
 };
