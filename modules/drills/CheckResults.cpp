@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -44,8 +45,23 @@ QIcon badge(bool right)
         sign.lineTo(9, 19);
     }
     painter.drawPath(sign);
-    return QIcon(pixmap);
+    QIcon icon(pixmap);
+    icon.addPixmap(pixmap, QIcon::Selected); // not tinted on the current row
+    return icon;
 }
+
+// The current row keeps its green or red letters on its light background.
+class ResultDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->palette.setBrush(QPalette::HighlightedText, option->palette.brush(QPalette::Text));
+    }
+};
 
 QString itemText(int number, const CheckedItem &item)
 {
@@ -70,6 +86,7 @@ CheckResults::CheckResults(const std::vector<CheckedItem> &items, QWidget *paren
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new ResultDelegate(this));
     setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"
                                  "QListWidget::item { border-radius: 8px; padding: 4px; }"
                                  "QListWidget::item:selected { background: %1; }"

@@ -47,8 +47,3 @@ std::vector<int> ExerciseShuffle::scrambled(const QStringList &words)
         shuffle(positions);
     return positions;
 }
-
-int ExerciseShuffle::pick(int count)
-{
-    return std::uniform_int_distribution<int>(0, std::max(count, 1) - 1)(m_engine);
-}

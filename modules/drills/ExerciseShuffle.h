@@ -26,9 +26,6 @@ public:
     // words allow another order.
     std::vector<int> scrambled(const QStringList &words);
 
-    // A whole number from 0 to count - 1.
-    int pick(int count);
-
 private:
     std::mt19937 m_engine;
 };

@@ -15,7 +15,6 @@ public:
 
     int current() const { return m_current; }
     int count() const { return m_count; }
-    bool isLast() const { return m_current + 1 >= m_count; }
 
     void setCurrent(int index);
     void next() { setCurrent(m_current + 1); }

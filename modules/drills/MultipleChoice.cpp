@@ -137,9 +137,10 @@ QAbstractButton *MultipleChoice::makeOption()
     return button;
 }
 
-void MultipleChoice::showOption(QAbstractButton *button, const ChoiceOption &option)
+// The option's number is its key.
+void MultipleChoice::showOption(QAbstractButton *button, int number, const ChoiceOption &option)
 {
-    button->setText(option.text);
+    button->setText(QStringLiteral("%1. %2").arg(number).arg(option.text));
     if (m_pictures)
         button->setIcon(QIcon(QPixmap::fromImage(
             QImage(option.picturePath).scaled(PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
@@ -157,7 +158,7 @@ void MultipleChoice::showItem(int index)
         if (!used)
             continue;
         const auto option = static_cast<std::size_t>(marks.dealt[shown]);
-        showOption(button, question.options[option]);
+        showOption(button, static_cast<int>(shown) + 1, question.options[option]);
         const QSignalBlocker quiet(button);
         button->setChecked(marks.marked[option]);
     }

@@ -35,7 +35,7 @@ private:
         std::vector<bool> marked; // by index into the question's options
     };
     QAbstractButton *makeOption();
-    void showOption(QAbstractButton *button, const ChoiceOption &option);
+    void showOption(QAbstractButton *button, int number, const ChoiceOption &option);
     void optionToggled(int shownPosition, bool marked);
     void toggleShown(int shownPosition);
 

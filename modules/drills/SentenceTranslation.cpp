@@ -28,7 +28,10 @@ SentenceTranslation::SentenceTranslation(const DrillContext &context, Translatio
     m_hint->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::accent().name()));
     m_answer = new AnswerField(itemArea(), 22);
     m_answer->setObjectName(QStringLiteral("TranslationAnswer"));
-    m_answer->setPlaceholderText(QStringLiteral("Напишите перевод здесь и нажмите Enter"));
+    auto *enter = new QLabel(QStringLiteral("Напишите перевод и нажмите Enter — откроется следующее предложение."),
+                             itemArea());
+    enter->setFont(exerciseStyle::textFont(15));
+    enter->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::softInk().name()));
     m_tooLong = new QLabel(QStringLiteral("Ответ слишком длинный: в поле помещается не больше %1 знаков.")
                                .arg(m_answer->maxLength()),
                            itemArea());
@@ -44,6 +47,7 @@ SentenceTranslation::SentenceTranslation(const DrillContext &context, Translatio
     layout->addWidget(m_hint);
     layout->addSpacing(16);
     layout->addWidget(m_answer);
+    layout->addWidget(enter);
     layout->addWidget(m_tooLong);
     layout->addStretch();
     setFocusProxy(m_answer);

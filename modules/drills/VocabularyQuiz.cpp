@@ -93,13 +93,16 @@ VocabularyQuiz::VocabularyQuiz(const DrillContext &context, std::vector<WordCard
     m_typed = new AnswerField(itemArea(), 26);
     m_typed->setObjectName(QStringLiteral("TypedWord"));
     m_typed->setAlignment(Qt::AlignCenter);
-    m_typed->setPlaceholderText(QStringLiteral("Напишите слово и нажмите Enter"));
     connect(m_typed, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_questions[static_cast<std::size_t>(currentItem())].typedAnswer = text;
         itemAnswered(false);
     });
     connect(m_typed, &QLineEdit::returnPressed, this, &VocabularyQuiz::typedAnswerGiven);
 
+    m_typedHint = new QLabel(QStringLiteral("Напишите слово по-английски и нажмите Enter."), itemArea());
+    m_typedHint->setFont(exerciseStyle::textFont(15));
+    m_typedHint->setAlignment(Qt::AlignCenter);
+    m_typedHint->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::softInk().name()));
     auto *typedRow = new QHBoxLayout;
     typedRow->addStretch();
     typedRow->addWidget(m_typed, 3);
@@ -113,6 +116,7 @@ VocabularyQuiz::VocabularyQuiz(const DrillContext &context, std::vector<WordCard
     layout->addSpacing(8);
     layout->addWidget(m_choice);
     layout->addLayout(typedRow);
+    layout->addWidget(m_typedHint);
     layout->addStretch();
     start();
 }
@@ -139,6 +143,7 @@ void VocabularyQuiz::showItem(int index)
     const WordCard &card = m_cards[question.card];
     m_choice->setVisible(!question.typed);
     m_typed->setVisible(question.typed);
+    m_typedHint->setVisible(question.typed);
     if (question.typed) {
         m_prompt->setText(QStringLiteral("Как это по-английски?"));
         m_shown->setText(card.meaning);

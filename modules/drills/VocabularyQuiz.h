@@ -54,4 +54,5 @@ private:
     QWidget *m_choice = nullptr;
     std::vector<QPushButton *> m_options;
     QLineEdit *m_typed = nullptr;
+    QLabel *m_typedHint = nullptr;
 };

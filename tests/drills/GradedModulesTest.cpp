@@ -257,10 +257,19 @@ TEST_F(TranslationTest, AMissingKeyIsNamedAndNothingIsWritten)
         {"no key named", {"Disk1\\Key\\sentences.txt"}, "В описании упражнения не указан файл с ответами (ключ)."},
         {"the key file missing", {"Disk1\\Key\\sentences.txt", "Disk1\\Key\\none.txt"}, "Файл «Disk1\\Key\\none.txt» не найден."},
     };
+    // A name that the shell had to cut to the 255 characters of the record names no file.
+    const QByteArray cutName = "Disk1\\Key\\" + QByteArray(300, 'k');
     for (const auto &row : rows) {
         const TRecNode n = node(14, row.files);
         const QString problem = refusal([&] { return Drill14Show(0, n, "Disk1\\Key", &record); });
         EXPECT_TRUE(problem.contains(QString::fromUtf8(row.message))) << row.what << ": " << qPrintable(problem);
+        expectNoResult();
+    }
+    {
+        const TRecNode n = node(14, {"Disk1\\Key\\sentences.txt", cutName.constData()});
+        EXPECT_EQ(n.FileName2.length, 255);
+        const QString problem = refusal([&] { return Drill14Show(0, n, "Disk1\\Key", &record); });
+        EXPECT_TRUE(problem.contains(QStringLiteral("kkk» не найден."))) << qPrintable(problem);
         expectNoResult();
     }
     course.writeFile("Disk1/Key/key.txt", "I live in a small town.\n");
@@ -472,7 +481,7 @@ TEST_F(ChoiceTest, EveryRightOptionMarkedByKeysPasses)
         // Space on an option takes its mark away again.
         for (int number = 1; number <= 3; ++number) {
             auto *option = child<QCheckBox>(w, QStringLiteral("Option%1").arg(number));
-            if (option->text() == u"skied") {
+            if (optionText(option) == u"skied") {
                 option->setFocus();
                 pressKey(w, Qt::Key_Space);
                 EXPECT_FALSE(option->isChecked());
@@ -516,7 +525,8 @@ TEST_F(ChoiceTest, PicturesAreChosenByTheMouse)
         for (int number = 1; number <= 3; ++number) {
             auto *picture = child<QToolButton>(w, QStringLiteral("Option%1").arg(number));
             EXPECT_FALSE(picture->icon().isNull());
-            if (picture->text() != u"snow")
+            EXPECT_TRUE(picture->text().startsWith(QStringLiteral("%1. ").arg(number)));
+            if (optionText(picture) != u"snow")
                 QTest::mouseClick(picture, Qt::LeftButton);
         }
         QTest::mouseClick(child<QPushButton>(w, "ExerciseCheck"), Qt::LeftButton);

@@ -37,11 +37,16 @@ void typeAndEnter(QWidget *window, const QString &typed)
     pressKey(window, Qt::Key_Return);
 }
 
+QString optionText(const QAbstractButton *option)
+{
+    return option->text().section(QStringLiteral(". "), 1);
+}
+
 void markOptionsByKeys(QDialog *window, const QStringList &texts)
 {
     for (int number = 1; number <= 6; ++number) {
         auto *option = window->findChild<QAbstractButton *>(QStringLiteral("Option%1").arg(number));
-        if (option && texts.contains(option->text()))
+        if (option && option->isVisible() && texts.contains(optionText(option)))
             pressKey(window, Qt::Key_0 + number);
     }
 }

@@ -25,6 +25,9 @@ void typeText(QWidget *window, const QString &text);
 // Types into the field with the focus and presses Enter.
 void typeAndEnter(QWidget *window, const QString &typed);
 
+// The text of an option of a question without its number: "to the sea" of "2. to the sea".
+QString optionText(const class QAbstractButton *option);
+
 // Marks the options with these texts by their number keys.
 void markOptionsByKeys(QDialog *window, const QStringList &texts);
 
