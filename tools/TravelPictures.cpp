@@ -1,6 +1,7 @@
 #include "TravelPictures.h"
 
 #include "ArtworkPalette.h"
+#include "PictureCanvas.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,28 +12,15 @@
 
 namespace {
 
-constexpr int Side = 160;
+using pictureCanvas::canvas;
+using pictureCanvas::line;
+constexpr int Side = pictureCanvas::PictureSide;
 
 const QColor ink(0x3A, 0x2E, 0x2A);
 const QColor red(0xE0, 0x4B, 0x4B);
 const QColor sand(0xF2, 0xD6, 0x8B);
 const QColor cone(0xD9, 0x9A, 0x4E);
 const QColor strawberry(0xF4, 0x8F, 0xB1);
-
-QPen line(const QColor &colour, qreal width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-QImage canvas(const std::function<void(QPainter &)> &draw)
-{
-    QImage picture(Side, Side, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    return picture;
-}
 
 void wheel(QPainter &p, QPointF centre, qreal radius)
 {
