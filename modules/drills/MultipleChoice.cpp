@@ -128,11 +128,12 @@ QAbstractButton *MultipleChoice::makeOption()
     button->setFont(exerciseStyle::textFont(16, true));
     button->setFocusPolicy(Qt::StrongFocus);
     button->setCursor(Qt::PointingHandCursor);
+    // A chosen picture stands in a blue frame with white letters, plain to see from afar.
     button->setStyleSheet(QStringLiteral("QToolButton { %1 background: white; border: 3px solid %2;"
                                          " border-radius: 12px; padding: 4px; }"
-                                         "QToolButton:checked { background: %3; border-color: %4; }"
+                                         "QToolButton:checked { color: white; background: %3; border-color: %4; }"
                                          "QToolButton:focus { border-color: %5; }")
-                              .arg(sheet, exerciseStyle::highlight().name(), exerciseStyle::highlight().name(),
+                              .arg(sheet, exerciseStyle::highlight().name(), exerciseStyle::accent().lighter(125).name(),
                                    exerciseStyle::accent().name(), exerciseStyle::sun().name()));
     return button;
 }
