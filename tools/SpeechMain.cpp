@@ -1,12 +1,15 @@
 // Speaks the phrases of a material file into the sounds it names, so that a course
 // author's text is the one source of its sounds:
-//   MirvellSpeech <espeak-ng> text|words <material file> <folder for the sounds>
+//   MirvellSpeech <espeak-ng> text|words|sentences <material file> <folder for the sounds>
 // "text" is a text phrase by phrase (the phrase's English into its sound, in an English
 // voice, and its Russian translation into the translation's sound, in a Russian voice),
-// "words" a vocabulary (the word into its sound). The file is read as the exercise modules
-// read it, so a material file that they would refuse fails the build, with the same message.
+// "words" a vocabulary (the word into its sound), "sentences" the sentences that an
+// exercise assembles from their words (the sentence into its sound). The file is read as
+// the exercise modules read it, so a material file that they would refuse fails the build,
+// with the same message.
 
 #include "PhraseText.h"
+#include "ScrambledSentences.h"
 #include "Vocabulary.h"
 
 #include <QCoreApplication>
@@ -47,6 +50,12 @@ platform::Expected<Speech> speechOf(const QString &format, const QByteArray &byt
             return platform::Expected<Speech>::failure(cards.error());
         for (const WordCard &card : cards.value())
             speech.push_back({card.word, card.sound, English});
+    } else if (format == u"sentences") {
+        const auto exercise = readScrambledSentences(bytes, name);
+        if (!exercise)
+            return platform::Expected<Speech>::failure(exercise.error());
+        for (const ScrambledSentence &sentence : exercise.value().sentences)
+            speech.push_back({sentence.sentence(), sentence.sound, English});
     } else {
         return platform::Expected<Speech>::failure(QStringLiteral("unknown format %1").arg(format));
     }
@@ -60,7 +69,7 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 5) {
-        std::fprintf(stderr, "usage: MirvellSpeech <espeak-ng> text|words <material file> <folder for the sounds>\n");
+        std::fprintf(stderr, "usage: MirvellSpeech <espeak-ng> text|words|sentences <material file> <folder for the sounds>\n");
         return 2;
     }
     const QString &speaker = arguments[1];

@@ -1,6 +1,7 @@
 #include "WordPictures.h"
 
 #include "ArtworkPalette.h"
+#include "PictureCanvas.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,7 +12,8 @@
 
 namespace {
 
-constexpr int Side = 160;
+using pictureCanvas::canvas;
+using pictureCanvas::line;
 
 const QColor skin(0xF6, 0xC9, 0xA4);
 const QColor cheek(0xF4, 0x9A, 0x9A);
@@ -22,11 +24,6 @@ const QColor blond(0xE8, 0xB8, 0x4A);
 const QColor silver(0xC9, 0xCE, 0xD6);
 const QColor red(0xE0, 0x4B, 0x4B);
 const QColor green(0x4C, 0xAF, 0x50);
-
-QPen line(const QColor &colour, qreal width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
 
 struct Face {
     QPointF centre;
@@ -91,16 +88,6 @@ void longHairBehind(QPainter &p, const Face &f, const QColor &colour)
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawRoundedRect(QRectF(f.centre.x() - r * 1.15, f.centre.y() - r * 1.1, r * 2.3, r * 2.2), r * 0.9, r * 0.9);
-}
-
-QImage canvas(const std::function<void(QPainter &)> &draw)
-{
-    QImage picture(Side, Side, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    return picture;
 }
 
 void mother(QPainter &p, QPointF at, qreal r)

@@ -1,11 +1,9 @@
-// The exercise module "Работа со словарем, этап 2".
+// The exercise module "Работа со словарём, этап 2": the vocabulary named by FileName1.
 
-#include "OutcomeChoice.h"
+#include "VocabularyQuiz.h"
 
 extern "C" std::int32_t Drill07Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
 {
-    static const DrillModule module =
-        outcomeChoiceModule(QStringLiteral("Drill07"), QStringLiteral("Работа со словарем, этап 2"),
-                            {DrillOutcome::Percentage, DrillOutcome::InstructionOnly}, false);
+    static const DrillModule module{QStringLiteral("Drill07"), &VocabularyQuiz::build, false};
     return runDrill(module, owner, node, folder, record);
 }

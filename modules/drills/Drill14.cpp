@@ -1,11 +1,10 @@
-// The exercise module "Перевод предложения с ключом".
+// The exercise module "Перевод предложения с ключом": the sentences named by FileName1,
+// their key by FileName2.
 
-#include "OutcomeChoice.h"
+#include "SentenceTranslation.h"
 
 extern "C" std::int32_t Drill14Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
 {
-    static const DrillModule module =
-        outcomeChoiceModule(QStringLiteral("Drill14"), QStringLiteral("Перевод предложения с ключом"),
-                            {DrillOutcome::Percentage, DrillOutcome::InstructionOnly}, false);
+    static const DrillModule module{QStringLiteral("Drill14"), &SentenceTranslation::build, false};
     return runDrill(module, owner, node, folder, record);
 }

@@ -1,11 +1,10 @@
-// The exercise module "Ввод пропущенных частей".
+// The exercise module "Ввод пропущенных частей": the text with gaps named by FileName1,
+// its answers by FileName2.
 
-#include "OutcomeChoice.h"
+#include "GapFilling.h"
 
 extern "C" std::int32_t Drill15Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
 {
-    static const DrillModule module =
-        outcomeChoiceModule(QStringLiteral("Drill15"), QStringLiteral("Ввод пропущенных частей"),
-                            {DrillOutcome::Percentage, DrillOutcome::InstructionOnly}, false);
+    static const DrillModule module{QStringLiteral("Drill15"), &GapFilling::build, false};
     return runDrill(module, owner, node, folder, record);
 }

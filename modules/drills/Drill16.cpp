@@ -1,12 +1,14 @@
-// The exercise module "Составление диалога из слов".
+// The exercise module "Составление диалога из слов" (kinds 16, 17 and 21): the lines
+// named by FileName1.
 
-#include "OutcomeChoice.h"
+#include "WordAssembly.h"
 
-// Takes the node by address: the module works on the caller's own copy.
+// Takes the node by address: the module reads the caller's own copy, and writes nothing
+// into it.
 extern "C" std::int32_t Drill16Show(WindowHandle owner, TRecNode *node, const char *folder, TRecReport *record)
 {
-    static const DrillModule module =
-        outcomeChoiceModule(QStringLiteral("Drill16"), QStringLiteral("Составление диалога из слов"),
-                            {DrillOutcome::Percentage, DrillOutcome::InstructionOnly}, false);
-    return runDrill(module, owner, node ? *node : TRecNode{}, folder, record);
+    static const DrillModule module{QStringLiteral("Drill16"), &WordAssembly::build, false};
+    if (!node)
+        return BackToTheMenu;
+    return runDrill(module, owner, *node, folder, record);
 }

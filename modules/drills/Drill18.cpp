@@ -1,11 +1,10 @@
-// The exercise module "Множественный выбор".
+// The exercise module "Множественный выбор" (kinds 18 and 19): the questions named by
+// FileName1.
 
-#include "OutcomeChoice.h"
+#include "MultipleChoice.h"
 
 extern "C" std::int32_t Drill18Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
 {
-    static const DrillModule module =
-        outcomeChoiceModule(QStringLiteral("Drill18"), QStringLiteral("Множественный выбор"),
-                            {DrillOutcome::Percentage, DrillOutcome::InstructionOnly}, false);
+    static const DrillModule module{QStringLiteral("Drill18"), &MultipleChoice::build, false};
     return runDrill(module, owner, node, folder, record);
 }

@@ -1,11 +1,9 @@
-// The exercise module "Составление предложения".
+// The exercise module "Составление предложения": the sentences named by FileName1.
 
-#include "OutcomeChoice.h"
+#include "SentenceOrder.h"
 
 extern "C" std::int32_t Drill20Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
 {
-    static const DrillModule module =
-        outcomeChoiceModule(QStringLiteral("Drill20"), QStringLiteral("Составление предложения"),
-                            {DrillOutcome::Percentage, DrillOutcome::InstructionOnly}, false);
+    static const DrillModule module{QStringLiteral("Drill20"), &SentenceOrder::build, false};
     return runDrill(module, owner, node, folder, record);
 }

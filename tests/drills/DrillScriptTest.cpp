@@ -2,6 +2,7 @@
 #include "DrillScript.h"
 #include "ExerciseDriver.h"
 #include "ModuleFunctions.h"
+#include "OutcomeChoice.h"
 #include "ShortStringText.h"
 #include "TemporaryCourse.h"
 
@@ -16,6 +17,7 @@
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -124,7 +126,16 @@ QRadioButton *choiceNamed(QDialog *window, const QString &text)
     return nullptr;
 }
 
-// The modules whose exercises are still to come let the pupil choose the outcome.
+// A module whose exercise is still to come lets the pupil choose the outcome it allows.
+std::function<std::int32_t(TRecReport *)> standIn(const TRecNode &node, std::vector<DrillOutcome> outcomes)
+{
+    return [&node, outcomes](TRecReport *record) {
+        const DrillModule module = outcomeChoiceModule(QStringLiteral("Drill00"), QStringLiteral("Упражнение"),
+                                                       outcomes, false);
+        return runDrill(module, 0, node, "Disk1", record);
+    };
+}
+
 TEST(OutcomeChoice, ThePupilFinishesWithAnOutcomeTheModuleAllows)
 {
     TemporaryCourse course;
@@ -138,27 +149,34 @@ TEST(OutcomeChoice, ThePupilFinishesWithAnOutcomeTheModuleAllows)
         std::int32_t mark;
     };
     const TRecNode node = exerciseNode();
+    const std::vector<DrillOutcome> graded{DrillOutcome::Percentage, DrillOutcome::InstructionOnly};
     const Case cases[] = {
-        {"percentage below the pass", [&](TRecReport *r) { return Drill07Show(0, node, "Disk1", r); },
+        {"percentage below the pass", standIn(node, graded),
          [](QDialog *w) {
              w->findChild<QSpinBox *>()->setValue(55);
              buttonNamed(w, "ExerciseNext")->click();
          },
          ContinueWithNextExercise, KindResPercentFailed, 55},
-        {"percentage passed", [&](TRecReport *r) { return Drill18Show(0, node, "Disk1", r); },
+        {"percentage passed", standIn(node, graded),
          [](QDialog *w) {
              w->findChild<QSpinBox *>()->setValue(60);
              buttonNamed(w, "ExerciseMenu")->click();
          },
          BackToTheMenu, KindResPercentPassed, 60},
-        {"instruction only", [&](TRecReport *r) { return Drill20Show(0, node, "Disk1", r); },
+        {"fail", standIn(node, {DrillOutcome::PassFail, DrillOutcome::InstructionOnly}),
+         [](QDialog *w) {
+             choiceNamed(w, QStringLiteral("Незачет"))->setChecked(true);
+             buttonNamed(w, "ExerciseMenu")->click();
+         },
+         BackToTheMenu, KindResPassFail, 0},
+        {"instruction only", standIn(node, graded),
          [](QDialog *w) {
              choiceNamed(w, QStringLiteral("Просмотрена только инструкция"))->setChecked(true);
              buttonNamed(w, "ExerciseNext")->click();
          },
          ContinueWithNextExercise, KindResInstructionOnly, 0},
-        {"closed with the first outcome", [&](TRecReport *r) { return Drill14Show(0, node, "Disk1", r); },
-         [](QDialog *w) { w->close(); }, BackToTheMenu, KindResPercentPassed, 100},
+        {"closed with the first outcome", standIn(node, graded), [](QDialog *w) { w->close(); }, BackToTheMenu,
+         KindResPercentPassed, 100},
     };
     for (const Case &c : cases) {
         const TRecReport before = patternedRecord();
@@ -176,7 +194,8 @@ TEST(OutcomeChoice, ListsTheMaterialFilesAndWhichAreMissing)
     course.writeFile(QStringLiteral("Disk1/Unit2/phrases.txt"), "hello");
     TRecReport record = patternedRecord();
     QString materials;
-    driveExercise([&] { return Drill15Show(0, exerciseNode(), "Disk1", &record); }, [&](QDialog *w) {
+    const TRecNode node = exerciseNode();
+    driveExercise([&] { return standIn(node, {DrillOutcome::Viewed})(&record); }, [&](QDialog *w) {
         for (auto *label : w->findChildren<QLabel *>())
             materials += label->text() + u'\n';
         w->reject();

@@ -1,0 +1,240 @@
+// A pupil works through the sample course's travel section with the real graded
+// modules, answering through their widgets by keys: every answer right in one exercise,
+// some wrong in the others. The marks the modules gave reach the progress file, and the
+// section's mark is their mean as the shell rounds it.
+
+#include "BtnImgItList.h"
+#include "ChoiceQuestions.h"
+#include "Dlg_OkCancel.h"
+#include "ExerciseDriver.h"
+#include "F_MainMirvellEng.h"
+#include "GradedDriving.h"
+#include "MessageBox.h"
+#include "ModuleFunctions.h"
+#include "Pause.h"
+#include "ScopedBackend.h"
+#include "ScrambledSentences.h"
+#include "Sound.h"
+#include "AudioServer.h"
+#include "TemporaryCourse.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+using Answers = std::function<void(QDialog *)>;
+
+// Answers every exercise window as it opens, chosen by its title, and keeps the
+// percentage each verdict named.
+class Pupil : public QObject {
+public:
+    explicit Pupil(std::map<QString, Answers> answers) : m_answers(std::move(answers)) {}
+
+    const QStringList &windows() const { return m_windows; }
+    const std::map<QString, int> &verdicts() const { return m_verdicts; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("ExerciseWindow")) {
+            auto *window = static_cast<QDialog *>(watched);
+            QTimer::singleShot(0, window, [this, window] { work(window); });
+        }
+        return false;
+    }
+
+private:
+    void work(QDialog *window)
+    {
+        const QString title = window->windowTitle();
+        m_windows << title;
+        const auto answers = m_answers.find(title);
+        if (answers == m_answers.end()) {
+            ADD_FAILURE() << "no answers for " << qPrintable(title);
+            pressKey(window, Qt::Key_Escape);
+            return;
+        }
+        answers->second(window);
+        if (auto *verdict = window->findChild<QWidget *>(QStringLiteral("CheckVerdict")); verdict && verdict->isVisible())
+            m_verdicts[title] = verdictPercentage(labelText(window, "CheckVerdict"));
+        ASSERT_TRUE(tabTo(window, QStringLiteral("ExerciseNext"))) << qPrintable(title);
+        pressKey(window, Qt::Key_Return);
+        if (window->isVisible()) {
+            ADD_FAILURE() << qPrintable(title) << " was left open";
+            window->reject();
+        }
+    }
+
+    std::map<QString, Answers> m_answers;
+    QStringList m_windows;
+    std::map<QString, int> m_verdicts;
+};
+
+template <typename Exercise, typename Read>
+Exercise material(const TemporaryCourse &course, const char *file, Read read)
+{
+    const QString path = course.filePath(QString::fromLatin1(file));
+    auto exercise = read(course.readFile(QString::fromLatin1(file)), path);
+    EXPECT_TRUE(exercise.ok()) << (exercise ? "" : qPrintable(exercise.error()));
+    return exercise ? std::move(exercise).value() : Exercise{};
+}
+
+QStringList rightOptions(const ChoiceQuestion &question, int leaveOut = 0)
+{
+    QStringList texts;
+    for (const ChoiceOption &option : question.options) {
+        if (option.right)
+            texts << option.text;
+    }
+    return texts.mid(leaveOut);
+}
+
+// Marks the right options of each question, leaving out the first right option of the
+// questions named in `halfWrong`.
+Answers choose(const ChoiceExercise &exercise, std::vector<int> halfWrong = {})
+{
+    return [exercise, halfWrong](QDialog *window) {
+        for (std::size_t i = 0; i < exercise.questions.size(); ++i) {
+            const bool wrong = std::find(halfWrong.begin(), halfWrong.end(), static_cast<int>(i)) != halfWrong.end();
+            EXPECT_EQ(labelText(window, "Question"), exercise.questions[i].text);
+            markOptionsByKeys(window, rightOptions(exercise.questions[i], wrong ? 1 : 0));
+            pressKey(window, Qt::Key_PageDown);
+        }
+        checkByKeys(window);
+    };
+}
+
+// Lays out every sentence; the last one with its first two words the wrong way round.
+Answers layOut(const SentenceExercise &exercise, bool lastWrong)
+{
+    return [exercise, lastWrong](QDialog *window) {
+        for (std::size_t i = 0; i < exercise.sentences.size(); ++i) {
+            QStringList order = exercise.sentences[i].words;
+            if (lastWrong && i + 1 == exercise.sentences.size())
+                order.swapItemsAt(0, 1);
+            arrangeWordsByKeys(window, order);
+            pressKey(window, Qt::Key_PageDown);
+        }
+        checkByKeys(window);
+    };
+}
+
+Answers assemble(const SentenceExercise &exercise)
+{
+    return [exercise](QDialog *window) {
+        for (const ScrambledSentence &sentence : exercise.sentences) {
+            takeWordsByKeys(window, sentence.words);
+            pressKey(window, Qt::Key_PageDown);
+        }
+        checkByKeys(window);
+    };
+}
+
+} // namespace
+
+TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
+{
+    TemporaryCourse course;
+    course.copyFrom(QStringLiteral(MIRVELL_DEMO_DIR));
+    QFile::remove(course.filePath(QStringLiteral("Pupils/Ivanov/Progress.rep")));
+    QFile::remove(course.filePath(QStringLiteral("Pupils/Ivanov/Progress.bak")));
+    qunsetenv("MIRVELL_DRILL_SCRIPT");
+    qputenv("MIRVELL_PUPIL", QByteArray("Иванов Петя"));
+    qputenv("MIRVELL_SHUFFLE_SEED", QByteArray("2024"));
+    qputenv("MIRVELL_DRIVES", QStringLiteral("E=cdrom:%1").arg(course.filePath(QStringLiteral("Disk2"))).toUtf8());
+
+    std::vector<QString> messages;
+    platform::ScopedBackend<std::function<int(const platform::MessageBoxRequest &)>> boxes(
+        platform::messageBoxBackend(), [&](const platform::MessageBoxRequest &r) {
+            messages.push_back(r.text);
+            return platform::MessageBoxOk;
+        });
+    platform::ScopedBackend<std::function<void(const QString &)>> quiet(platform::soundBackend(), [](const QString &) {});
+    platform::ScopedBackend<std::function<void(const QString &)>> speaker(platform::soundPlayerBackend(),
+                                                                          [](const QString &) {});
+    platform::ScopedBackend<std::function<void(std::chrono::milliseconds)>> noWait(platform::pauseBackend(),
+                                                                                  [](std::chrono::milliseconds) {});
+
+    const auto readChoice = [](OptionPictures pictures) {
+        return [pictures](const QByteArray &bytes, const QString &name) { return readChoiceQuestions(bytes, name, pictures); };
+    };
+    const auto questions = material<ChoiceExercise>(course, "Disk2/Unit4/Choice/choice.txt", readChoice(OptionPictures::Allowed));
+    const auto pictures = material<ChoiceExercise>(course, "Disk2/Unit4/Choice/pictures.txt", readChoice(OptionPictures::Required));
+    const auto order = material<SentenceExercise>(course, "Disk2/Unit4/Order/order.txt", &readScrambledSentences);
+    const auto story = material<SentenceExercise>(course, "Disk2/Unit4/Story/story.txt", &readScrambledSentences);
+    ASSERT_EQ(pictures.questions.size(), 4u);
+    ASSERT_EQ(order.sentences.size(), 6u);
+
+    Pupil pupil({
+        {"Выберите верные ответы", choose(questions)},
+        {"Выберите подходящие картинки", choose(pictures, {1})},
+        {"Расставьте слова по порядку: предложения о летней поездке к бабушке в деревню", layOut(order, true)},
+        {"Составьте рассказ о путешествии", assemble(story)},
+        {"Слова раздела в тексте «A Trip to the Sea»", [](QDialog *window) { pressKey(window, Qt::Key_End); }},
+    });
+    qApp->installEventFilter(&pupil);
+    TDlgOkCancel dialog;
+    DlgOkCancel = &dialog;
+    QString sectionMark;
+    {
+        TFormMain main;
+        main.FormShow();
+        ASSERT_FALSE(main.isEnding());
+        main.ItemMainClick(main.ItemsMain[3]);
+        main.ExecuteLesson(4, 1); // every exercise of the section, one after another
+        sectionMark = main.ItemsMain[3]->mark();
+    } // the shutdown saves the report
+    qApp->removeEventFilter(&pupil);
+    DlgOkCancel = nullptr;
+    qunsetenv("MIRVELL_PUPIL");
+    qunsetenv("MIRVELL_DRIVES");
+    qunsetenv("MIRVELL_SHUFFLE_SEED");
+    EXPECT_TRUE(messages.empty()) << qPrintable(messages.front());
+    EXPECT_EQ(pupil.windows().size(), 5) << qPrintable(pupil.windows().join(u'|'));
+
+    // What each module showed the pupil: all right, one question of four half answered,
+    // one sentence of six wrong, all right.
+    const std::map<QString, int> expected{
+        {"Выберите верные ответы", 100},
+        {"Выберите подходящие картинки", 75},
+        {"Расставьте слова по порядку: предложения о летней поездке к бабушке в деревню", 83},
+        {"Составьте рассказ о путешествии", 100},
+    };
+    EXPECT_EQ(pupil.verdicts(), expected);
+
+    ASSERT_EQ(ReadReport("Pupils\\Ivanov"), 0);
+    // The progress file holds the marks the modules showed, and the section's mark is
+    // their mean: (100 + 75 + 83 + 100) / 4 = 89.5, which goes to the even 90.
+    const std::pair<std::int32_t, QString> graded[] = {
+        {1, "Выберите верные ответы"},
+        {2, "Выберите подходящие картинки"},
+        {3, "Расставьте слова по порядку: предложения о летней поездке к бабушке в деревню"},
+        {4, "Составьте рассказ о путешествии"},
+    };
+    TRecReport record;
+    int sum = 0;
+    for (const auto &[exercise, title] : graded) {
+        GetRepExec(&record, 4, exercise);
+        EXPECT_EQ(record.KindRes, KindResPercentPassed) << qPrintable(title);
+        EXPECT_EQ(record.MarkRes, expected.at(title)) << qPrintable(title);
+        sum += record.MarkRes;
+    }
+    GetRepExec(&record, 4, 5);
+    EXPECT_EQ(record.KindRes, KindResViewed);
+    const auto mean = static_cast<std::int32_t>(std::nearbyint(sum / 4.0));
+    EXPECT_EQ(mean, 90);
+    GetRepExec(&record, 4, 0);
+    EXPECT_EQ(record.KindRes, KindResPercentPassed);
+    EXPECT_EQ(record.MarkRes, mean);
+    EXPECT_EQ(sectionMark, QStringLiteral("90%"));
+    ReadReport("");
+}

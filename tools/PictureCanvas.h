@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include <functional>
+
+// What the sample course's word pictures are drawn on and with: a white square of
+// PictureSide pixels, painted smoothly, and round-ended lines.
+namespace pictureCanvas {
+
+inline constexpr int PictureSide = 160;
+
+QImage canvas(const std::function<void(QPainter &)> &draw);
+QPen line(const QColor &colour, qreal width);
+
+} // namespace pictureCanvas
