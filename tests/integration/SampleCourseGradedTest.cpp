@@ -14,6 +14,7 @@
 #include "Pause.h"
 #include "ScopedBackend.h"
 #include "ScrambledSentences.h"
+#include "ShellParts.h"
 #include "Sound.h"
 #include "AudioServer.h"
 #include "TemporaryCourse.h"
@@ -182,11 +183,11 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
         {"Слова раздела в тексте «A Trip to the Sea»", [](QDialog *window) { pressKey(window, Qt::Key_End); }},
     });
     qApp->installEventFilter(&pupil);
-    TDlgOkCancel dialog;
-    DlgOkCancel = &dialog;
+    const TDlgOkCancel dialog;
     QString sectionMark;
     {
-        TFormMain main;
+        TFormMain form;
+        const FormMainParts main(form);
         main.FormShow();
         ASSERT_FALSE(main.isEnding());
         main.ItemMainClick(main.ItemsMain[3]);
@@ -194,7 +195,6 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
         sectionMark = main.ItemsMain[3]->mark();
     } // the shutdown saves the report
     qApp->removeEventFilter(&pupil);
-    DlgOkCancel = nullptr;
     qunsetenv("MIRVELL_PUPIL");
     qunsetenv("MIRVELL_DRIVES");
     qunsetenv("MIRVELL_SHUFFLE_SEED");
