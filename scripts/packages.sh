@@ -13,6 +13,7 @@ MIRVELL_PACKAGES=(
     espeak-ng   # speaks the sample course's English sounds at build time
     pulseaudio  # the private sound server that the tests of sound start
     pulseaudio-utils  # pactl: the tests of recording unplug the private server's device
+    util-linux  # setpriv: the end-to-end tests run the installed course as an ordinary user
 )
 
 # Installs what is missing (as root), or prints the command and fails.

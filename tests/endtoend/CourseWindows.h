@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The captions under which the course's windows show on the desktop; an exercise window
+// carries its exercise's title.
+namespace courseWindows {
+
+inline const QString MainWindow = QStringLiteral("FormMainMirvellEng1");
+inline const QString UserDialog = QStringLiteral("Выбор пользователя");
+inline const QString Prompt = QStringLiteral("DlgOkCancel");
+inline const QString TeacherViewer = QStringLiteral("FormTeacher");
+// The launcher's own message, when it cannot start the course.
+inline const QString LauncherMessage = QStringLiteral("MIRVELL English");
+
+} // namespace courseWindows
