@@ -25,7 +25,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -206,7 +208,10 @@ void BM_StopToFileInPlace(benchmark::State &state)
     const QString plainPath = QDir(folder.path()).filePath(QStringLiteral("plain.wav"));
     const std::int64_t seconds = state.range(0);
     platform::SoundRecorder recorder(server.connection);
-    qint64 floor = 0, stopped = 0, bytes = 0;
+    // Medians, not means: a sync now and then takes ten times its usual time on a shared
+    // disk, and a few such rounds would decide a mean.
+    std::vector<qint64> floors, stops;
+    qint64 bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         recorder.start(begin(path));
@@ -225,22 +230,25 @@ void BM_StopToFileInPlace(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         recorder.stop(); // returns with the file in place
-        stopped += timer.nsecsElapsed();
+        stops.push_back(timer.nsecsElapsed());
 
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         const QByteArray same = file.readAll();
         bytes = same.size();
         ::sync();
-        floor += plainDurableWrite(plainPath, same);
+        floors.push_back(plainDurableWrite(plainPath, same));
     }
-    const double n = static_cast<double>(state.iterations());
+    const auto median = [](std::vector<qint64> times) {
+        std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
+        return static_cast<double>(times[times.size() / 2]);
+    };
     state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["plain_write_ms"] = 1e-6 * static_cast<double>(floor) / n;
-    state.counters["stop_ms"] = 1e-6 * static_cast<double>(stopped) / n;
-    state.counters["ratio"] = static_cast<double>(stopped) / static_cast<double>(floor);
+    state.counters["plain_write_ms"] = 1e-6 * median(floors);
+    state.counters["stop_ms"] = 1e-6 * median(stops);
+    state.counters["ratio"] = median(stops) / median(floors);
 }
-BENCHMARK(BM_StopToFileInPlace)->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_StopToFileInPlace)->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
 
