@@ -6,6 +6,7 @@
 //   same bytes (written, synced, renamed into place, the folder synced).
 
 #include "AudioServer.h"
+#include "DirectConnection.h"
 #include "SoundRecorder.h"
 #include "WavWriter.h"
 
@@ -39,32 +40,6 @@ constexpr int Patience = 10000;
 // fragment size: the floor of any recorder on this server.
 class DirectReader {
 public:
-    DirectReader()
-    {
-        m_loop = pa_threaded_mainloop_new();
-        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "DirectReader");
-        pa_context_set_state_callback(m_context, [](pa_context *, void *loop) {
-            pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);
-        }, m_loop);
-        pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
-        pa_threaded_mainloop_lock(m_loop);
-        pa_threaded_mainloop_start(m_loop);
-        while (pa_context_get_state(m_context) != PA_CONTEXT_READY
-               && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context)))
-            pa_threaded_mainloop_wait(m_loop);
-        pa_threaded_mainloop_unlock(m_loop);
-    }
-
-    ~DirectReader()
-    {
-        pa_threaded_mainloop_lock(m_loop);
-        pa_context_disconnect(m_context);
-        pa_threaded_mainloop_unlock(m_loop);
-        pa_threaded_mainloop_stop(m_loop);
-        pa_context_unref(m_context);
-        pa_threaded_mainloop_free(m_loop);
-    }
-
     // Nanoseconds from asking for a stream to the first samples read from it.
     qint64 firstRead()
     {
@@ -99,8 +74,9 @@ public:
     }
 
 private:
-    pa_threaded_mainloop *m_loop = nullptr;
-    pa_context *m_context = nullptr;
+    DirectConnection m_server{"DirectReader"};
+    pa_threaded_mainloop *const m_loop = m_server.loop();
+    pa_context *const m_context = m_server.context();
     bool m_read = false;
 };
 

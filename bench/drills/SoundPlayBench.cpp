@@ -3,6 +3,7 @@
 // PulseAudio daemon with a null sink, over connections that are already open.
 
 #include "AudioServer.h"
+#include "DirectConnection.h"
 #include "SoundPlayer.h"
 
 #include "PrivateSoundServer.h"
@@ -39,29 +40,6 @@ public:
         m_samples.resize(static_cast<std::size_t>(info.frames));
         sf_readf_short(file, m_samples.data(), info.frames);
         sf_close(file);
-
-        m_loop = pa_threaded_mainloop_new();
-        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "DirectWriter");
-        pa_context_set_state_callback(m_context, [](pa_context *, void *loop) {
-            pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);
-        }, m_loop);
-        pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
-        pa_threaded_mainloop_lock(m_loop);
-        pa_threaded_mainloop_start(m_loop);
-        while (pa_context_get_state(m_context) != PA_CONTEXT_READY
-               && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context)))
-            pa_threaded_mainloop_wait(m_loop);
-        pa_threaded_mainloop_unlock(m_loop);
-    }
-
-    ~DirectWriter()
-    {
-        pa_threaded_mainloop_lock(m_loop);
-        pa_context_disconnect(m_context);
-        pa_threaded_mainloop_unlock(m_loop);
-        pa_threaded_mainloop_stop(m_loop);
-        pa_context_unref(m_context);
-        pa_threaded_mainloop_free(m_loop);
     }
 
     // Nanoseconds from asking for a stream to the first samples written into it.
@@ -99,8 +77,9 @@ public:
 
 private:
     std::vector<short> m_samples;
-    pa_threaded_mainloop *m_loop = nullptr;
-    pa_context *m_context = nullptr;
+    DirectConnection m_server{"DirectWriter"};
+    pa_threaded_mainloop *const m_loop = m_server.loop();
+    pa_context *const m_context = m_server.context();
     bool m_written = false;
 };
 
