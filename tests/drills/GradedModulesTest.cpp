@@ -8,6 +8,7 @@
 
 #include "AudioServer.h"
 #include "ExerciseDriver.h"
+#include "ExerciseNode.h"
 #include "GradedDriving.h"
 #include "ScopedBackend.h"
 #include "ShortStringText.h"
@@ -55,15 +56,7 @@ protected:
 
     static TRecNode node(std::uint8_t kind, std::initializer_list<const char *> files)
     {
-        TRecNode n;
-        std::memset(&n, 0, sizeof n);
-        platform::setText(n.Title, u"Упражнение с оценкой");
-        n.KindExec = kind;
-        ShortString *fields[] = {&n.FileName1, &n.FileName2, &n.FileName3};
-        int i = 0;
-        for (const char *file : files)
-            platform::setText(*fields[i++], QString::fromUtf8(file));
-        return n;
+        return exerciseNodeOf(kind, QStringLiteral("Упражнение с оценкой"), files);
     }
 
     // Every byte of the record but the result stays as the shell handed it over.

@@ -15,6 +15,7 @@
 
 #include "AudioServer.h"
 #include "ExerciseDriver.h"
+#include "ExerciseNode.h"
 #include "FileSizeLimit.h"
 #include "PrivateSoundServer.h"
 #include "ScopedBackend.h"
@@ -88,15 +89,7 @@ protected:
 
     static TRecNode node(std::uint8_t kind, std::initializer_list<QString> files)
     {
-        TRecNode n;
-        std::memset(&n, 0, sizeof n);
-        platform::setText(n.Title, u"Упражнение урока");
-        n.KindExec = kind;
-        ShortString *fields[] = {&n.FileName1, &n.FileName2, &n.FileName3, &n.FileName4, &n.FileName5};
-        int i = 0;
-        for (const QString &file : files)
-            platform::setText(*fields[i++], file);
-        return n;
+        return exerciseNodeOf(kind, QStringLiteral("Упражнение урока"), files);
     }
 
     // Every byte of the record but the result and FileRes2 stays as the shell handed it over.
