@@ -6,6 +6,7 @@
 #include "Dlg_OkCancel.h"
 #include "ExerciseDriver.h"
 #include "F_MainMirvellEng.h"
+#include "ScriptedPupil.h"
 #include "ShellParts.h"
 #include "MessageBox.h"
 #include "ModuleFunctions.h"
@@ -28,45 +29,10 @@
 
 namespace {
 
-using KeyScript = std::function<void(QDialog *)>;
+using KeyScript = ScriptedPupil::Script;
 
 // Plays a pupil's keys into every exercise window as it opens, chosen by its title.
-class Pupil : public QObject {
-public:
-    explicit Pupil(std::map<QString, KeyScript> scripts) : m_scripts(std::move(scripts)) {}
-
-    const QStringList &windows() const { return m_windows; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("ExerciseWindow")) {
-            auto *window = static_cast<QDialog *>(watched);
-            QTimer::singleShot(0, window, [this, window] { work(window); });
-        }
-        return false;
-    }
-
-private:
-    void work(QDialog *window)
-    {
-        m_windows << window->windowTitle();
-        const auto script = m_scripts.find(window->windowTitle());
-        if (script == m_scripts.end()) {
-            ADD_FAILURE() << "no keys for " << qPrintable(window->windowTitle());
-            pressKey(window, Qt::Key_Escape);
-            return;
-        }
-        script->second(window);
-        if (window->isVisible()) {
-            ADD_FAILURE() << qPrintable(window->windowTitle()) << " was left open";
-            window->reject();
-        }
-    }
-
-    std::map<QString, KeyScript> m_scripts;
-    QStringList m_windows;
-};
+using Pupil = ScriptedPupil;
 
 KeyScript keys(std::initializer_list<int> pressed, const char *leaveBy = "ExerciseNext")
 {

@@ -14,6 +14,7 @@
 #include "Pause.h"
 #include "ScopedBackend.h"
 #include "ScrambledSentences.h"
+#include "ScriptedPupil.h"
 #include "ShellParts.h"
 #include "Sound.h"
 #include "AudioServer.h"
@@ -32,51 +33,26 @@
 
 namespace {
 
-using Answers = std::function<void(QDialog *)>;
+using Answers = ScriptedPupil::Script;
 
-// Answers every exercise window as it opens, chosen by its title, and keeps the
-// percentage each verdict named.
-class Pupil : public QObject {
+// Answers every exercise window as it opens, chosen by its title, keeps the percentage
+// each verdict named, and goes on with «Далее».
+class Pupil : public ScriptedPupil {
 public:
-    explicit Pupil(std::map<QString, Answers> answers) : m_answers(std::move(answers)) {}
+    using ScriptedPupil::ScriptedPupil;
 
-    const QStringList &windows() const { return m_windows; }
     const std::map<QString, int> &verdicts() const { return m_verdicts; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    void finish(QDialog *window, const QString &title) override
     {
-        if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("ExerciseWindow")) {
-            auto *window = static_cast<QDialog *>(watched);
-            QTimer::singleShot(0, window, [this, window] { work(window); });
-        }
-        return false;
-    }
-
-private:
-    void work(QDialog *window)
-    {
-        const QString title = window->windowTitle();
-        m_windows << title;
-        const auto answers = m_answers.find(title);
-        if (answers == m_answers.end()) {
-            ADD_FAILURE() << "no answers for " << qPrintable(title);
-            pressKey(window, Qt::Key_Escape);
-            return;
-        }
-        answers->second(window);
         if (auto *verdict = window->findChild<QWidget *>(QStringLiteral("CheckVerdict")); verdict && verdict->isVisible())
             m_verdicts[title] = verdictPercentage(labelText(window, "CheckVerdict"));
         ASSERT_TRUE(tabTo(window, QStringLiteral("ExerciseNext"))) << qPrintable(title);
         pressKey(window, Qt::Key_Return);
-        if (window->isVisible()) {
-            ADD_FAILURE() << qPrintable(title) << " was left open";
-            window->reject();
-        }
     }
 
-    std::map<QString, Answers> m_answers;
-    QStringList m_windows;
+private:
     std::map<QString, int> m_verdicts;
 };
 
