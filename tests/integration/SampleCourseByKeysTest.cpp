@@ -14,6 +14,7 @@
 #include "ScopedBackend.h"
 #include "Sound.h"
 #include "TemporaryCourse.h"
+#include "UnattendedShell.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -60,18 +61,11 @@ TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
     // Disk 2 of the course in a drive.
     qputenv("MIRVELL_DRIVES", QStringLiteral("E=cdrom:%1").arg(course.filePath(QStringLiteral("Disk2"))).toUtf8());
 
-    std::vector<QString> messages;
-    platform::ScopedBackend<std::function<int(const platform::MessageBoxRequest &)>> boxes(
-        platform::messageBoxBackend(), [&](const platform::MessageBoxRequest &r) {
-            messages.push_back(r.text);
-            return platform::MessageBoxOk;
-        });
-    platform::ScopedBackend<std::function<void(const QString &)>> quiet(platform::soundBackend(), [](const QString &) {});
+    UnattendedShell shell;
+    const std::vector<QString> &messages = shell.messages;
     QStringList heard;
     platform::ScopedBackend<std::function<void(const QString &)>> speaker(
         platform::soundPlayerBackend(), [&](const QString &path) { heard << QFileInfo(path).fileName(); });
-    platform::ScopedBackend<std::function<void(std::chrono::milliseconds)>> noWait(platform::pauseBackend(),
-                                                                                  [](std::chrono::milliseconds) {});
 
     Pupil pupil({
         {"Как работать с курсом", keys({Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp})},

@@ -19,6 +19,7 @@
 #include "Sound.h"
 #include "AudioServer.h"
 #include "TemporaryCourse.h"
+#include "UnattendedShell.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -129,17 +130,10 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
     qputenv("MIRVELL_SHUFFLE_SEED", QByteArray("2024"));
     qputenv("MIRVELL_DRIVES", QStringLiteral("E=cdrom:%1").arg(course.filePath(QStringLiteral("Disk2"))).toUtf8());
 
-    std::vector<QString> messages;
-    platform::ScopedBackend<std::function<int(const platform::MessageBoxRequest &)>> boxes(
-        platform::messageBoxBackend(), [&](const platform::MessageBoxRequest &r) {
-            messages.push_back(r.text);
-            return platform::MessageBoxOk;
-        });
-    platform::ScopedBackend<std::function<void(const QString &)>> quiet(platform::soundBackend(), [](const QString &) {});
+    UnattendedShell shell;
+    const std::vector<QString> &messages = shell.messages;
     platform::ScopedBackend<std::function<void(const QString &)>> speaker(platform::soundPlayerBackend(),
                                                                           [](const QString &) {});
-    platform::ScopedBackend<std::function<void(std::chrono::milliseconds)>> noWait(platform::pauseBackend(),
-                                                                                  [](std::chrono::milliseconds) {});
 
     const auto readChoice = [](OptionPictures pictures) {
         return [pictures](const QByteArray &bytes, const QString &name) { return readChoiceQuestions(bytes, name, pictures); };

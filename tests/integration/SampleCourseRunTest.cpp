@@ -11,6 +11,7 @@
 #include "ShellParts.h"
 #include "Sound.h"
 #include "TemporaryCourse.h"
+#include "UnattendedShell.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,15 +33,8 @@ TEST(SampleCourseRun, APupilsWorkIsKeptAndTheSectionCompleted)
     qputenv("MIRVELL_DRILL_SCRIPT", course.filePath(QStringLiteral("script.txt")).toUtf8());
     qputenv("MIRVELL_PUPIL", QByteArray("Иванов Петя"));
 
-    std::vector<QString> messages;
-    platform::ScopedBackend<std::function<int(const platform::MessageBoxRequest &)>> boxes(
-        platform::messageBoxBackend(), [&](const platform::MessageBoxRequest &r) {
-            messages.push_back(r.text);
-            return platform::MessageBoxOk;
-        });
-    platform::ScopedBackend<std::function<void(const QString &)>> quiet(platform::soundBackend(), [](const QString &) {});
-    platform::ScopedBackend<std::function<void(std::chrono::milliseconds)>> noWait(platform::pauseBackend(),
-                                                                                  [](std::chrono::milliseconds) {});
+    UnattendedShell shell;
+    const std::vector<QString> &messages = shell.messages;
     const TDlgOkCancel dialog;
     {
         TFormMain form;
