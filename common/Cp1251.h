@@ -20,9 +20,3 @@ QByteArray toCp1251Lossy(QStringView text);
 
 } // namespace common
 
-// Code written while the helpers still lived in the platform layer.
-namespace platform {
-using common::fromCp1251;
-using common::toCp1251;
-using common::toCp1251Lossy;
-} // namespace platform

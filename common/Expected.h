@@ -50,8 +50,3 @@ using Outcome = Expected<std::monostate>;
 
 } // namespace common
 
-// Code written while the helper still lived in the platform layer.
-namespace platform {
-using common::Expected;
-using common::Outcome;
-} // namespace platform

@@ -26,10 +26,3 @@ void drawWithKeyColor(QPainter &painter, QPoint at, const QImage &picture, QRgb 
 
 } // namespace common
 
-// Code written while the helpers still lived in the platform layer.
-namespace platform {
-using common::drawWithKeyColor;
-using common::rgbOfColor;
-using common::topRightColor;
-using common::withKeyColorLeftOut;
-} // namespace platform

@@ -10,7 +10,3 @@ QString withQtLineBreaks(QString text);
 
 } // namespace common
 
-// Code written while the helper still lived in the platform layer.
-namespace platform {
-using common::withQtLineBreaks;
-} // namespace platform

@@ -15,8 +15,3 @@ void setText(ShortString &s, QStringView text);
 
 } // namespace common
 
-// Code written while the helpers still lived in the platform layer.
-namespace platform {
-using common::setText;
-using common::textOf;
-} // namespace platform

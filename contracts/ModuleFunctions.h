@@ -10,6 +10,7 @@
 // examine only the results named here; the rest are not checked.
 
 #include "ContinueCode.h"
+#include "ExerciseKinds.h"
 #include "U_DataBaseType.h"
 #include "U_ReportDataType.h"
 #include "U_UserDataType.h"
@@ -90,19 +91,15 @@ MIRVELL_EXPORT std::int32_t MessageBoxQX(WindowHandle owner, const char *text, c
 // record, or left the record as it was when the pupil finished without a result. An
 // exception a module raises is not caught by the lesson runner: it ends the run, nothing
 // of that turn is stored, and the application's standard error report shows it.
-MIRVELL_EXPORT std::int32_t Drill01Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record);
-MIRVELL_EXPORT std::int32_t Drill02Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record);
-MIRVELL_EXPORT std::int32_t Drill05Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record);
-MIRVELL_EXPORT std::int32_t Drill06Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record);
-MIRVELL_EXPORT std::int32_t Drill07Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record);
-MIRVELL_EXPORT std::int32_t Drill08Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record);
-MIRVELL_EXPORT std::int32_t Drill14Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record);
-MIRVELL_EXPORT std::int32_t Drill15Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record);
-// This one module takes the node by address and may change the caller's copy.
-MIRVELL_EXPORT std::int32_t Drill16Show(WindowHandle owner, TRecNode *node, const char *folder, TRecReport *record);
-MIRVELL_EXPORT std::int32_t Drill18Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record);
-MIRVELL_EXPORT std::int32_t Drill20Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record);
-MIRVELL_EXPORT std::int32_t Drill22Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record);
+// Drill16Show, the one module declared ByAddress in ExerciseKinds.h, takes the node by
+// address and may change the caller's copy.
+#define MIRVELL_DRILL_NODE_ByValue TRecNode
+#define MIRVELL_DRILL_NODE_ByAddress TRecNode *
+#define MIRVELL_DECLARE_DRILL(number, passing)                                                                         \
+    MIRVELL_EXPORT std::int32_t Drill##number##Show(WindowHandle owner, MIRVELL_DRILL_NODE_##passing node,            \
+                                                    const char *folder, TRecReport *record);
+MIRVELL_EXERCISE_MODULES(MIRVELL_DECLARE_DRILL)
+#undef MIRVELL_DECLARE_DRILL
 
 // Mediaprobe: the root of course disk `number`, or an empty text while no drive holds it
 // (faults of the disk description are shown by the module itself, captioned "Ошибка").

@@ -26,16 +26,6 @@ struct TRecNode {
     ShortString FileName6;
 };
 
-// The exercise kinds (KindExec) that an exercise module runs and the menu has a title
-// picture for; the course database accepts no other.
-inline constexpr std::uint8_t FirstExerciseKind = 1;
-inline constexpr std::uint8_t LastExerciseKind = 22;
-
-constexpr bool isExerciseKind(std::uint8_t kindExec)
-{
-    return kindExec >= FirstExerciseKind && kindExec <= LastExerciseKind;
-}
-
 static_assert(std::is_trivially_copyable_v<TRecNode>);
 static_assert(std::is_standard_layout_v<TRecNode>);
 static_assert(offsetof(TRecNode, Reserved0) == 0);

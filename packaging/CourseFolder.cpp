@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-using platform::Expected;
-using platform::Outcome;
+using common::Expected;
+using common::Outcome;
 
 namespace {
 

@@ -19,13 +19,13 @@ struct CoursePlaces {
 
 // The course folder to start in, checked for the files a course needs; a failure says in
 // Russian what is missing or wrong, and where.
-platform::Expected<QString> chooseCourseFolder(const CoursePlaces &places);
+common::Expected<QString> chooseCourseFolder(const CoursePlaces &places);
 
 // Makes `userFolder` a course of its own over the installed one: the material (pictures,
 // sounds, the course file, the disks) is linked to the installed copy, so an update of the
 // package reaches it; the user list, the display setting and the pupils' folders are the
 // user's own copies, made once and never overwritten.
-platform::Outcome layOutUserCourse(const QString &installedCourse, const QString &userFolder);
+common::Outcome layOutUserCourse(const QString &installedCourse, const QString &userFolder);
 
 // The files without which the shell cannot start in a folder, for the checks above.
 const QStringList &requiredCourseFiles();

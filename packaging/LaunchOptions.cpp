@@ -2,7 +2,7 @@
 
 namespace {
 
-using platform::Expected;
+using common::Expected;
 
 constexpr double LargestScale = 8.0;
 

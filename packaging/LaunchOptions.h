@@ -23,7 +23,7 @@ struct LaunchOptions {
 
 // Fails, saying why in Russian, for an option it does not know or a scale that is no
 // number from 1 to 8.
-platform::Expected<LaunchOptions> readLaunchOptions(const QStringList &arguments,
+common::Expected<LaunchOptions> readLaunchOptions(const QStringList &arguments,
                                                     const QProcessEnvironment &environment);
 
 // The scale setting as written in a file or a variable; empty when it is not one.

@@ -46,9 +46,9 @@ double peakOf(const std::int16_t *samples, std::int64_t count)
 
 } // namespace
 
-std::function<Expected<std::vector<std::int16_t>>()> &soundRecorderBackend()
+std::function<common::Expected<std::vector<std::int16_t>>()> &soundRecorderBackend()
 {
-    static std::function<Expected<std::vector<std::int16_t>>()> backend;
+    static std::function<common::Expected<std::vector<std::int16_t>>()> backend;
     return backend;
 }
 

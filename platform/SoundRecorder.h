@@ -120,6 +120,6 @@ private:
 // samples it returns (16-bit mono at SampleRate) as captured at once, then waits to be
 // stopped; a failure is a device that cannot be recorded from, with its reason. No server
 // is connected to for recording while it is installed.
-std::function<Expected<std::vector<std::int16_t>>()> &soundRecorderBackend();
+std::function<common::Expected<std::vector<std::int16_t>>()> &soundRecorderBackend();
 
 } // namespace platform

@@ -17,7 +17,7 @@ namespace platform {
 
 namespace {
 
-using Failure = Expected<WavInfo>;
+using Failure = common::Expected<WavInfo>;
 
 // The start of a file is enough to find its data chunk: what comes before it (the format,
 // a few tags) is small. A data chunk further in is not looked for.
@@ -146,7 +146,7 @@ QHash<QString, CheckedWav> &checkedWavs()
 // Whether a file found playable before, and unchanged since, is taken as it was found.
 enum class LookBack { Allowed, Never };
 
-Expected<WavInfo> inspect(const QString &hostPath, const QString &shownName, LookBack lookBack)
+common::Expected<WavInfo> inspect(const QString &hostPath, const QString &shownName, LookBack lookBack)
 {
     const QFileInfo about(hostPath);
     if (hostPath.isEmpty() || !about.exists())
@@ -178,17 +178,17 @@ Expected<WavInfo> inspect(const QString &hostPath, const QString &shownName, Loo
 
 } // namespace
 
-Expected<WavInfo> inspectWavFile(const QString &hostPath, const QString &shownName)
+common::Expected<WavInfo> inspectWavFile(const QString &hostPath, const QString &shownName)
 {
     return inspect(hostPath, shownName, LookBack::Allowed);
 }
 
-Expected<WavInfo> inspectChangingWavFile(const QString &hostPath, const QString &shownName)
+common::Expected<WavInfo> inspectChangingWavFile(const QString &hostPath, const QString &shownName)
 {
     return inspect(hostPath, shownName, LookBack::Never);
 }
 
-Expected<WavInfo> inspectWavBytes(QByteArrayView bytes, const QString &shownName)
+common::Expected<WavInfo> inspectWavBytes(QByteArrayView bytes, const QString &shownName)
 {
     if (bytes.size() > WavFileLimit)
         return tooLarge(bytes.size(), shownName);

@@ -53,13 +53,13 @@ inline constexpr int WavCueLimit = 100;
 // a WAV that libsndfile decodes, not cut short of the length its header declares, and
 // holding at least one sample. `shownName` names the file in the message, in Russian. A
 // file found playable is not decoded again while its time and size stay the same.
-Expected<WavInfo> inspectWavFile(const QString &hostPath, const QString &shownName);
+common::Expected<WavInfo> inspectWavFile(const QString &hostPath, const QString &shownName);
 
 // The same checks on a file that this program rewrites while it runs (a pupil's recording):
 // made on the file as it is now, never taken from an earlier look at it.
-Expected<WavInfo> inspectChangingWavFile(const QString &hostPath, const QString &shownName);
+common::Expected<WavInfo> inspectChangingWavFile(const QString &hostPath, const QString &shownName);
 
 // The same checks on the bytes of a file.
-Expected<WavInfo> inspectWavBytes(QByteArrayView bytes, const QString &shownName);
+common::Expected<WavInfo> inspectWavBytes(QByteArrayView bytes, const QString &shownName);
 
 } // namespace platform

@@ -28,10 +28,10 @@ WavWriter::~WavWriter()
     // An uncommitted QSaveFile discards what was written.
 }
 
-Expected<std::unique_ptr<WavWriter>> WavWriter::begin(const QString &hostPath, int sampleRate, int channels,
+common::Expected<std::unique_ptr<WavWriter>> WavWriter::begin(const QString &hostPath, int sampleRate, int channels,
                                                       const std::vector<WavCue> &cues)
 {
-    using Result = Expected<std::unique_ptr<WavWriter>>;
+    using Result = common::Expected<std::unique_ptr<WavWriter>>;
     std::unique_ptr<WavWriter> writer(new WavWriter(hostPath));
     writer->m_sampleRate = sampleRate;
     writer->m_channels = channels;
@@ -71,20 +71,20 @@ Expected<std::unique_ptr<WavWriter>> WavWriter::begin(const QString &hostPath, i
     return writer;
 }
 
-Outcome WavWriter::append(const std::int16_t *samples, std::int64_t frames)
+common::Outcome WavWriter::append(const std::int16_t *samples, std::int64_t frames)
 {
     if (!m_failure.isEmpty())
-        return Outcome::failure(m_failure);
+        return common::Outcome::failure(m_failure);
     if (frames <= 0)
-        return Outcome(std::monostate{});
+        return common::Outcome(std::monostate{});
     const sf_count_t written = sf_writef_short(m_sound, samples, frames);
     m_frames += written;
     if (written != frames)
         return fail(systemErrorText(m_writeError ? m_writeError : EIO), QString::fromUtf8(sf_strerror(m_sound)));
-    return Outcome(std::monostate{});
+    return common::Outcome(std::monostate{});
 }
 
-Outcome WavWriter::appendSection(const QString &sourceHostPath, SoundSection section)
+common::Outcome WavWriter::appendSection(const QString &sourceHostPath, SoundSection section)
 {
     SF_INFO info{};
     SNDFILE *source = sf_open(QFile::encodeName(sourceHostPath).constData(), SFM_READ, &info);
@@ -92,7 +92,7 @@ Outcome WavWriter::appendSection(const QString &sourceHostPath, SoundSection sec
         std::fprintf(stderr, "%s: %s\n", qPrintable(sourceHostPath), detail);
         if (source)
             sf_close(source);
-        return Outcome::failure(QStringLiteral("прежняя запись не читается"));
+        return common::Outcome::failure(QStringLiteral("прежняя запись не читается"));
     };
     if (!source)
         return unreadable(sf_strerror(nullptr));
@@ -114,13 +114,13 @@ Outcome WavWriter::appendSection(const QString &sourceHostPath, SoundSection sec
         left -= read;
     }
     sf_close(source);
-    return Outcome(std::monostate{});
+    return common::Outcome(std::monostate{});
 }
 
-Outcome WavWriter::commit()
+common::Outcome WavWriter::commit()
 {
     if (!m_failure.isEmpty())
-        return Outcome::failure(m_failure);
+        return common::Outcome::failure(m_failure);
     // Closing writes the header again, now with the sound's length.
     const int closed = sf_close(m_sound);
     m_sound = nullptr;
@@ -133,14 +133,14 @@ Outcome WavWriter::commit()
     // The file's own data were synced before it took its name; now the name itself.
     if (!syncFolder(QFileInfo(m_hostPath).absolutePath()))
         std::fprintf(stderr, "%s: the folder could not be synced: %s\n", qPrintable(m_hostPath), std::strerror(errno));
-    return Outcome(std::monostate{});
+    return common::Outcome(std::monostate{});
 }
 
-Outcome WavWriter::fail(const QString &reason, const QString &detail)
+common::Outcome WavWriter::fail(const QString &reason, const QString &detail)
 {
     m_failure = reason;
     std::fprintf(stderr, "%s: %s\n", qPrintable(m_hostPath), qPrintable(detail));
-    return Outcome::failure(reason);
+    return common::Outcome::failure(reason);
 }
 
 std::int64_t WavWriter::fileLength(void *self)

@@ -22,7 +22,7 @@ namespace platform {
 class WavWriter {
 public:
     // The cue points are given at the start: the header that holds them comes before the sound.
-    static Expected<std::unique_ptr<WavWriter>> begin(const QString &hostPath, int sampleRate, int channels,
+    static common::Expected<std::unique_ptr<WavWriter>> begin(const QString &hostPath, int sampleRate, int channels,
                                                       const std::vector<WavCue> &cues = {});
     ~WavWriter();
 
@@ -30,12 +30,12 @@ public:
     WavWriter &operator=(const WavWriter &) = delete;
 
     // Adds frames of interleaved samples. Once a write fails, every later call fails too.
-    Outcome append(const std::int16_t *samples, std::int64_t frames);
+    common::Outcome append(const std::int16_t *samples, std::int64_t frames);
     // Adds a section of another sound file with as many channels (at any sample rate).
-    Outcome appendSection(const QString &sourceHostPath, SoundSection section);
+    common::Outcome appendSection(const QString &sourceHostPath, SoundSection section);
 
     // Puts the file under its name and makes that last: the file and its folder are synced.
-    Outcome commit();
+    common::Outcome commit();
 
     const QString &hostPath() const { return m_hostPath; }
     int sampleRate() const { return m_sampleRate; }
@@ -44,7 +44,7 @@ public:
 
 private:
     explicit WavWriter(const QString &hostPath);
-    Outcome fail(const QString &reason, const QString &detail);
+    common::Outcome fail(const QString &reason, const QString &detail);
 
     static std::int64_t fileLength(void *self);
     static std::int64_t seekTo(std::int64_t offset, int whence, void *self);

@@ -10,67 +10,20 @@
 
 namespace {
 
-using ShowByValue = std::int32_t (*)(WindowHandle, TRecNode, const char *, TRecReport *);
-using ShowByAddress = std::int32_t (*)(WindowHandle, TRecNode *, const char *, TRecReport *);
-
-enum class Reference { None, RecordingOnly, RecordingAndSecondFile };
-
-// How the runner prepares one kind of exercise for its module.
-struct KindPlan {
-    ShowByValue show = nullptr;
-    ShowByAddress showByAddress = nullptr; // the one module that takes the runner's own copy
-    bool folderIntoPathExec = false;
-    std::array<bool, 6> joinedFiles{};
-    Reference reference = Reference::None;
-    bool pupilRecording = false;
+// A module's entry point, whichever way it takes the node.
+struct ModuleEntry {
+    std::int32_t (*byValue)(WindowHandle, TRecNode, const char *, TRecReport *) = nullptr;
+    std::int32_t (*byAddress)(WindowHandle, TRecNode *, const char *, TRecReport *) = nullptr;
 };
 
-constexpr std::array<bool, 6> AllSix{true, true, true, true, true, true};
-constexpr std::array<bool, 6> FirstFive{true, true, true, true, true, false};
-
-KindPlan planFor(std::uint8_t kind)
-{
-    switch (kind) {
-    case 1:
-        return {Drill01Show, nullptr, false, {true, false, false, false, false, false}, Reference::None, false};
-    case 2:
-    case 3:
-    case 4:
-        return {Drill02Show, nullptr, true, AllSix, Reference::None, false};
-    case 5:
-        return {Drill05Show, nullptr, false, AllSix, Reference::None, true};
-    case 6:
-        return {Drill06Show, nullptr, false, AllSix, Reference::None, false};
-    case 7:
-        return {Drill07Show, nullptr, false, AllSix, Reference::None, false};
-    case 8:
-    case 10:
-    case 12:
-        return {Drill08Show, nullptr, false, AllSix, Reference::None, true};
-    case 9:
-        return {Drill02Show, nullptr, true, {true, false, true, true, false, true}, Reference::RecordingAndSecondFile, false};
-    case 11:
-    case 13:
-        return {Drill02Show, nullptr, true, {true, false, true, true, true, true}, Reference::RecordingOnly, false};
-    case 14:
-        return {Drill14Show, nullptr, false, AllSix, Reference::None, false};
-    case 15:
-        return {Drill15Show, nullptr, false, {true, true, true, false, true, false}, Reference::None, false};
-    case 16:
-    case 17:
-    case 21:
-        return {nullptr, Drill16Show, false, FirstFive, Reference::None, false};
-    case 18:
-    case 19:
-        return {Drill18Show, nullptr, false, FirstFive, Reference::None, false};
-    case 20:
-        return {Drill20Show, nullptr, false, FirstFive, Reference::None, false};
-    case 22:
-        return {Drill22Show, nullptr, false, AllSix, Reference::None, false};
-    default:
-        return {};
-    }
-}
+#define MIRVELL_ENTRY_ByValue(number) ModuleEntry{.byValue = Drill##number##Show}
+#define MIRVELL_ENTRY_ByAddress(number) ModuleEntry{.byAddress = Drill##number##Show}
+#define MIRVELL_MODULE_ENTRY(number, passing) MIRVELL_ENTRY_##passing(number),
+// In the order of ExerciseModule, which the same list declares.
+constexpr std::array ModuleEntries{MIRVELL_EXERCISE_MODULES(MIRVELL_MODULE_ENTRY)};
+#undef MIRVELL_MODULE_ENTRY
+#undef MIRVELL_ENTRY_ByAddress
+#undef MIRVELL_ENTRY_ByValue
 
 std::array<ShortString *, 6> fileFields(TRecNode &node)
 {
@@ -91,19 +44,19 @@ std::optional<std::int32_t> callExerciseModule(const ExerciseCall &call, TRecNod
 {
     const std::uint8_t kind = node.KindExec;
     assert(isExerciseKind(kind));
-    const KindPlan plan = planFor(kind);
+    const ExerciseKind plan = *exerciseKind(kind);
 
     current.DateBegin = platform::todayDayCount();
     const std::string folder = call.diskRoot + toStdString(node.PathExec);
     if (plan.folderIntoPathExec)
         assignBytes(node.PathExec, folder);
 
-    if (plan.reference != Reference::None) {
+    if (plan.earlier != EarlierRecording::None) {
         const TRecReport referenced = common::progressOf(call.section, node.RefExec);
         if (referenced.KindRes == KindResNotDone)
             return std::nullopt;
         node.FileName2 = referenced.FileRes1;
-        if (plan.reference == Reference::RecordingAndSecondFile)
+        if (plan.earlier == EarlierRecording::RecordingAndSecondFile)
             node.FileName5 = referenced.FileRes2;
     }
 
@@ -113,15 +66,15 @@ std::optional<std::int32_t> callExerciseModule(const ExerciseCall &call, TRecNod
             assignBytes(*fields[i], folder + "\\" + toStdString(*fields[i]));
     }
 
-    if (plan.pupilRecording && call.pupil)
+    if (plan.recordsThePupil && call.pupil)
         assignBytes(current.FileRes1, pupilRecordingName(*call.pupil, call.section, call.exercise));
 
     if (kind == 1 && call.repaintOwner)
         call.repaintOwner();
 
-    const std::int32_t continueCode = plan.showByAddress
-                                          ? plan.showByAddress(call.owner, &node, folder.c_str(), &current)
-                                          : plan.show(call.owner, node, folder.c_str(), &current);
+    const ModuleEntry &entry = ModuleEntries[static_cast<std::size_t>(plan.module)];
+    const std::int32_t continueCode = entry.byAddress ? entry.byAddress(call.owner, &node, folder.c_str(), &current)
+                                                      : entry.byValue(call.owner, node, folder.c_str(), &current);
 
     if (kind == 1)
         current.KindRes = KindResViewed;

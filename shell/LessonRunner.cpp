@@ -2,6 +2,7 @@
 
 #include "ContinueCode.h"
 #include "ExerciseCall.h"
+#include "ExerciseKinds.h"
 #include "MessageBox.h"
 #include "MessageCaptions.h"
 #include "SectionTally.h"

@@ -29,8 +29,9 @@ int main(int argc, char **argv)
 
     try {
         saveBmp24(sectionTitlePicture(), inBitmaps(QStringLiteral("00.bmp")));
-        for (int kind = 1; kind <= 22; ++kind)
-            saveBmp24(exerciseTitlePicture(kind), inBitmaps(QStringLiteral("%1.bmp").arg(kind, 2, 10, QLatin1Char('0'))));
+        for (const ExerciseKind &kind : ExerciseKinds)
+            saveBmp24(exerciseTitlePicture(kind),
+                      inBitmaps(QStringLiteral("%1.bmp").arg(kind.kind, 2, 10, QLatin1Char('0'))));
         for (const MarkPicture &mark : markPictures())
             saveBmp24(mark.picture, inBitmaps(mark.fileName));
         for (const ButtonPicture &button : buttonPictures())

@@ -33,13 +33,13 @@ using Speech = std::vector<Utterance>;
 const QString English = QStringLiteral("en-gb");
 const QString Russian = QStringLiteral("ru");
 
-platform::Expected<Speech> speechOf(const QString &format, const QByteArray &bytes, const QString &name)
+common::Expected<Speech> speechOf(const QString &format, const QByteArray &bytes, const QString &name)
 {
     Speech speech;
     if (format == u"text") {
         const auto phrases = readPhraseText(bytes, name);
         if (!phrases)
-            return platform::Expected<Speech>::failure(phrases.error());
+            return common::Expected<Speech>::failure(phrases.error());
         for (const Phrase &phrase : phrases.value()) {
             speech.push_back({phrase.english, phrase.sound, English});
             speech.push_back({phrase.russian, phrase.russianSound, Russian});
@@ -47,17 +47,17 @@ platform::Expected<Speech> speechOf(const QString &format, const QByteArray &byt
     } else if (format == u"words") {
         const auto cards = readVocabulary(bytes, name);
         if (!cards)
-            return platform::Expected<Speech>::failure(cards.error());
+            return common::Expected<Speech>::failure(cards.error());
         for (const WordCard &card : cards.value())
             speech.push_back({card.word, card.sound, English});
     } else if (format == u"sentences") {
         const auto exercise = readScrambledSentences(bytes, name);
         if (!exercise)
-            return platform::Expected<Speech>::failure(exercise.error());
+            return common::Expected<Speech>::failure(exercise.error());
         for (const ScrambledSentence &sentence : exercise.value().sentences)
             speech.push_back({sentence.sentence(), sentence.sound, English});
     } else {
-        return platform::Expected<Speech>::failure(QStringLiteral("unknown format %1").arg(format));
+        return common::Expected<Speech>::failure(QStringLiteral("unknown format %1").arg(format));
     }
     return speech;
 }

@@ -1,6 +1,7 @@
 #include "TitlePictures.h"
 
 #include "ArtworkPalette.h"
+#include "ExerciseKinds.h"
 #include "Icons.h"
 
 #include <QPainter>
@@ -14,34 +15,36 @@ struct KindLook {
     QColor badge;
 };
 
-// Kinds that the same exercise module runs share a pictogram; the badge's shade tells
-// the variants apart.
-KindLook lookOf(int kind)
+Icon iconOf(KindPictogram pictogram)
 {
-    switch (kind) {
-    case 1: return {Icon::Info, palette::sky};
-    case 2: return {Icon::Book, palette::blue};
-    case 3: return {Icon::Book, palette::indigo};
-    case 4: return {Icon::Book, palette::teal};
-    case 5: return {Icon::Microphone, palette::blue};
-    case 6: return {Icon::Cards, palette::teal};
-    case 7: return {Icon::CardStack, palette::teal};
-    case 8: return {Icon::Headphones, palette::blue};
-    case 9: return {Icon::Book, palette::deepBlue};
-    case 10: return {Icon::Headphones, palette::indigo};
-    case 11: return {Icon::Book, palette::sky};
-    case 12: return {Icon::Headphones, palette::teal};
-    case 13: return {Icon::Book, palette::navy};
-    case 14: return {Icon::Key, palette::indigo};
-    case 15: return {Icon::Pencil, palette::blue};
-    case 16: return {Icon::Bubbles, palette::teal};
-    case 17: return {Icon::Bubbles, palette::blue};
-    case 18: return {Icon::Checklist, palette::indigo};
-    case 19: return {Icon::Checklist, palette::teal};
-    case 20: return {Icon::Blocks, palette::blue};
-    case 21: return {Icon::Bubbles, palette::indigo};
-    default: return {Icon::Magnifier, palette::deepBlue};
+    switch (pictogram) {
+    case KindPictogram::Info: return Icon::Info;
+    case KindPictogram::Book: return Icon::Book;
+    case KindPictogram::Microphone: return Icon::Microphone;
+    case KindPictogram::Cards: return Icon::Cards;
+    case KindPictogram::CardStack: return Icon::CardStack;
+    case KindPictogram::Headphones: return Icon::Headphones;
+    case KindPictogram::Key: return Icon::Key;
+    case KindPictogram::Pencil: return Icon::Pencil;
+    case KindPictogram::Bubbles: return Icon::Bubbles;
+    case KindPictogram::Checklist: return Icon::Checklist;
+    case KindPictogram::Blocks: return Icon::Blocks;
+    case KindPictogram::Magnifier: return Icon::Magnifier;
     }
+    return Icon::Magnifier;
+}
+
+QColor colourOf(KindShade shade)
+{
+    switch (shade) {
+    case KindShade::Sky: return palette::sky;
+    case KindShade::Blue: return palette::blue;
+    case KindShade::Indigo: return palette::indigo;
+    case KindShade::Teal: return palette::teal;
+    case KindShade::DeepBlue: return palette::deepBlue;
+    case KindShade::Navy: return palette::navy;
+    }
+    return palette::deepBlue;
 }
 
 // A rounded badge with a soft highlight, the pictogram in white on it. The badge leaves
@@ -83,7 +86,7 @@ QImage sectionTitlePicture()
     return picture;
 }
 
-QImage exerciseTitlePicture(int kind)
+QImage exerciseTitlePicture(const ExerciseKind &kind)
 {
-    return badge(lookOf(kind));
+    return badge({iconOf(kind.pictogram), colourOf(kind.shade)});
 }

@@ -57,10 +57,10 @@ TRecNode familyText()
 {
     TRecNode node;
     std::memset(&node, 0, sizeof node);
-    platform::setText(node.Title, u"Текст «My Family»: первое знакомство");
+    common::setText(node.Title, u"Текст «My Family»: первое знакомство");
     node.KindExec = 2;
-    platform::setText(node.PathExec, u"Disk1\\Unit1\\Family");
-    platform::setText(node.FileName1, u"Disk1\\Unit1\\Family\\text.txt");
+    common::setText(node.PathExec, u"Disk1\\Unit1\\Family");
+    common::setText(node.FileName1, u"Disk1\\Unit1\\Family\\text.txt");
     return node;
 }
 

@@ -1,6 +1,7 @@
 #include "CourseFile.h"
 
 #include "Cp1251.h"
+#include "ExerciseKinds.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

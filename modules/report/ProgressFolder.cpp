@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <system_error>
 
-using platform::Expected;
-using platform::Outcome;
+using common::Expected;
+using common::Outcome;
 
 namespace {
 

@@ -49,18 +49,18 @@ public:
     bool currentHolds(const FileContent &content) const;
 
     // Renames the report to Progress.damaged-<local date and time>.rep; gives that name.
-    platform::Expected<QString> setCurrentAside() const;
+    common::Expected<QString> setCurrentAside() const;
 
     // Replaces the report with `bytes` atomically and durably. With `goodCurrent` (the
     // bytes of the good report being replaced), that report becomes the second generation.
-    platform::Outcome writeCurrent(const QByteArray &bytes, const QByteArray *goodCurrent) const;
+    common::Outcome writeCurrent(const QByteArray &bytes, const QByteArray *goodCurrent) const;
 
     // Appends a dated line to Progress-recovery.txt, where a teacher finds it; false
     // when it cannot be written.
     bool addNote(const QString &text) const;
 
 private:
-    platform::Outcome keepAsPrevious(const QByteArray &goodCurrent) const;
+    common::Outcome keepAsPrevious(const QByteArray &goodCurrent) const;
 
     QString m_path;
 };

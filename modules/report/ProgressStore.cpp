@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-using platform::Outcome;
+using common::Outcome;
 using State = ProgressFileReading::State;
 using namespace std::chrono_literals;
 

@@ -67,10 +67,10 @@ private:
 
     void setDamagedAsideOnReading(const ProgressFolder &pupil, ProgressFileReading &current);
     bool namesLoadedFolder(const QString &folder) const;
-    platform::Outcome save();
+    common::Outcome save();
     void takeReportSavedElsewhere();
-    platform::Outcome setDamagedAside();
-    platform::Outcome writeWithStores();
+    common::Outcome setDamagedAside();
+    common::Outcome writeWithStores();
     void mergeRecoveryFile();
     void notice(const QString &text);
 

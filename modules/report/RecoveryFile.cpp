@@ -11,8 +11,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-using platform::Expected;
-using platform::Outcome;
+using common::Expected;
+using common::Outcome;
 
 namespace {
 

@@ -21,12 +21,12 @@ public:
 
     // Nothing when there is no recovery file; a failure when it cannot be read or is
     // damaged (it is then left where it is, for a person to look at).
-    std::optional<platform::Expected<SessionChanges>> read(FileContent &content) const;
+    std::optional<common::Expected<SessionChanges>> read(FileContent &content) const;
 
     // Keeps `changes`; when the file holds changes that this session has not merged
     // (`merged` is what it held otherwise), both are kept. Gives what the file holds
     // now.
-    platform::Expected<FileContent> keep(const SessionChanges &changes, const FileContent &merged, const QString &reason) const;
+    common::Expected<FileContent> keep(const SessionChanges &changes, const FileContent &merged, const QString &reason) const;
 
     // Removes the file if it still holds what was merged.
     void removeIfMerged(const FileContent &merged) const;

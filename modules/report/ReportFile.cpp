@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-using platform::Expected;
-using platform::Outcome;
+using common::Expected;
+using common::Outcome;
 
 namespace {
 

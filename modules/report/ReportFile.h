@@ -46,8 +46,8 @@ QByteArray progressFileBytes(const ProgressRecords &records);
 
 // Fails, saying why, for a wrong header, a wrong size, too many records, a node out of
 // order or twice.
-platform::Outcome checkProgressFile(QByteArrayView bytes);
-platform::Expected<ProgressRecords> readProgressFile(QByteArrayView bytes);
+common::Outcome checkProgressFile(QByteArrayView bytes);
+common::Expected<ProgressRecords> readProgressFile(QByteArrayView bytes);
 
 // Hands each record of a file that checkProgressFile accepted to `take`, in node order,
 // without building a report of them.

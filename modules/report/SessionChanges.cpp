@@ -1,6 +1,6 @@
 #include "SessionChanges.h"
 
-using platform::Expected;
+using common::Expected;
 
 QByteArray sessionChangesBytes(const SessionChanges &changes)
 {

@@ -15,4 +15,4 @@ QByteArray sessionChangesBytes(const SessionChanges &changes);
 
 // Fails, saying why, when either part is not a progress file or `asRead` names a node
 // that `stored` does not.
-platform::Expected<SessionChanges> readSessionChanges(QByteArrayView bytes);
+common::Expected<SessionChanges> readSessionChanges(QByteArrayView bytes);

@@ -1,4 +1,5 @@
 #include "ContinueCode.h"
+#include "ExerciseKinds.h"
 #include "U_DataBaseType.h"
 #include "U_ReportDataType.h"
 #include "U_UserDataType.h"
@@ -67,11 +68,19 @@ TEST(CourseRules, OnlyOneMeansStrictOrderAndThreeTheNextExercise)
     EXPECT_NE(BackToTheMenu, ContinueWithNextExercise);
 }
 
-// The kinds the course database accepts are exactly those a module runs.
-TEST(CourseRules, ExerciseKindsRunFromOneToTwentyTwo)
+// The kinds the course database accepts are exactly those a module runs: one row each,
+// from 1 without a gap.
+TEST(CourseRules, ExerciseKindsAreTheRowsOfTheTable)
 {
-    for (int kind = 0; kind <= 255; ++kind)
-        EXPECT_EQ(isExerciseKind(static_cast<std::uint8_t>(kind)), kind >= 1 && kind <= 22) << kind;
+    EXPECT_EQ(FirstExerciseKind, 1);
+    EXPECT_EQ(LastExerciseKind, ExerciseKinds.size());
+    for (int kind = 0; kind <= 255; ++kind) {
+        const auto row = exerciseKind(static_cast<std::uint8_t>(kind));
+        EXPECT_EQ(isExerciseKind(static_cast<std::uint8_t>(kind)), kind >= 1 && kind <= LastExerciseKind) << kind;
+        if (row) {
+            EXPECT_EQ(row->kind, kind);
+        }
+    }
 }
 
 } // namespace

@@ -25,9 +25,9 @@ TRecNode exerciseNode()
 {
     TRecNode node;
     std::memset(&node, 0, sizeof node);
-    platform::setText(node.Title, u"Синхронный перевод: семья");
-    platform::setText(node.FileName1, u"Disk1\\Unit2\\phrases.txt");
-    platform::setText(node.FileName3, u"Disk1\\Unit2\\missing.txt");
+    common::setText(node.Title, u"Синхронный перевод: семья");
+    common::setText(node.FileName1, u"Disk1\\Unit2\\phrases.txt");
+    common::setText(node.FileName3, u"Disk1\\Unit2\\missing.txt");
     return node;
 }
 
@@ -79,7 +79,7 @@ TEST_F(DrillScriptTest, EveryModuleTakesTheNextScriptedOutcome)
     expectOnlyTheResultChanged(before, first);
 
     TRecReport second = before;
-    platform::setText(second.FileRes1, u"Pupils\\Ivanov\\S2_3.wav");
+    common::setText(second.FileRes1, u"Pupils\\Ivanov\\S2_3.wav");
     EXPECT_EQ(Drill08Show(0, exerciseNode(), "Disk1\\Unit2", &second), 0);
     EXPECT_EQ(second.KindRes, 2);
     EXPECT_EQ(second.MarkRes, 0);
@@ -126,7 +126,7 @@ QRadioButton *choiceNamed(QDialog *window, const QString &text)
     return nullptr;
 }
 
-// A module whose exercise is still to come lets the pupil choose the outcome it allows.
+// A stand-in module lets the pupil choose the outcome it allows.
 std::function<std::int32_t(TRecReport *)> standIn(const TRecNode &node, std::vector<DrillOutcome> outcomes)
 {
     return [&node, outcomes](TRecReport *record) {

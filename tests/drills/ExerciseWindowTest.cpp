@@ -54,7 +54,7 @@ TRecNode nodeTitled(const QString &title)
 {
     TRecNode node;
     std::memset(&node, 0, sizeof node);
-    platform::setText(node.Title, title);
+    common::setText(node.Title, title);
     node.KindExec = 6;
     return node;
 }
@@ -62,7 +62,7 @@ TRecNode nodeTitled(const QString &title)
 DrillModule fakeModule(bool checks)
 {
     return {QStringLiteral("Fake"),
-            [checks](const DrillContext &context) -> platform::Expected<ExerciseContent *> {
+            [checks](const DrillContext &context) -> common::Expected<ExerciseContent *> {
                 return static_cast<ExerciseContent *>(new FakeContent(context.contentArea, checks));
             },
             false};
@@ -206,7 +206,7 @@ TEST(ExerciseWindow, AMaterialProblemIsShownAndTheRecordIsLeftAsItWas)
     TemporaryCourse course;
     const DrillModule broken{QStringLiteral("Broken"),
                              [](const DrillContext &) {
-                                 return platform::Expected<ExerciseContent *>::failure(
+                                 return common::Expected<ExerciseContent *>::failure(
                                      QStringLiteral("Файл «Disk1\\text.txt», строка 4: столбец «перевод» пуст."));
                              },
                              false};
@@ -235,7 +235,7 @@ TEST(ExerciseWindow, AnErrorInsideAModuleEndsTheCallWithoutAResult)
 {
     TemporaryCourse course;
     const DrillModule failing{QStringLiteral("Failing"),
-                              [](const DrillContext &) -> platform::Expected<ExerciseContent *> {
+                              [](const DrillContext &) -> common::Expected<ExerciseContent *> {
                                   throw std::runtime_error("out of order");
                               },
                               false};

@@ -1,4 +1,4 @@
-// The six graded modules, each driven through its own widgets by keys or by the mouse:
+// The graded modules, each driven through its own widgets by keys or by the mouse:
 // once all right, once partly right, with the mark, the result kind and the continue code
 // they leave; and their material refused with its file and line.
 

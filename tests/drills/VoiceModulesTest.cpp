@@ -42,7 +42,7 @@
 namespace {
 
 using Samples = std::vector<std::int16_t>;
-using Microphone = std::function<platform::Expected<Samples>()>;
+using Microphone = std::function<common::Expected<Samples>()>;
 
 const QString PupilFile = QStringLiteral("Pupils\\Ivanov\\S1_3.wav");
 const QString Words = QStringLiteral("Disk1\\Sounds\\words.txt");
@@ -53,14 +53,14 @@ protected:
     VoiceModulesTest()
         : m_speaker(platform::soundRequestBackend(),
                     [this](const platform::SoundRequest &request) { played << describe(request); }),
-          m_microphone(platform::soundRecorderBackend(), [this]() -> platform::Expected<Samples> {
+          m_microphone(platform::soundRecorderBackend(), [this]() -> common::Expected<Samples> {
               if (!microphoneProblem.isEmpty())
-                  return platform::Expected<Samples>::failure(microphoneProblem);
+                  return common::Expected<Samples>::failure(microphoneProblem);
               return Samples(static_cast<std::size_t>(voiceFrames), voiceLevel);
           })
     {
         std::memset(&before, 0xA5, sizeof before);
-        platform::setText(before.FileRes1, PupilFile);
+        common::setText(before.FileRes1, PupilFile);
         before.FileRes2.length = 0;
         record = before;
         course.makeFolder(QStringLiteral("Pupils/Ivanov"));
@@ -98,9 +98,9 @@ protected:
         TRecReport expected = before;
         expected.KindRes = kind;
         expected.MarkRes = 0;
-        platform::setText(expected.FileRes2, secondFile);
+        common::setText(expected.FileRes2, secondFile);
         EXPECT_EQ(std::memcmp(&expected, &record, sizeof record), 0)
-            << "kind " << int(record.KindRes) << ", FileRes2 " << qPrintable(platform::textOf(record.FileRes2));
+            << "kind " << int(record.KindRes) << ", FileRes2 " << qPrintable(common::textOf(record.FileRes2));
     }
 
     QStringList pupilFolder() const

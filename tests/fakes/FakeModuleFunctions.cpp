@@ -189,53 +189,18 @@ const char *MediaprobeData(WindowHandle owner, std::int32_t number_)
     return fake().lastDiskAnswer.c_str();
 }
 
-std::int32_t Drill01Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
-{
-    return runDrill("Drill01Show", owner, node, folder, record);
-}
-std::int32_t Drill02Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
-{
-    return runDrill("Drill02Show", owner, node, folder, record);
-}
-std::int32_t Drill05Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
-{
-    return runDrill("Drill05Show", owner, node, folder, record);
-}
-std::int32_t Drill06Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
-{
-    return runDrill("Drill06Show", owner, node, folder, record);
-}
-std::int32_t Drill07Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
-{
-    return runDrill("Drill07Show", owner, node, folder, record);
-}
-std::int32_t Drill08Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
-{
-    return runDrill("Drill08Show", owner, node, folder, record);
-}
-std::int32_t Drill14Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
-{
-    return runDrill("Drill14Show", owner, node, folder, record);
-}
-std::int32_t Drill15Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
-{
-    return runDrill("Drill15Show", owner, node, folder, record);
-}
-std::int32_t Drill16Show(WindowHandle owner, TRecNode *node, const char *folder, TRecReport *record)
-{
-    return runDrill("Drill16Show", owner, *node, folder, record);
-}
-std::int32_t Drill18Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
-{
-    return runDrill("Drill18Show", owner, node, folder, record);
-}
-std::int32_t Drill20Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
-{
-    return runDrill("Drill20Show", owner, node, folder, record);
-}
-std::int32_t Drill22Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
-{
-    return runDrill("Drill22Show", owner, node, folder, record);
-}
+// Every exercise module of the table, each logged under its entry's name.
+#define MIRVELL_NODE_OF_ByValue(node) node
+#define MIRVELL_NODE_OF_ByAddress(node) *node
+#define MIRVELL_FAKE_DRILL(number, passing)                                                                            \
+    std::int32_t Drill##number##Show(WindowHandle owner, MIRVELL_DRILL_NODE_##passing node, const char *folder,         \
+                                     TRecReport *record)                                                               \
+    {                                                                                                                  \
+        return runDrill("Drill" #number "Show", owner, MIRVELL_NODE_OF_##passing(node), folder, record);               \
+    }
+MIRVELL_EXERCISE_MODULES(MIRVELL_FAKE_DRILL)
+#undef MIRVELL_FAKE_DRILL
+#undef MIRVELL_NODE_OF_ByAddress
+#undef MIRVELL_NODE_OF_ByValue
 
 } // extern "C"

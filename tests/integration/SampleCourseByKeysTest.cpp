@@ -46,7 +46,7 @@ KeyScript keys(std::initializer_list<int> pressed, const char *leaveBy = "Exerci
     };
 }
 
-// The exercises that record the pupil, and those still to come, are left at once.
+// The exercises that record the pupil are left at once.
 const KeyScript leave = [](QDialog *window) { pressKey(window, Qt::Key_Escape); };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "CourseFile.h"
+#include "ExerciseKinds.h"
 #include "MessageBox.h"
 #include "ModuleFunctions.h"
 #include "ScopedBackend.h"
@@ -136,6 +137,9 @@ TEST_F(DataBaseTest, EveryFaultFailsSayingWhereInAWindowAndOnStandardError)
     const auto exerciseWith = [](const char *fields) {
         return QByteArray(R"({"sections":[{"title":"S","exercises":[{"title":"E",)") + fields + "}]}]}";
     };
+    const std::string kindOutOfRange = "InitDB.inr: раздел 1, упражнение 1, поле \"kind\": должно быть целым числом от 1 до "
+                                       + std::to_string(LastExerciseKind);
+    const QByteArray kindPastTheLast = "\"kind\":" + QByteArray::number(LastExerciseKind + 1) + ",\"disk\":1";
     struct Case {
         const char *what;
         QByteArray json;
@@ -157,11 +161,11 @@ TEST_F(DataBaseTest, EveryFaultFailsSayingWhereInAWindowAndOnStandardError)
         {"exercise without kind", exerciseWith(R"("disk":1)"),
          "InitDB.inr: раздел 1, упражнение 1, поле \"kind\": не задано"},
         {"kind 0, which no module runs", exerciseWith(R"("kind":0,"disk":1)"),
-         "InitDB.inr: раздел 1, упражнение 1, поле \"kind\": должно быть целым числом от 1 до 22"},
-        {"kind 23, which has no picture", exerciseWith(R"("kind":23,"disk":1)"),
-         "InitDB.inr: раздел 1, упражнение 1, поле \"kind\": должно быть целым числом от 1 до 22"},
+         kindOutOfRange.c_str()},
+        {"a kind past the last, which has no picture", exerciseWith(kindPastTheLast.constData()),
+         kindOutOfRange.c_str()},
         {"kind 255", exerciseWith(R"("kind":255,"disk":1)"),
-         "InitDB.inr: раздел 1, упражнение 1, поле \"kind\": должно быть целым числом от 1 до 22"},
+         kindOutOfRange.c_str()},
         {"disk not whole", exerciseWith(R"("kind":2,"disk":1.5)"),
          "InitDB.inr: раздел 1, упражнение 1, поле \"disk\": должно быть целым числом"},
         {"folder not text", exerciseWith(R"("kind":2,"disk":1,"folder":3)"),
@@ -199,9 +203,10 @@ TEST_F(DataBaseTest, EveryFaultFailsSayingWhereInAWindowAndOnStandardError)
     }
 }
 
-TEST_F(DataBaseTest, EveryExerciseKindFrom1To22IsAccepted)
+TEST_F(DataBaseTest, EveryExerciseKindOfTheTableIsAccepted)
 {
-    for (int kind = 1; kind <= 22; ++kind) {
+    for (const ExerciseKind &row : ExerciseKinds) {
+        const int kind = row.kind;
         course.writeFile(QStringLiteral("InitDB.inr"), QByteArray(R"({"sections":[{"title":"S","exercises":[{"title":"E","kind":)")
                                                            + QByteArray::number(kind) + R"(,"disk":1}]}]})");
         ASSERT_EQ(DBInit("InitDB.inr", 1), 0) << kind;

@@ -8,6 +8,7 @@
 #include <vector>
 
 using namespace platform;
+using namespace common;
 
 TEST(Notebox, DecodesItsTextsAndPassesOwnerStyleAndAnswerThrough)
 {

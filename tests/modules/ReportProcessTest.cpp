@@ -89,11 +89,11 @@ protected:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    platform::Expected<ProgressRecords> savedReport() const
+    common::Expected<ProgressRecords> savedReport() const
     {
         QFile file(reportFile());
         if (!file.open(QIODevice::ReadOnly))
-            return platform::Expected<ProgressRecords>::failure(QStringLiteral("no report"));
+            return common::Expected<ProgressRecords>::failure(QStringLiteral("no report"));
         return readProgressFile(file.readAll());
     }
 

@@ -2,6 +2,7 @@
 // each kind that builds on an earlier recording, three pupils with their folders, and
 // disk descriptions whose test files are really there.
 
+#include "ExerciseKinds.h"
 #include "FileSearch.h"
 #include "ModuleFunctions.h"
 #include "PupilList.h"
@@ -56,8 +57,8 @@ TEST_F(SampleCourseTest, UsesEveryExerciseKindWithItsReferences)
         }
     }
     std::set<int> all;
-    for (int kind = 1; kind <= 22; ++kind)
-        all.insert(kind);
+    for (const ExerciseKind &row : ExerciseKinds)
+        all.insert(row.kind);
     EXPECT_EQ(kinds, all);
 }
 

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "Bitmaps.h"
+#include "ExerciseKinds.h"
 #include "Sound.h"
 #include "WindowHandle.h"
 
@@ -11,8 +12,9 @@ namespace {
 QStringList pictureNames()
 {
     QStringList names;
-    for (int kind = 0; kind <= 22; ++kind)
-        names << QStringLiteral("%1").arg(kind, 2, 10, QLatin1Char('0'));
+    names << QStringLiteral("00"); // the sections'
+    for (const ExerciseKind &row : ExerciseKinds)
+        names << QStringLiteral("%1").arg(row.kind, 2, 10, QLatin1Char('0'));
     names << QStringLiteral("100") << QStringLiteral("NoExecut") << QStringLiteral("Vieving")
           << QStringLiteral("Reject") << QStringLiteral("NoReject") << QStringLiteral("2") << QStringLiteral("3")
           << QStringLiteral("4") << QStringLiteral("5") << QStringLiteral("VievingInstr");

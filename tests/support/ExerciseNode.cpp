@@ -10,14 +10,14 @@ TRecNode exerciseNodeOf(std::uint8_t kind, const QString &title, const QStringLi
 {
     TRecNode node;
     std::memset(&node, 0, sizeof node);
-    platform::setText(node.Title, title);
+    common::setText(node.Title, title);
     node.KindExec = kind;
     ShortString *fields[] = {&node.FileName1, &node.FileName2, &node.FileName3,
                              &node.FileName4, &node.FileName5, &node.FileName6};
     assert(static_cast<std::size_t>(files.size()) <= std::size(fields));
     std::size_t i = 0;
     for (const QString &file : files)
-        platform::setText(*fields[i++], file);
+        common::setText(*fields[i++], file);
     return node;
 }
 

@@ -49,10 +49,10 @@ TEST(Artwork, MarkPicturesAre40By40OnTheCoursesGreen)
 TEST(Artwork, TitlePicturesAre40By40AndExercisesSitOnWhite)
 {
     EXPECT_EQ(sectionTitlePicture().size(), QSize(40, 40));
-    for (int kind = 1; kind <= 22; ++kind) {
+    for (const ExerciseKind &kind : ExerciseKinds) {
         const QImage picture = exerciseTitlePicture(kind);
-        const QString name = QString::number(kind);
-        EXPECT_EQ(picture.size(), QSize(40, 40)) << kind;
+        const QString name = QString::number(kind.kind);
+        EXPECT_EQ(picture.size(), QSize(40, 40)) << name.toStdString();
         expectKeyedAround(picture, qRgb(255, 255, 255), name);
     }
 }

@@ -1,0 +1,48 @@
+# One function per kind of target the course is made of. Each registers its target in a
+# global list that the shell, the runs through the course and the fuzzing script read;
+# cmake/Install.cmake puts every shared library of the course into the package.
+
+# mirvell_add_outside_module(NAME SOURCES file... LIBRARIES target...)
+# One of the course's outside modules: lib<NAME>.so, which the shell links when it is built.
+function(mirvell_add_outside_module name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_library(${name} SHARED ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+    set_property(GLOBAL APPEND PROPERTY MIRVELL_OUTSIDE_MODULES ${name})
+endfunction()
+
+# mirvell_add_drill(NN SOURCES file... [GRADED])
+# One exercise module: libDrillNN.so with its entry point DrillNNShow, on the shared core
+# (and on the graded modules' parts with GRADED). Its kinds are rows of the table of
+# exercise kinds (contracts/ExerciseKinds.h).
+function(mirvell_add_drill number)
+    cmake_parse_arguments(ARG "GRADED" "" "SOURCES" ${ARGN})
+    set(target Drill${number})
+    add_library(${target} SHARED ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE DrillCore)
+    if(ARG_GRADED)
+        target_link_libraries(${target} PRIVATE DrillGrading)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY MIRVELL_DRILLS ${target})
+endfunction()
+
+# mirvell_add_fuzzer(NAME SOURCE file READER target [SEEDS folder])
+# A libFuzzer harness of a reader of outside input. With MIRVELL_FUZZ (clang) it is the
+# fuzzing program fuzz_<NAME>; in the normal build the same harness runs over its seed
+# files (fuzz/seeds/<NAME> unless SEEDS names another folder) as the test fuzz_seeds_<NAME>.
+function(mirvell_add_fuzzer name)
+    cmake_parse_arguments(ARG "" "SOURCE;READER;SEEDS" "" ${ARGN})
+    if(NOT ARG_SEEDS)
+        set(ARG_SEEDS ${PROJECT_SOURCE_DIR}/fuzz/seeds/${name})
+    endif()
+    if(MIRVELL_FUZZ)
+        add_executable(fuzz_${name} ${ARG_SOURCE})
+        target_link_libraries(fuzz_${name} PRIVATE ${ARG_READER})
+        target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+        set_property(GLOBAL APPEND PROPERTY MIRVELL_FUZZERS fuzz_${name})
+    else()
+        add_executable(fuzz_seeds_${name} ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/fuzz/SeedRunner.cpp)
+        target_link_libraries(fuzz_seeds_${name} PRIVATE ${ARG_READER})
+        add_test(NAME fuzz_seeds_${name} COMMAND fuzz_seeds_${name} ${ARG_SEEDS})
+    endif()
+endfunction()

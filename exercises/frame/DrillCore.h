@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ContinueCode.h"
+#include "Expected.h"
+#include "ExerciseContent.h"
+#include "ExerciseKinds.h"
+#include "ModuleFunctions.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+class SoundPlayer;
+class SoundRecorder;
+}
+
+// What a module is given to build its exercise from.
+struct DrillContext {
+    const TRecNode &node;
+    QString folder; // the exercise's folder as the shell passed it
+    const TRecReport &record; // as the shell handed it over, before the exercise writes to it
+    platform::SoundPlayer &sound; // the window's player: stops when the window closes
+    QWidget *contentArea; // the parent of the module's content
+    platform::SoundRecorder &recorder; // the window's recorder: its recording is kept when the window closes
+
+    std::uint8_t kind() const { return node.KindExec; }
+    // The course path in FileName1 to FileName6 (field 1 to 6); empty when the field is.
+    QString materialFile(int field) const;
+};
+
+struct DrillModule {
+    QString name; // "Drill06"
+    // Reads the exercise's material and builds its content under context.contentArea; or
+    // says, in Russian, which file and line of the material is wrong.
+    std::function<common::Expected<ExerciseContent *>(const DrillContext &)> build;
+    // Writes the pupil's recording named by FileRes1; under MIRVELL_DRILL_SCRIPT, a
+    // stand-in for it (writeScriptedRecording).
+    bool recordsThePupil = false;
+};
+
+// One of the course's modules, named and described by the table of exercise kinds: it
+// records the pupil when any kind it runs does.
+DrillModule courseModule(ExerciseModule module,
+                         std::function<common::Expected<ExerciseContent *>(const DrillContext &)> build);
+
+// One exercise: the window, or the next line of MIRVELL_DRILL_SCRIPT when it is set.
+// Writes the outcome into the record and returns the continue code. Nothing it meets,
+// not even a fault in the material, goes further than its caller's return value: a
+// material that cannot be read is shown in the window and leaves the record as it was.
+std::int32_t runDrill(const DrillModule &module, WindowHandle owner, const TRecNode &node, const char *folder,
+                      TRecReport *record);

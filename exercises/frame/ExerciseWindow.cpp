@@ -1,0 +1,285 @@
+#include "ExerciseWindow.h"
+
+#include "AudioServer.h"
+#include "Bitmaps.h"
+#include "DrillCore.h"
+#include "ExerciseContent.h"
+#include "ExerciseFrameLayout.h"
+#include "ExerciseStyle.h"
+#include "SoundPlayer.h"
+#include "SoundRecorder.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QScreen>
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+using namespace exerciseFrame;
+
+const QString HelpCaption = QStringLiteral("Инструкция");
+const QString BackFromHelpCaption = QStringLiteral("К упражнению");
+
+QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QFont &font, const QColor &colour)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    return label;
+}
+
+// The title on one line in large letters, else on two in smaller ones, else cut short.
+void fitTitle(QLabel *label, const QString &title)
+{
+    QFont font = label->font();
+    font.setPixelSize(20);
+    if (QFontMetrics(font).horizontalAdvance(title) <= label->width()) {
+        label->setFont(font);
+        label->setText(title);
+        return;
+    }
+    font.setPixelSize(16);
+    const QFontMetrics metrics(font);
+    label->setFont(font);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, title);
+    if (needed.height() <= label->height()) {
+        label->setWordWrap(true);
+        label->setText(title);
+        return;
+    }
+    label->setText(metrics.elidedText(title, Qt::ElideRight, label->width()));
+    label->setToolTip(title);
+}
+
+// The picture as the screen takes it, converted once for every window that shows it.
+QPixmap screenReady(const QImage &picture)
+{
+    if (picture.isNull())
+        return {};
+    const QString key = QStringLiteral("exercise-window-%1").arg(picture.cacheKey());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(picture);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+QString asParagraphs(const QString &heading, const QString &text, const QColor &headingColour)
+{
+    QString html = QStringLiteral("<p style=\"font-size: 20px; font-weight: bold; color: %1;\">%2</p>")
+                       .arg(headingColour.name(), heading.toHtmlEscaped());
+    for (const QString &paragraph : text.split(u'\n', Qt::SkipEmptyParts))
+        html += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
+    return html;
+}
+
+QLabel *makePage(QWidget *parent)
+{
+    auto *page = new QLabel(parent);
+    page->setTextFormat(Qt::RichText);
+    page->setWordWrap(true);
+    page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    page->setMargin(12);
+    page->setFont(exerciseStyle::textFont(17));
+    page->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(exerciseStyle::ink().name()));
+    return page;
+}
+
+} // namespace
+
+ExerciseWindow::ExerciseWindow(const QString &title, std::uint8_t kind, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
+      m_background(screenReady(platform::loadWindowPicture(u"BitMap\\FormDrill.bmp"))),
+      m_kindPicture(platform::loadWindowPicture(QStringLiteral("BitMap\\%1.bmp").arg(kind, 2, 10, QLatin1Char('0')))),
+      m_server(std::make_unique<platform::AudioServer>()),
+      m_player(std::make_unique<platform::SoundPlayer>(*m_server)),
+      m_recorder(std::make_unique<platform::SoundRecorder>(*m_server))
+{
+    setObjectName(QStringLiteral("ExerciseWindow"));
+    setWindowTitle(title);
+    setModal(true);
+    setFixedSize(WindowSize);
+    // Flat scroll bars in the course's blues for whatever the content scrolls.
+    setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: %1; width: 12px; margin: 2px; border-radius: 4px; }"
+        "QScrollBar:horizontal { background: %1; height: 12px; margin: 2px; border-radius: 4px; }"
+        "QScrollBar::handle { background: %2; border-radius: 4px; min-height: 28px; min-width: 28px; }"
+        "QScrollBar::handle:hover { background: %3; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+                      .arg(exerciseStyle::highlight().name(), exerciseStyle::accent().lighter(150).name(),
+                           exerciseStyle::accent().name()));
+    buildFrame(title);
+    connect(m_server.get(), &platform::AudioServer::unavailable, this, &ExerciseWindow::showSoundProblem);
+    connect(m_player.get(), &platform::SoundPlayer::failed, this,
+            [this](const QString &, const QString &reason) { showSoundProblem(reason); });
+}
+
+ExerciseWindow::~ExerciseWindow()
+{
+    // The sound ends with the window, before the server it goes to.
+    m_recorder.reset();
+    m_player.reset();
+}
+
+void ExerciseWindow::buildFrame(const QString &title)
+{
+    m_title = makeLabel(this, TitleText, exerciseStyle::textFont(20, true), Qt::white);
+    m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fitTitle(m_title, title);
+    m_task = makeLabel(this, TaskText, exerciseStyle::textFont(16, true), exerciseStyle::ink());
+    m_task->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_soundLine = makeLabel(this, SoundLine, exerciseStyle::textFont(14), Qt::white);
+    m_soundLine->setObjectName(QStringLiteral("ExerciseSoundLine"));
+    m_soundLine->hide();
+
+    m_pages = new QStackedWidget(this);
+    m_pages->setGeometry(ContentArea);
+    m_contentArea = new QWidget(m_pages);
+    m_contentArea->setObjectName(QStringLiteral("ExerciseContentArea"));
+    auto *layout = new QVBoxLayout(m_contentArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pages->addWidget(m_contentArea);
+    m_helpPage = makePage(m_pages);
+    m_helpPage->setObjectName(QStringLiteral("ExerciseHelpPage"));
+    m_pages->addWidget(m_helpPage);
+}
+
+void ExerciseWindow::setContent(ExerciseContent *content)
+{
+    m_content = content;
+    m_contentArea->layout()->addWidget(content);
+    m_task->setText(content->task());
+    m_helpPage->setText(asParagraphs(QStringLiteral("Как выполнять упражнение"), content->help(), exerciseStyle::accent()));
+    // The buttons come after the content in the order of the Tab key, as they are made after it.
+    addButtons(content->checksAnswers(), true);
+    if (m_check) {
+        connect(m_check, &QPushButton::clicked, content, &ExerciseContent::check);
+        connect(content, &ExerciseContent::checkAllowed, m_check, &QPushButton::setEnabled);
+    }
+    content->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseWindow::showMaterialProblem(const QString &message)
+{
+    m_task->setText(QStringLiteral("Материал упражнения не найден или повреждён."));
+    auto *page = makePage(m_pages);
+    page->setObjectName(QStringLiteral("ExerciseProblemPage"));
+    page->setText(asParagraphs(QStringLiteral("Упражнение не удаётся открыть"),
+                               message + u'\n'
+                                   + QStringLiteral("Сообщите об этом учителю. Кнопка «В меню» вернёт вас "
+                                                    "к списку упражнений."),
+                               QColor(0xE0, 0x4B, 0x4B)));
+    page->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pages->addWidget(page);
+    m_pages->setCurrentWidget(page);
+    addButtons(false, false);
+    m_menu->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseWindow::addButtons(bool withCheck, bool withNext)
+{
+    if (withCheck) {
+        m_check = exerciseStyle::makeBarButton(QStringLiteral("Проверить"), QStringLiteral("DrillCheck"), this);
+        m_check->setObjectName(QStringLiteral("ExerciseCheck"));
+        m_check->setGeometry(CheckButton);
+    }
+    if (withNext) {
+        m_next = exerciseStyle::makeBarButton(QStringLiteral("Далее"), QStringLiteral("DrillNext"), this);
+        m_next->setObjectName(QStringLiteral("ExerciseNext"));
+        m_next->setGeometry(NextButton);
+        connect(m_next, &QPushButton::clicked, this, [this] { finish(ContinueWithNextExercise); });
+    }
+    m_menu = exerciseStyle::makeBarButton(QStringLiteral("В меню"), QStringLiteral("DrillMenu"), this);
+    m_menu->setObjectName(QStringLiteral("ExerciseMenu"));
+    m_menu->setGeometry(MenuButton);
+    connect(m_menu, &QPushButton::clicked, this, [this] { finish(BackToTheMenu); });
+    if (withNext) {
+        m_help = exerciseStyle::makeBarButton(HelpCaption, QStringLiteral("DrillHelp"), this);
+        m_help->setObjectName(QStringLiteral("ExerciseHelp"));
+        m_help->setGeometry(HelpButton);
+        connect(m_help, &QPushButton::clicked, this, &ExerciseWindow::toggleHelp);
+    }
+}
+
+void ExerciseWindow::toggleHelp()
+{
+    const bool showHelp = m_pages->currentWidget() != m_helpPage;
+    m_pages->setCurrentWidget(showHelp ? static_cast<QWidget *>(m_helpPage) : m_contentArea);
+    m_help->setText(showHelp ? BackFromHelpCaption : HelpCaption);
+    if (!showHelp && m_content)
+        m_content->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseWindow::showSoundProblem(const QString &reason)
+{
+    m_soundLine->setText(
+        QStringLiteral("Звук недоступен: %1. Упражнение можно выполнять и без звука.").arg(reason));
+    m_soundLine->show();
+}
+
+void ExerciseWindow::finish(std::int32_t continueCode)
+{
+    // What the pupil was saying when they left is kept, as if they had stopped first.
+    m_recorder->stop();
+    m_player->stop();
+    m_continueCode = continueCode;
+    done(QDialog::Accepted);
+}
+
+void ExerciseWindow::reject()
+{
+    finish(BackToTheMenu);
+}
+
+void ExerciseWindow::keyPressEvent(QKeyEvent *event)
+{
+    // F1 reaches the window from whatever part of the content has the keys, as none uses it.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && m_help) {
+        toggleHelp();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ExerciseWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // on a screen that shows the course larger
+    if (m_background.isNull()) {
+        // Without its picture the window is still plain to read.
+        painter.fillRect(rect(), exerciseStyle::accent());
+        painter.fillRect(TaskBand, exerciseStyle::highlight());
+        painter.fillRect(Panel, Qt::white);
+    } else {
+        painter.drawPixmap(0, 0, m_background);
+    }
+    common::drawWithKeyColor(painter, KindBadge, m_kindPicture, qRgb(255, 255, 255));
+}
+
+void ExerciseWindow::showEvent(QShowEvent *event)
+{
+    // Centred over the course menu, as the menu's stage is centred on the screen.
+    QRect area;
+    if (const QWidget *owner = parentWidget())
+        area = owner->window()->geometry();
+    else if (const QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        move(area.center() - rect().center());
+    QDialog::showEvent(event);
+    // The sound server is connected to once the window is up, so the window waits for
+    // nothing; a window that only says what is wrong with the material needs no sound.
+    if (m_content)
+        QTimer::singleShot(0, m_server.get(), &platform::AudioServer::connectToServer);
+}

@@ -1,0 +1,165 @@
+#include "GapFilling.h"
+
+#include "AnswerField.h"
+#include "ExerciseStyle.h"
+#include "FlowLayout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int TextSize = 19;
+
+QLabel *textLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(exerciseStyle::textFont(TextSize));
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::ink().name()));
+    return label;
+}
+
+// Wide enough for the longest right answer, so the field gives away no more than that.
+int fieldWidth(const AnswerKey &key, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &right : key.rightAnswers())
+        widest = std::max(widest, metrics.horizontalAdvance(right));
+    return std::clamp(widest + 40, 90, 600);
+}
+
+} // namespace
+
+GapFilling::GapFilling(const DrillContext &context, GapText text)
+    : GradedExercise(context, text.passThreshold), m_text(std::move(text))
+{
+    auto *scroll = new QScrollArea(questionArea());
+    scroll->setObjectName(QStringLiteral("GapTextScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *page = new QWidget(scroll);
+    page->setObjectName(QStringLiteral("GapText"));
+    auto *paragraphs = new QVBoxLayout(page);
+    paragraphs->setContentsMargins(16, 10, 16, 10);
+    paragraphs->setSpacing(14);
+    for (const GapParagraph &paragraph : m_text.paragraphs)
+        addParagraph(paragraph, page, paragraphs);
+    paragraphs->addStretch();
+    scroll->setWidget(page);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, #GapText { background: transparent; }"));
+
+    auto *layout = new QVBoxLayout(questionArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        QLineEdit *field = m_fields[i];
+        connect(field, &QLineEdit::textEdited, this, &GapFilling::answersChanged);
+        // Enter goes on to the next gap, as Tab does; after the last one, to the window's buttons.
+        connect(field, &QLineEdit::returnPressed, this, [this, i] {
+            if (i + 1 < m_fields.size())
+                m_fields[i + 1]->setFocus(Qt::TabFocusReason);
+            else
+                focusNextChild();
+        });
+    }
+    // The field that takes the keys is always in sight.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, page](QWidget *, QWidget *now) {
+        if (now && page->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now, 20, 20);
+    });
+    setFocusProxy(m_fields.front());
+}
+
+void GapFilling::addParagraph(const GapParagraph &paragraph, QWidget *parent, QVBoxLayout *layout)
+{
+    auto *line = new QWidget(parent);
+    auto *flow = new FlowLayout(line, 6, 10);
+    for (qsizetype piece = 0; piece < paragraph.pieces.size(); ++piece) {
+        for (const QString &word : paragraph.pieces[piece].split(u' ', Qt::SkipEmptyParts))
+            flow->addWidget(textLabel(word, line));
+        if (piece + 1 == paragraph.pieces.size())
+            break;
+        const Gap &gap = m_text.gaps[m_fields.size()];
+        auto *field = new AnswerField(line, TextSize);
+        field->setObjectName(QStringLiteral("Gap%1").arg(m_fields.size() + 1));
+        field->setFixedWidth(fieldWidth(gap.key, field->font()));
+        flow->addWidget(field);
+        auto *right = textLabel(QStringLiteral("→ %1").arg(gap.key.shownAnswer()), line);
+        right->setObjectName(QStringLiteral("GapRight%1").arg(m_fields.size() + 1));
+        right->setStyleSheet(QStringLiteral("color: #2E7D32; font-weight: bold;"));
+        right->hide();
+        flow->addWidget(right);
+        m_fields.push_back(field);
+        m_rightAnswers.push_back(right);
+    }
+    layout->addWidget(line);
+}
+
+QString GapFilling::task() const
+{
+    return QStringLiteral("Вставьте пропущенные слова в текст и нажмите «Проверить».");
+}
+
+QString GapFilling::help() const
+{
+    return QStringLiteral("В тексте есть пропуски — пустые поля. Напишите в каждое поле подходящее английское "
+                          "слово. К следующему пропуску переходят клавишей Tab или Enter, к предыдущему — "
+                          "Shift+Tab; можно и щёлкнуть мышью по полю.\n"
+                          "Большие и маленькие буквы, лишние пробелы и краткие формы (don't — do not) ошибкой "
+                          "не считаются.\n"
+                          "Заполните все пропуски и нажмите «Проверить»: верные ответы станут зелёными, "
+                          "неверные — красными, а рядом с ними появится правильный ответ.");
+}
+
+bool GapFilling::anyAnswerGiven() const
+{
+    return std::any_of(m_fields.begin(), m_fields.end(),
+                       [](const QLineEdit *field) { return !field->text().trimmed().isEmpty(); });
+}
+
+std::vector<CheckedItem> GapFilling::checkedItems() const
+{
+    std::vector<CheckedItem> items;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const AnswerKey &key = m_text.gaps[i].key;
+        const QString answer = m_fields[i]->text();
+        items.push_back({QStringLiteral("Пропуск %1").arg(i + 1), answer.trimmed(), key.shownAnswer(),
+                         key.accepts(answer), {}});
+    }
+    return items;
+}
+
+void GapFilling::showChecked(const std::vector<CheckedItem> &items)
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        QLineEdit *field = m_fields[i];
+        field->setReadOnly(true);
+        const QString colour = items[i].right ? QStringLiteral("#2E7D32") : QStringLiteral("#C62828");
+        field->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: %2; border: 3px solid %1;"
+                                            " border-radius: 8px; padding: 3px 8px; }")
+                                 .arg(colour, items[i].right ? QStringLiteral("#E8F5E9") : QStringLiteral("#FFEBEE")));
+        if (!items[i].right) {
+            field->setToolTip(QStringLiteral("Верно: %1").arg(items[i].rightAnswer));
+            m_rightAnswers[i]->show();
+        }
+    }
+    m_fields.front()->setFocus(Qt::OtherFocusReason);
+}
+
+common::Expected<ExerciseContent *> GapFilling::build(const DrillContext &context)
+{
+    auto text = readGapTextFiles(context.materialFile(1), context.materialFile(2));
+    if (!text)
+        return common::Expected<ExerciseContent *>::failure(text.error());
+    return static_cast<ExerciseContent *>(new GapFilling(context, std::move(text).value()));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "GapText.h"
+#include "GradedExercise.h"
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+// Entering omitted parts: the whole text with a field in every gap. Tab and Enter go from
+// gap to gap; after checking, each field shows whether it was right, and a wrong one has
+// the right answer beside it.
+class GapFilling : public GradedExercise {
+    Q_OBJECT
+
+public:
+    GapFilling(const DrillContext &context, GapText text);
+
+    QString task() const override;
+    QString help() const override;
+
+    static common::Expected<ExerciseContent *> build(const DrillContext &context);
+
+protected:
+    bool anyAnswerGiven() const override;
+    std::vector<CheckedItem> checkedItems() const override;
+    void showChecked(const std::vector<CheckedItem> &items) override;
+
+private:
+    void addParagraph(const GapParagraph &paragraph, QWidget *parent, class QVBoxLayout *layout);
+
+    GapText m_text;
+    std::vector<QLineEdit *> m_fields;      // one for each gap, in order
+    std::vector<QLabel *> m_rightAnswers;   // beside each field, shown once checked
+};

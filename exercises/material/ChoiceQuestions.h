@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Expected.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Questions with several options, one or more of them right. One line a question or an
+// option, in columns
+//   ?  <TAB> question
+//   +  <TAB> right option [<TAB> picture]
+//   -  <TAB> wrong option [<TAB> picture]
+// each option under its question. A question has 2 to OptionLimit options, at least one
+// of them right.
+inline constexpr int OptionLimit = 6;
+
+struct ChoiceOption {
+    int line = 0;
+    QString text;
+    bool right = false;
+    QString picture;     // as the file names it; empty when the option has none
+    QString picturePath; // host path, filled in once the picture was found
+};
+
+struct ChoiceQuestion {
+    int line = 0;
+    QString text;
+    std::vector<ChoiceOption> options;
+};
+
+struct ChoiceExercise {
+    std::vector<ChoiceQuestion> questions;
+    int passThreshold = 0;
+};
+
+// Whether every option must show a picture (choosing pictures) or may.
+enum class OptionPictures { Allowed, Required };
+
+inline const QStringList ChoiceColumns{QStringLiteral("знак ? + или -"), QStringLiteral("текст"),
+                                       QStringLiteral("рисунок")};
+
+common::Expected<ChoiceExercise> readChoiceQuestions(QByteArrayView bytes, const QString &shownName,
+                                                       OptionPictures pictures);
+
+// The questions of the file at a course path, each picture found and checked.
+common::Expected<ChoiceExercise> readChoiceQuestionsFile(const QString &coursePath, OptionPictures pictures);

@@ -1,0 +1,47 @@
+#include "KeyLines.h"
+
+#include "ComparableAnswer.h"
+#include "MaterialFile.h"
+#include "MaterialText.h"
+
+common::Expected<std::vector<KeyLine>> readKeyLines(QByteArrayView bytes, const QString &shownName)
+{
+    using Result = common::Expected<std::vector<KeyLine>>;
+    const auto lines = decodeMaterialText(bytes, shownName);
+    if (!lines)
+        return Result::failure(lines.error());
+    std::vector<KeyLine> keys;
+    for (const MaterialTextLine &line : lines.value()) {
+        const QString text = line.text.trimmed();
+        if (text.isEmpty() || text.startsWith(u'#'))
+            continue;
+        const auto problem = [&](const QString &what) {
+            return Result::failure(materialLineProblem(shownName, line.number, what));
+        };
+        QStringList answers;
+        for (const QString &column : text.split(u'\t')) {
+            if (const QString answer = column.trimmed(); !answer.isEmpty())
+                answers << answer;
+        }
+        if (answers.size() > RightAnswersLimit)
+            return problem(QStringLiteral("верных ответов %1, а допускается не больше %2")
+                               .arg(answers.size())
+                               .arg(RightAnswersLimit));
+        for (const QString &answer : answers) {
+            if (answer.size() > AnswerLengthLimit)
+                return problem(QStringLiteral("ответ длиннее %1 знаков").arg(AnswerLengthLimit));
+            if (comparableAnswer(answer).isEmpty())
+                return problem(QStringLiteral("в ответе «%1» нет ни слова").arg(answer));
+        }
+        keys.push_back({line.number, AnswerKey(answers)});
+    }
+    return keys;
+}
+
+common::Expected<QByteArray> readKeyFile(const QString &coursePath)
+{
+    if (coursePath.isEmpty())
+        return common::Expected<QByteArray>::failure(
+            QStringLiteral("В описании упражнения не указан файл с ответами (ключ)."));
+    return readMaterialFile(coursePath);
+}

@@ -1,0 +1,76 @@
+#include "ScrambledSentences.h"
+
+#include "MaterialFile.h"
+#include "MaterialText.h"
+#include "PassThreshold.h"
+
+namespace {
+
+bool isEndMark(QChar c)
+{
+    return c == u'.' || c == u'?' || c == u'!' || c == u'\u2026';
+}
+
+} // namespace
+
+common::Expected<SentenceExercise> readScrambledSentences(QByteArrayView bytes, const QString &shownName)
+{
+    using Result = common::Expected<SentenceExercise>;
+    const auto threshold = readPassThreshold(bytes, shownName);
+    if (!threshold)
+        return Result::failure(threshold.error());
+    const auto lines = readMaterialLines(bytes, shownName, SentenceColumns, 1);
+    if (!lines)
+        return Result::failure(lines.error());
+    SentenceExercise exercise;
+    exercise.passThreshold = threshold.value();
+    for (const MaterialLine &line : lines.value()) {
+        const auto problem = [&](const QString &what) {
+            return Result::failure(materialLineProblem(shownName, line.number, what));
+        };
+        ScrambledSentence sentence;
+        sentence.line = line.number;
+        sentence.hint = line.columns.value(1);
+        sentence.sound = line.columns.value(2);
+        QString text = line.columns[0];
+        qsizetype end = text.size();
+        while (end > 0 && (isEndMark(text[end - 1]) || text[end - 1].isSpace()))
+            --end;
+        sentence.endMark = text.sliced(end).trimmed().remove(u' ');
+        sentence.words = text.first(end).simplified().split(u' ', Qt::SkipEmptyParts);
+        if (sentence.words.size() < SentenceWordsMinimum)
+            return problem(QStringLiteral("в предложении должно быть хотя бы %1 слова").arg(SentenceWordsMinimum));
+        if (sentence.words.size() > SentenceWordsLimit)
+            return problem(QStringLiteral("слов в предложении: %1, а допускается не больше %2")
+                               .arg(sentence.words.size())
+                               .arg(SentenceWordsLimit));
+        if (!sentence.sound.isEmpty() && !sentence.sound.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive))
+            return problem(QStringLiteral("звук «%1» должен быть файлом .wav").arg(sentence.sound));
+        exercise.sentences.push_back(std::move(sentence));
+    }
+    if (exercise.sentences.empty())
+        return Result::failure(QStringLiteral("В файле «%1» нет ни одного предложения.").arg(shownName));
+    return exercise;
+}
+
+common::Expected<SentenceExercise> readScrambledSentencesFile(const QString &coursePath)
+{
+    using Result = common::Expected<SentenceExercise>;
+    const auto bytes = readMaterialFile(coursePath);
+    if (!bytes)
+        return Result::failure(bytes.error());
+    auto read = readScrambledSentences(bytes.value(), coursePath);
+    if (!read)
+        return read;
+    SentenceExercise exercise = std::move(read).value();
+    for (ScrambledSentence &sentence : exercise.sentences) {
+        if (sentence.sound.isEmpty())
+            continue;
+        const auto sound = findMaterialSound(coursePath, sentence.line, sentence.sound);
+        if (!sound)
+            return Result::failure(sound.error());
+        sentence.soundPath = sound.value().hostPath;
+        sentence.soundInfo = sound.value().info;
+    }
+    return exercise;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "AnswerKey.h"
+#include "Expected.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <vector>
+
+// Translating sentences with a key: two files. The sentences, one a line:
+//   Russian sentence [<TAB> hint]
+// and the key, one line for each sentence in the same order, with its right English
+// translations separated by tabs (see KeyLines.h).
+struct TranslationItem {
+    int line = 0;    // of the sentence
+    int keyLine = 0; // of its right answers
+    QString russian;
+    QString hint;
+    AnswerKey key;
+};
+
+struct TranslationExercise {
+    std::vector<TranslationItem> items;
+    int passThreshold = 0;
+};
+
+inline const QStringList TranslationColumns{QStringLiteral("предложение"), QStringLiteral("подсказка")};
+
+common::Expected<TranslationExercise> readTranslationExercise(QByteArrayView sentences, const QString &sentencesName,
+                                                                QByteArrayView key, const QString &keyName);
+
+// The exercise from the two files at their course paths.
+common::Expected<TranslationExercise> readTranslationExerciseFiles(const QString &sentencesPath,
+                                                                     const QString &keyPath);

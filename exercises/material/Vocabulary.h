@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Expected.h"
+#include "WavFile.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A unit's vocabulary: one word (or set phrase) a line, in columns
+//   word <TAB> transcription <TAB> Russian meaning [<TAB> sound (.wav) [<TAB> picture]]
+// A word appears once; the transcription is written without brackets.
+struct WordCard {
+    int line = 0; // in the material file
+    QString word;
+    QString transcription;
+    QString meaning;
+    QString sound;   // as the file names it; empty when the word has none
+    QString picture; // as the file names it; empty when the word has none
+    QString soundPath;   // host paths, filled in once the files were found
+    platform::WavInfo soundInfo;
+    QString picturePath;
+};
+
+inline const QStringList VocabularyColumns{QStringLiteral("слово"), QStringLiteral("транскрипция"),
+                                           QStringLiteral("значение"), QStringLiteral("звук"),
+                                           QStringLiteral("рисунок")};
+
+// The cards of a vocabulary's bytes; the sounds and pictures are only named.
+common::Expected<std::vector<WordCard>> readVocabulary(QByteArrayView bytes, const QString &shownName);
+
+// The cards of the vocabulary file at a course path, each sound and picture found and checked.
+common::Expected<std::vector<WordCard>> readVocabularyFile(const QString &coursePath);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Expected.h"
+#include "RecordingTakes.h"
+#include "U_ReportDataType.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class WavWriter;
+}
+
+// The pupil's recording of one exercise, in the file that the progress record's FileRes1
+// names: the pupil's latest take of each phrase (RecordingTakes.h). A new take of a phrase
+// replaces the phrase's old one and keeps the others; the file is only ever replaced whole.
+class PupilRecording {
+public:
+    enum class State {
+        Absent,     // no file yet
+        Phrases,    // the takes of the phrases
+        Whole,      // a sound without phrase marks: it can only be played whole
+        Unreadable, // not a sound this program can play; `problem` says why
+    };
+
+    explicit PupilRecording(const QString &coursePath);
+
+    // Looks at the file as it is now.
+    void load();
+
+    const QString &coursePath() const { return m_coursePath; }
+    const QString &hostPath() const { return m_hostPath; }
+    State state() const { return m_state; }
+    const QString &problem() const { return m_problem; }
+    const std::vector<Take> &takes() const { return m_takes; }
+    std::optional<Take> take(int phrase) const;
+    std::int64_t frames() const { return m_frames; }
+
+    // The file of a new take of `phrase` (from 1): the takes of the other phrases copied
+    // in, the new one to follow, at most takeFrameLimit(phrase) frames long. The file in
+    // place stays as it is until the new one is committed.
+    common::Expected<std::unique_ptr<platform::WavWriter>> beginTake(int phrase) const;
+    std::int64_t takeFrameLimit(int phrase) const;
+
+private:
+    std::vector<Take> keptBeside(int phrase) const;
+
+    QString m_coursePath;
+    QString m_hostPath;
+    State m_state = State::Absent;
+    QString m_problem;
+    std::vector<Take> m_takes;
+    std::int64_t m_frames = 0;
+    bool m_ownFormat = false; // the recorder's rate and channels: its takes can be kept
+};
+
+// For MIRVELL_DRILL_SCRIPT: a recording of half a second of silence as the take of the
+// first phrase, in the file that FileRes1 names, so that the exercises built on a
+// recording have one to play.
+bool writeScriptedRecording(const TRecReport &record);

@@ -1,9 +1,0 @@
-// The exercise module "Составление предложения": the sentences named by FileName1.
-
-#include "SentenceOrder.h"
-
-extern "C" std::int32_t Drill20Show(WindowHandle owner, TRecNode node, const char *folder, TRecReport *record)
-{
-    static const DrillModule module{QStringLiteral("Drill20"), &SentenceOrder::build, false};
-    return runDrill(module, owner, node, folder, record);
-}
