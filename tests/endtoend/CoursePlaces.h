@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Dlg_OkCancel.h"
 #include "ExerciseFrameLayout.h"
 #include "MainWindowLayout.h"
+#include "PromptDialogLayout.h"
 
 #include <QPoint>
 #include <QRect>
