@@ -1,6 +1,7 @@
 #include "DrillCore.h"
 #include "DrillScript.h"
 #include "ExerciseDriver.h"
+#include "ExerciseNode.h"
 #include "ModuleFunctions.h"
 #include "OutcomeChoice.h"
 #include "ShortStringText.h"
@@ -21,14 +22,11 @@
 
 namespace {
 
+// A node whose second file name is empty.
 TRecNode exerciseNode()
 {
-    TRecNode node;
-    std::memset(&node, 0, sizeof node);
-    common::setText(node.Title, u"Синхронный перевод: семья");
-    common::setText(node.FileName1, u"Disk1\\Unit2\\phrases.txt");
-    common::setText(node.FileName3, u"Disk1\\Unit2\\missing.txt");
-    return node;
+    return exerciseNodeOf(0, QStringLiteral("Синхронный перевод: семья"),
+                          {"Disk1\\Unit2\\phrases.txt", "", "Disk1\\Unit2\\missing.txt"});
 }
 
 TRecReport patternedRecord()

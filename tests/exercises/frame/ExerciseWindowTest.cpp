@@ -7,6 +7,8 @@
 #include "SoundPlayer.h"
 
 #include "ExerciseDriver.h"
+#include "ExerciseNode.h"
+#include "ExerciseReport.h"
 #include "ShortStringText.h"
 #include "TemporaryCourse.h"
 #include "ToneFile.h"
@@ -52,11 +54,7 @@ private:
 
 TRecNode nodeTitled(const QString &title)
 {
-    TRecNode node;
-    std::memset(&node, 0, sizeof node);
-    common::setText(node.Title, title);
-    node.KindExec = 6;
-    return node;
+    return exerciseNodeOf(6, title, QStringList());
 }
 
 DrillModule fakeModule(bool checks)
@@ -66,13 +64,6 @@ DrillModule fakeModule(bool checks)
                 return static_cast<ExerciseContent *>(new FakeContent(context.contentArea, checks));
             },
             false};
-}
-
-TRecReport emptyRecord()
-{
-    TRecReport record;
-    std::memset(&record, 0, sizeof record);
-    return record;
 }
 
 QPushButton *button(QWidget *window, const char *name)
@@ -86,7 +77,7 @@ TEST(ExerciseWindow, ShowsTheTitleTheTaskAndTheButtonsTheContentNeeds)
 {
     TemporaryCourse course;
     for (const bool checks : {false, true}) {
-        TRecReport record = emptyRecord();
+        TRecReport record = emptyReport();
         const TRecNode node = nodeTitled(QStringLiteral("Словарь урока: знакомство со словами"));
         driveExercise([&] { return runDrill(fakeModule(checks), 0, node, "Disk1", &record); }, [&](QDialog *w) {
             EXPECT_EQ(w->windowTitle(), QStringLiteral("Словарь урока: знакомство со словами"));
@@ -152,7 +143,7 @@ TEST(ExerciseWindow, EveryWayOutWritesTheResultAndGivesItsContinueCode)
         {"closing the window", [](QDialog *w) { w->close(); }, BackToTheMenu},
     };
     for (const Way &way : ways) {
-        TRecReport record = emptyRecord();
+        TRecReport record = emptyReport();
         const TRecNode node = nodeTitled(QStringLiteral("Упражнение"));
         EXPECT_EQ(driveExercise([&] { return runDrill(fakeModule(false), 0, node, "Disk1", &record); }, way.leave),
                   way.continueCode)
@@ -165,7 +156,7 @@ TEST(ExerciseWindow, EveryWayOutWritesTheResultAndGivesItsContinueCode)
 TEST(ExerciseWindow, TheHelpComesUpByItsButtonOrF1AndGoesBack)
 {
     TemporaryCourse course;
-    TRecReport record = emptyRecord();
+    TRecReport record = emptyReport();
     driveExercise([&] { return runDrill(fakeModule(false), 0, nodeTitled("Упражнение"), "Disk1", &record); },
                   [&](QDialog *w) {
                       auto *pages = w->findChild<QStackedWidget *>();
@@ -210,7 +201,7 @@ TEST(ExerciseWindow, AMaterialProblemIsShownAndTheRecordIsLeftAsItWas)
                                      QStringLiteral("Файл «Disk1\\text.txt», строка 4: столбец «перевод» пуст."));
                              },
                              false};
-    TRecReport record = emptyRecord();
+    TRecReport record = emptyReport();
     record.KindRes = KindResViewed;
     const TRecReport before = record;
     ::testing::internal::CaptureStderr();
@@ -239,7 +230,7 @@ TEST(ExerciseWindow, AnErrorInsideAModuleEndsTheCallWithoutAResult)
                                   throw std::runtime_error("out of order");
                               },
                               false};
-    TRecReport record = emptyRecord();
+    TRecReport record = emptyReport();
     const TRecReport before = record;
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(runDrill(failing, 0, nodeTitled("Упражнение"), "Disk1", &record), BackToTheMenu);
