@@ -88,6 +88,10 @@ int speak(const QString &folder, const SpeechVoices &voices)
         print(stderr, QStringLiteral("Не найдена программа espeak-ng: установите её (sudo apt install espeak-ng).\n"));
         return 1;
     }
+    if (!speakerHasVoice(speaker, voices.english)) {
+        print(stderr, QStringLiteral("У espeak-ng нет голоса «%1» (голоса: espeak-ng --voices).\n").arg(voices.english));
+        return 1;
+    }
     if (!enterCourse(folder))
         return 1;
     const CourseSpeech speech = speakCourse(speaker, voices, [](const QString &sound) {

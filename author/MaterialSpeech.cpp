@@ -61,6 +61,24 @@ Speech speechOf(SpeechFormat format, QByteArrayView bytes, const QString &shownN
     return speech;
 }
 
+bool speakerHasVoice(const QString &speaker, const QString &voice)
+{
+    QProcess espeak;
+    espeak.start(speaker, {QStringLiteral("--voices")});
+    if (!espeak.waitForFinished(SpeakingTimeLimitMs) || espeak.exitCode() != 0)
+        return false;
+    // Columns: priority, language, age and gender, name, file, other languages.
+    const QStringList lines = QString::fromUtf8(espeak.readAllStandardOutput()).split(u'\n').mid(1);
+    for (const QString &line : lines) {
+        const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
+        for (const int column : {1, 3, 4}) {
+            if (columns.value(column).compare(voice, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 common::Outcome speakInto(const QString &speaker, const SpeechVoices &voices, const Utterance &utterance,
                           const QString &target)
 {

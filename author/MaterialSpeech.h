@@ -36,6 +36,10 @@ struct SpeechVoices {
     QString russian = QStringLiteral("ru");
 };
 
+// Whether espeak-ng (`speaker`) has the voice `voice`, by its language, name or file as
+// `espeak-ng --voices` lists them: for an unknown voice it would speak in its default one.
+bool speakerHasVoice(const QString &speaker, const QString &voice);
+
 // Speaks `utterance` with the program `speaker` (espeak-ng) into the WAV file `target`,
 // making its folder; fails, saying what could not be spoken where, when the program fails
 // or leaves no file.
