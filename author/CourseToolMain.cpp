@@ -71,9 +71,11 @@ QString sampleCourse()
 
 int check(const QString &folder, bool json)
 {
-    if (!enterCourse(folder))
-        return 1;
-    const CourseCheck found = checkCourse();
+    CourseCheck found;
+    if (QDir::setCurrent(folder))
+        found = checkCourse();
+    else
+        found.faults.push_back({folder, 0, QStringLiteral("Папки «%1» нет.").arg(folder)});
     if (json)
         std::fputs(checkReportJson(found, folder).constData(), stdout);
     else
