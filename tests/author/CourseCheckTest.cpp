@@ -150,6 +150,19 @@ INSTANTIATE_TEST_SUITE_P(
                          c.replaceIn(QStringLiteral("Disk1/Unit1/Translate/key.txt"), "I read books.\tI am reading books.\n", "");
                      },
                      QStringLiteral("Disk1\\Unit1\\Translate\\sentences.txt"), 4, QStringLiteral("key.txt")},
+        PlantedFault{"PronunciationWordWithoutSound",
+                     [](const NewCourse &c) {
+                         c.replaceIn(QStringLiteral("InitDB.inr"), "\"kind\": 6,", "\"kind\": 5,");
+                         c.writeFile(QStringLiteral("Disk1/Unit1/Room/words.txt"), "# words\nroom\truːm\tкомната\n");
+                     },
+                     Words, 2, QStringLiteral("не указан звук")},
+        PlantedFault{"TextWithNoWordOfItsVocabulary",
+                     [](const NewCourse &c) {
+                         c.replaceIn(QStringLiteral("InitDB.inr"), "\"kind\": 2,", "\"kind\": 22,");
+                         c.replaceIn(QStringLiteral("InitDB.inr"), "[\"text.txt\"]", "[\"text.txt\", \"words.txt\"]");
+                         c.writeFile(QStringLiteral("Disk1/Unit1/Room/words.txt"), "cat\tkæt\tкошка\n");
+                     },
+                     Text, 0, QStringLiteral("нет ни одного слова")},
         PlantedFault{"QuestionWithOneOption",
                      [](const NewCourse &c) {
                          c.replaceIn(QStringLiteral("Disk1/Unit1/Questions/questions.txt"), "-\tIn the kitchen.\n", "");
