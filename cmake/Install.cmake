@@ -4,6 +4,7 @@
 #                                                course, found through their run path ($ORIGIN)
 #   share/mirvell-english/course/                the sample course
 #   share/applications, share/icons/hicolor      the desktop entries and the programs' icons
+#   share/doc/mirvell-english, share/man/man1    the copyright, the changelog, the manual pages
 
 # The course's own shared libraries and programs, wherever they are defined.
 function(mirvell_collect_targets directory result)
@@ -29,19 +30,28 @@ install(TARGETS MirvellEnglish TeacherHost RUNTIME DESTINATION ${MIRVELL_INSTALL
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mirvell-english)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "MirvellEnglish")
 set(CPACK_PACKAGE_CONTACT "MirvellEnglish developers <developers@mirvell-english.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Multimedia English course for Russian-speaking pupils")
-set(CPACK_PACKAGE_DESCRIPTION "A pupil chooses who is learning, works through the course's sections and \
-exercises (reading, listening, speaking, vocabulary and graded exercises) and sees the marks; a teacher's \
-viewer shows every pupil's results. Comes with a sample course.")
+# One line of the package's description at most 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION "A pupil chooses who is learning, works through the course's sections and
+exercises (reading, listening, speaking, vocabulary and graded exercises) and
+sees the marks; a teacher's viewer shows every pupil's results. An author's
+tool checks a course and makes its sounds. Comes with a sample course.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The programs and libraries go stripped; their debug symbols are left out.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries' packages are found by dpkg-shlibdeps; the rest the programs load by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS usr/${MIRVELL_INSTALL_PROGRAMS})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, espeak-ng")
+# CPack would call ldconfig after installing, for the libraries under /usr/lib; but they
+# are the course's own, in a folder the loader never searches. Naming maintainer scripts
+# that do not exist keeps CPack from writing them.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/no-maintainer-scripts/postinst
+                                       ${CMAKE_BINARY_DIR}/no-maintainer-scripts/postrm)
 include(CPack)

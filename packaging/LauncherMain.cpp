@@ -5,6 +5,7 @@
 
 #include "CourseFolder.h"
 #include "LaunchOptions.h"
+#include "ProgramInformation.h"
 #include "ScreenScale.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -72,10 +74,30 @@ QString scaleFactorFor(const LaunchOptions &options)
     return factor > 1.0 ? QString::number(factor) : QString();
 }
 
+std::string usage(std::string_view path)
+{
+    const std::string launcher(path.substr(path.find_last_of('/') + 1));
+    const bool teacher = std::string_view(Program) == "TeacherHost";
+    return std::string("Использование: ") + launcher + " [--course ПАПКА | ПАПКА] [--scale auto|off|ЧИСЛО]\n"
+        + (teacher ? "Запускает просмотр результатов учеников для учителя" : "Запускает курс английского языка для учеников")
+        + " в папке курса.\n"
+          "Папка курса: указанная здесь или в MIRVELL_COURSE, иначе папка класса из\n"
+          "/etc/mirvell-english/classroom.conf, иначе своя папка пользователя\n"
+          "~/.local/share/mirvell-english/course, которую первый запуск создаёт из курса-образца.\n"
+          "\n"
+          "  --course ПАПКА  папка курса\n"
+          "  --scale auto|off|ЧИСЛО\n"
+          "                  увеличение окон: по размеру экрана, без увеличения или число от 1 до 8\n"
+          "  --help          эта справка\n"
+          "  --version       версия программы\n";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (const auto answered = answerHelpOrVersion(argc, argv, usage(argv[0])))
+        return *answered;
     std::unique_ptr<QCoreApplication> application;
     if (hasDisplay())
         application = std::make_unique<QApplication>(argc, argv);

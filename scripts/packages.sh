@@ -10,6 +10,7 @@ MIRVELL_PACKAGES=(
     fonts-liberation fonts-dejavu-core
     xvfb xdotool x11-utils xfonts-base
     dpkg-dev desktop-file-utils imagemagick
+    lintian     # checks the Debian package (scripts/test)
     espeak-ng   # speaks the sample course's English sounds at build time
     pulseaudio  # the private sound server that the tests of sound start
     pulseaudio-utils  # pactl: the tests of recording unplug the private server's device

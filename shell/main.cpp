@@ -2,13 +2,30 @@
 
 #include "Dlg_OkCancel.h"
 #include "F_MainMirvellEng.h"
+#include "ProgramInformation.h"
 
 #include <QApplication>
 
 #include <memory>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view Usage =
+    "Использование: MirvellEnglish [--help | --version]\n"
+    "Курс английского языка для ученика. Программа работает в папке курса (текущей папке):\n"
+    "читает там InitDB.inr, UserList.dat и inidisk.ind и хранит успехи учеников в их папках.\n"
+    "Обычно её запускает mirvell-english, который выбирает папку курса.\n"
+    "\n"
+    "  --help     эта справка\n"
+    "  --version  версия программы\n";
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    if (const auto answered = answerHelpOrVersion(argc, argv, Usage))
+        return *answered;
     QApplication application(argc, argv);
     // The task bar's text comes from the application's name, which X11 gets as the
     // windows' class. No display name: Qt would append it to every window's caption.

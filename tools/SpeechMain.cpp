@@ -6,69 +6,22 @@
 // "words" a vocabulary (the word into its sound), "sentences" the sentences that an
 // exercise assembles from their words (the sentence into its sound). The file is read as
 // the exercise modules read it, so a material file that they would refuse fails the build,
-// with the same message.
+// with the same message. The author's tool (mirvell-course speak) takes the same steps.
 
-#include "PhraseText.h"
-#include "ScrambledSentences.h"
-#include "Vocabulary.h"
+#include "MaterialSpeech.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 
 #include <cstdio>
-#include <vector>
-
-namespace {
-
-struct Utterance {
-    QString words;
-    QString sound; // the file name; empty when there is none to make
-    QString voice; // of espeak-ng
-};
-using Speech = std::vector<Utterance>;
-
-const QString English = QStringLiteral("en-gb");
-const QString Russian = QStringLiteral("ru");
-
-common::Expected<Speech> speechOf(const QString &format, const QByteArray &bytes, const QString &name)
-{
-    Speech speech;
-    if (format == u"text") {
-        const auto phrases = readPhraseText(bytes, name);
-        if (!phrases)
-            return common::Expected<Speech>::failure(phrases.error());
-        for (const Phrase &phrase : phrases.value()) {
-            speech.push_back({phrase.english, phrase.sound, English});
-            speech.push_back({phrase.russian, phrase.russianSound, Russian});
-        }
-    } else if (format == u"words") {
-        const auto cards = readVocabulary(bytes, name);
-        if (!cards)
-            return common::Expected<Speech>::failure(cards.error());
-        for (const WordCard &card : cards.value())
-            speech.push_back({card.word, card.sound, English});
-    } else if (format == u"sentences") {
-        const auto exercise = readScrambledSentences(bytes, name);
-        if (!exercise)
-            return common::Expected<Speech>::failure(exercise.error());
-        for (const ScrambledSentence &sentence : exercise.value().sentences)
-            speech.push_back({sentence.sentence(), sentence.sound, English});
-    } else {
-        return common::Expected<Speech>::failure(QStringLiteral("unknown format %1").arg(format));
-    }
-    return speech;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 5) {
+    const auto format = arguments.size() == 5 ? speechFormatNamed(arguments[2]) : std::nullopt;
+    if (!format) {
         std::fprintf(stderr, "usage: MirvellSpeech <espeak-ng> text|words|sentences <material file> <folder for the sounds>\n");
         return 2;
     }
@@ -78,23 +31,18 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s: %s\n", qPrintable(arguments[3]), qPrintable(material.errorString()));
         return 1;
     }
-    const auto speech = speechOf(arguments[2], material.readAll(), arguments[3]);
+    const auto speech = speechOf(*format, material.readAll(), arguments[3]);
     if (!speech) {
         std::fprintf(stderr, "%s\n", qPrintable(speech.error()));
         return 1;
     }
     const QDir output(arguments[4]);
-    for (const auto &[words, sound, voice] : speech.value()) {
-        if (sound.isEmpty())
+    for (const Utterance &utterance : speech.value()) {
+        if (utterance.sound.isEmpty())
             continue;
-        const QString target = output.filePath(QString(sound).replace(u'\\', u'/'));
-        QDir().mkpath(QFileInfo(target).path());
-        QProcess espeak;
-        espeak.start(speaker, {QStringLiteral("-v"), voice, QStringLiteral("-w"), target, words});
-        if (!espeak.waitForFinished(60000) || espeak.exitStatus() != QProcess::NormalExit || espeak.exitCode() != 0
-            || !QFileInfo(target).isFile()) {
-            std::fprintf(stderr, "%s: could not speak \"%s\" into %s: %s\n", qPrintable(arguments[3]),
-                         qPrintable(words), qPrintable(target), espeak.readAllStandardError().constData());
+        const auto spoken = speakInto(speaker, {}, utterance, output.filePath(QString(utterance.sound).replace(u'\\', u'/')));
+        if (!spoken) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(arguments[3]), qPrintable(spoken.error()));
             return 1;
         }
     }

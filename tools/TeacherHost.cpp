@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "MessageCaptions.h"
 #include "ModuleFunctions.h"
+#include "ProgramInformation.h"
 #include "U_Teacher.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -58,10 +60,21 @@ void reportWhatTheViewerShows()
         viewer->close();
 }
 
+constexpr std::string_view Usage =
+    "Использование: TeacherHost [--help | --version]\n"
+    "Просмотр результатов учеников для учителя. Программа работает в папке курса (текущей\n"
+    "папке): открывает там InitDB.inr и UserList.dat и показывает успехи каждого ученика.\n"
+    "Обычно её запускает mirvell-teacher, который выбирает папку курса.\n"
+    "\n"
+    "  --help     эта справка\n"
+    "  --version  версия программы\n";
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (const auto answered = answerHelpOrVersion(argc, argv, Usage))
+        return *answered;
     QApplication application(argc, argv);
     // The name is the windows' class for the task bar; a display name would be appended
     // to every window's caption.

@@ -1,0 +1,86 @@
+#include "AuthoredCourse.h"
+
+#include "CourseDisks.h"
+#include "CourseFile.h"
+#include "ExerciseKinds.h"
+#include "ShortStringText.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <map>
+
+namespace {
+
+QString text(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
+QString exercisePlace(const AuthoredExercise &exercise)
+{
+    return QStringLiteral("Файл «%1»: раздел %2, упражнение %3")
+        .arg(text(CourseFileName))
+        .arg(exercise.section)
+        .arg(exercise.number);
+}
+
+AuthoredCourse readAuthoredCourse()
+{
+    AuthoredCourse result;
+    QFile courseFile(text(CourseFileName));
+    if (!courseFile.open(QIODevice::ReadOnly)) {
+        result.faults.push_back({text(CourseFileName), 0,
+                                 QStringLiteral("Это не папка курса: нет файла курса «%1» (или он не читается).")
+                                     .arg(text(CourseFileName))});
+        return result;
+    }
+    result.isCourse = true;
+    const auto course = readCourseFile(courseFile.readAll(), text(CourseFileName));
+    if (!course) {
+        result.faults.push_back(faultFromMessage(text(CourseFileName), course.error()));
+        return result;
+    }
+
+    QFile descriptionFile(text(DiskDescriptionName));
+    const bool described = descriptionFile.open(QIODevice::ReadOnly);
+    if (!described)
+        result.faults.push_back({text(DiskDescriptionName), 0,
+                                 QStringLiteral("Нет описания дисков курса: файл «%1» не найден или не читается.")
+                                     .arg(text(DiskDescriptionName))});
+    const CourseDisks disks(described ? descriptionFile.readAll() : QByteArray(), text(DiskDescriptionName));
+    std::map<int, common::Expected<QString>> roots; // each disk looked for, and told about, once
+
+    result.sections = static_cast<int>(course.value().sections.size());
+    int sectionNumber = 0;
+    for (const CourseSection &section : course.value().sections) {
+        ++sectionNumber;
+        int exerciseNumber = 0;
+        for (const TRecNode &node : section.exercises) {
+            AuthoredExercise exercise;
+            exercise.section = sectionNumber;
+            exercise.number = ++exerciseNumber;
+            exercise.kind = node.KindExec;
+            exercise.reference = node.RefExec;
+            auto root = roots.find(node.NumDisk);
+            if (root == roots.end()) {
+                root = roots.emplace(node.NumDisk, disks.root(node.NumDisk)).first;
+                if (described && !root->second)
+                    result.faults.push_back({text(DiskDescriptionName), 0, root->second.error()});
+            }
+            exercise.diskFound = root->second.ok();
+            const QString folder = (exercise.diskFound ? root->second.value() : QString()) + common::textOf(node.PathExec);
+            const ExerciseKind plan = *exerciseKind(node.KindExec);
+            for (const ShortString *field : {&node.FileName1, &node.FileName2, &node.FileName3, &node.FileName4,
+                                             &node.FileName5, &node.FileName6}) {
+                const QString name = common::textOf(*field);
+                const bool joined = plan.joinedFiles[static_cast<std::size_t>(exercise.files.size())];
+                exercise.files << (joined && !name.isEmpty() ? folder + u'\\' + name : name);
+            }
+            result.exercises.push_back(std::move(exercise));
+        }
+    }
+    return result;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CourseFault.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// A course folder as its author's tool reads it: the course file's exercises, each with its
+// material files found on its disk. Read in the current folder, as the course's programs run.
+inline constexpr char CourseFileName[] = "InitDB.inr";
+inline constexpr char UserListName[] = "UserList.dat";
+inline constexpr char DiskDescriptionName[] = "inidisk.ind";
+inline constexpr char ScreenSettingsName[] = "ScreenSetings.inr";
+
+struct AuthoredExercise {
+    int section = 0;  // from 1
+    int number = 0;   // within its section, from 1
+    std::uint8_t kind = 0;
+    std::int32_t reference = 0;
+    bool diskFound = false;
+    QStringList files; // FileName1 to FileName6 as course paths, joined with the folder as the shell joins them
+};
+
+struct AuthoredCourse {
+    bool isCourse = false; // the folder has a course file
+    int sections = 0;
+    std::vector<AuthoredExercise> exercises;
+    std::vector<CourseFault> faults;
+};
+
+// Reads the course file and the disk description of the current folder.
+AuthoredCourse readAuthoredCourse();
+
+// The place of an exercise in the course file, in the course's words.
+QString exercisePlace(const AuthoredExercise &exercise);

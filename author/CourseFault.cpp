@@ -1,0 +1,15 @@
+#include "CourseFault.h"
+
+#include <QRegularExpression>
+
+CourseFault faultFromMessage(const QString &file, const QString &message)
+{
+    // The readers name the line as «строка N» (material), «в строке N» (JSON) or "line N"
+    // (the pupils' list).
+    static const QRegularExpression line(QStringLiteral("(?:строк[аеи]|line) (\\d+)"));
+    // The file a material reader speaks of is the first one its message names.
+    static const QRegularExpression named(QStringLiteral("^(?:Файл|В файле|В тексте) «([^»]+)»"));
+    const QRegularExpressionMatch match = line.match(message);
+    const QRegularExpressionMatch name = named.match(message);
+    return {name.hasMatch() ? name.captured(1) : file, match.hasMatch() ? match.captured(1).toInt() : 0, message};
+}

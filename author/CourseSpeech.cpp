@@ -1,0 +1,54 @@
+#include "CourseSpeech.h"
+
+#include "AuthoredCourse.h"
+#include "CoursePath.h"
+#include "ExerciseMaterial.h"
+#include "MaterialFile.h"
+
+#include <QFileInfo>
+
+#include <set>
+
+CourseSpeech speakCourse(const QString &speaker, const SpeechVoices &voices,
+                         const std::function<void(const QString &)> &progress)
+{
+    AuthoredCourse course = readAuthoredCourse();
+    CourseSpeech speech;
+    speech.faults = std::move(course.faults);
+    std::set<QString> spokenFiles;
+    std::set<QString> sounds;
+    for (const AuthoredExercise &exercise : course.exercises) {
+        for (const SpokenFile &spoken : spokenFilesOf(exercise.kind)) {
+            const QString file = exercise.files.value(spoken.field);
+            if (file.isEmpty() || !exercise.diskFound || !spokenFiles.insert(platform::hostPath(file)).second)
+                continue;
+            const auto bytes = readMaterialFile(file);
+            const auto utterances = bytes ? speechOf(spoken.format, bytes.value(), file)
+                                          : common::Expected<std::vector<Utterance>>::failure(bytes.error());
+            if (!utterances) {
+                speech.faults.push_back(faultFromMessage(file, utterances.error()));
+                continue;
+            }
+            for (const Utterance &utterance : utterances.value()) {
+                if (utterance.sound.isEmpty())
+                    continue;
+                const QString sound = materialSibling(file, utterance.sound);
+                const QString target = platform::hostPath(sound);
+                if (!sounds.insert(target).second)
+                    continue;
+                if (QFileInfo::exists(target)) {
+                    ++speech.kept;
+                    continue;
+                }
+                const auto spokenInto = speakInto(speaker, voices, utterance, target);
+                if (!spokenInto) {
+                    speech.faults.push_back({file, utterance.line, spokenInto.error()});
+                    continue;
+                }
+                ++speech.made;
+                progress(sound);
+            }
+        }
+    }
+    return speech;
+}

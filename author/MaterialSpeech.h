@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Expected.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+#include <vector>
+
+// The speech of a material file: each English phrase, word or sentence, and each Russian
+// translation, with the sound the file names for it. The file is read as the exercise
+// modules read it, so a file that they would refuse fails with the same message.
+enum class SpeechFormat {
+    Text,      // phrase by phrase: the English into its sound, the translation into its own
+    Words,     // a vocabulary: the word into its sound
+    Sentences, // sentences assembled from their words: the sentence into its sound
+};
+
+struct Utterance {
+    int line = 0;
+    QString words;
+    QString sound; // as the file names it; empty when there is none to make
+    bool russian = false;
+};
+
+// "text", "words" or "sentences".
+std::optional<SpeechFormat> speechFormatNamed(const QString &name);
+
+common::Expected<std::vector<Utterance>> speechOf(SpeechFormat format, QByteArrayView bytes, const QString &shownName);
+
+// The espeak-ng voices: the English one may be chosen, the Russian is fixed.
+struct SpeechVoices {
+    QString english = QStringLiteral("en-gb");
+    QString russian = QStringLiteral("ru");
+};
+
+// Whether espeak-ng (`speaker`) has the voice `voice`, by its language, name or file as
+// `espeak-ng --voices` lists them: for an unknown voice it would speak in its default one.
+bool speakerHasVoice(const QString &speaker, const QString &voice);
+
+// Speaks `utterance` with the program `speaker` (espeak-ng) into the WAV file `target`,
+// making its folder; fails, saying what could not be spoken where, when the program fails
+// or leaves no file.
+common::Outcome speakInto(const QString &speaker, const SpeechVoices &voices, const Utterance &utterance,
+                          const QString &target);
