@@ -2,6 +2,7 @@
 // mirvell-teacher the teacher's viewer, in the course folder (see CourseFolder.h), with
 // the windows scaled to fill the screen (see ScreenScale.h). A desktop entry starts it.
 //   mirvell-english [--course FOLDER | FOLDER] [--scale auto|off|FACTOR]
+//   mirvell-teacher [the same] [--export FILE.csv | --overview FILE.pdf]
 
 #include "CourseFolder.h"
 #include "LaunchOptions.h"
@@ -87,6 +88,8 @@ int main(int argc, char **argv)
     if (!options)
         return fail(options.error());
     LaunchOptions launch = std::move(options).value();
+    if (!launch.programArguments.isEmpty() && QLatin1String(Program) != QLatin1String("TeacherHost"))
+        return fail(QStringLiteral("Таблицу (--export) и обзор класса (--overview) делает mirvell-teacher."));
 
     const QSettings classroom(classroomSettingsFile(), QSettings::IniFormat);
     if (!launch.scaleChosen && classroom.contains(QStringLiteral("course/scale"))) {
@@ -123,7 +126,7 @@ int main(int argc, char **argv)
         errors = (errors + chunk).right(4096);
     });
     QObject::connect(&program, &QProcess::finished, application.get(), &QCoreApplication::quit);
-    program.start(QDir(programFolder()).filePath(QString::fromLatin1(Program)), {});
+    program.start(QDir(programFolder()).filePath(QString::fromLatin1(Program)), launch.programArguments);
     if (!program.waitForStarted())
         return fail(QStringLiteral("Не удалось запустить «%1»: %2").arg(program.program(), program.errorString()));
     QCoreApplication::exec();

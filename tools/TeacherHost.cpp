@@ -1,6 +1,8 @@
 // The teacher's program: started in the course folder, it opens the course database and
-// the user list, shows the results viewer and closes both again.
+// the user list, shows the results viewer and closes both again. With --export or
+// --overview it writes that report instead (ClassReportCommand.h).
 
+#include "ClassReportCommand.h"
 #include "MessageBox.h"
 #include "MessageCaptions.h"
 #include "ModuleFunctions.h"
@@ -62,6 +64,8 @@ void reportWhatTheViewerShows()
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> reported = runClassReportIfAsked(argc, argv))
+        return *reported;
     QApplication application(argc, argv);
     // The name is the windows' class for the task bar; a display name would be appended
     // to every window's caption.
