@@ -5,6 +5,9 @@
 #include "WholeFile.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QLineF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -83,38 +86,71 @@ void paintPage(QPainter &painter, const OverviewLayout &layout, const ClassResul
         painter.restore();
     }
 
-    const QFont cellFont = fontOfHeight(std::min(layout.rowHeight * 0.5, layout.columnWidth * 0.4));
+    // Some 750 cells a page: their fills first, then the grid in one go, then the texts at
+    // their places, each text measured once; a rectangle and an aligned text per cell would
+    // cost several times more.
     const std::size_t end = std::min(results.pupils.size(), firstPupil + OverviewPupilsPerPage);
-    for (std::size_t p = firstPupil; p < end; ++p) {
-        const PupilResults &pupil = results.pupils[p];
-        const int row = static_cast<int>(p - firstPupil);
-        const QRectF nameCell = layout.cell(row, -1);
-        painter.setPen(gridPen);
-        painter.drawRect(nameCell);
-        painter.setPen(Qt::black);
-        painter.setFont(fontOfHeight(layout.rowHeight * 0.5));
-        const QRectF nameText = nameCell.adjusted(layout.rowHeight / 4, 0, -layout.rowHeight / 4, 0);
-        painter.drawText(nameText, Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(pupil.key, Qt::ElideRight, static_cast<int>(nameText.width())));
+    const int rows = static_cast<int>(end - firstPupil);
+    const int columns = static_cast<int>(results.sections.size());
+    std::vector<std::vector<OverviewCell>> cells(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        const PupilResults &pupil = results.pupils[firstPupil + static_cast<std::size_t>(row)];
         if (!pupil.readable()) {
-            const QRectF rest(layout.cell(row, 0).topLeft(),
-                              layout.cell(row, static_cast<int>(results.sections.size()) - 1).bottomRight());
+            const QRectF rest(layout.cell(row, 0).topLeft(), layout.cell(row, columns - 1).bottomRight());
             painter.fillRect(rest, palette::grey);
-            painter.setPen(gridPen);
-            painter.drawRect(rest);
-            painter.setPen(Qt::black);
-            painter.drawText(rest, Qt::AlignCenter, pupil.problem);
             continue;
         }
-        painter.setFont(cellFont);
-        for (std::size_t s = 0; s < results.sections.size(); ++s) {
-            const QRectF cell = layout.cell(row, static_cast<int>(s));
-            const OverviewCell state = overviewCellOf(pupil, results.sections[s]);
-            painter.fillRect(cell, state.fill);
-            painter.setPen(gridPen);
-            painter.drawRect(cell);
-            painter.setPen(Qt::black);
-            painter.drawText(cell, Qt::AlignCenter, state.text);
+        for (int column = 0; column < columns; ++column) {
+            OverviewCell cell = overviewCellOf(pupil, results.sections[static_cast<std::size_t>(column)]);
+            if (cell.fill != palette::white)
+                painter.fillRect(layout.cell(row, column), cell.fill);
+            cells[static_cast<std::size_t>(row)].push_back(std::move(cell));
+        }
+    }
+
+    QList<QLineF> grid;
+    const QRectF body(layout.cell(0, -1).topLeft(), layout.cell(std::max(rows, 1) - 1, columns - 1).bottomRight());
+    for (int row = 0; row <= rows; ++row)
+        grid.append(QLineF(body.left(), body.top() + row * layout.rowHeight, body.right(), body.top() + row * layout.rowHeight));
+    grid.append(QLineF(body.left(), body.top(), body.left(), body.bottom()));
+    for (int column = 0; column < columns; ++column) {
+        const double x = layout.cell(0, column).left();
+        const double rowTop = body.top();
+        grid.append(QLineF(x, rowTop, x, body.bottom()));
+    }
+    grid.append(QLineF(body.right(), body.top(), body.right(), body.bottom()));
+    if (rows > 0) {
+        painter.setPen(gridPen);
+        painter.drawLines(grid);
+    }
+
+    painter.setPen(Qt::black);
+    painter.setFont(fontOfHeight(layout.rowHeight * 0.5));
+    QFontMetricsF nameMetrics(painter.font());
+    for (int row = 0; row < rows; ++row) {
+        const PupilResults &pupil = results.pupils[firstPupil + static_cast<std::size_t>(row)];
+        const QRectF nameCell = layout.cell(row, -1);
+        const double nameWidth = nameCell.width() - layout.rowHeight / 2;
+        const double baseline = nameCell.center().y() + (nameMetrics.ascent() - nameMetrics.descent()) / 2;
+        painter.drawText(QPointF(nameCell.left() + layout.rowHeight / 4, baseline),
+                         nameMetrics.elidedText(pupil.key, Qt::ElideRight, nameWidth));
+        if (!pupil.readable()) {
+            const QRectF rest(layout.cell(row, 0).topLeft(), layout.cell(row, columns - 1).bottomRight());
+            painter.drawText(rest, Qt::AlignCenter, pupil.problem);
+        }
+    }
+    painter.setFont(fontOfHeight(std::min(layout.rowHeight * 0.5, layout.columnWidth * 0.4)));
+    const QFontMetricsF cellMetrics(painter.font());
+    const double baselineShift = (cellMetrics.ascent() - cellMetrics.descent()) / 2;
+    QHash<QString, double> widths;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < static_cast<int>(cells[static_cast<std::size_t>(row)].size()); ++column) {
+            const QString &text = cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].text;
+            auto width = widths.constFind(text);
+            if (width == widths.constEnd())
+                width = widths.insert(text, cellMetrics.horizontalAdvance(text));
+            const QRectF cell = layout.cell(row, column);
+            painter.drawText(QPointF(cell.center().x() - *width / 2, cell.center().y() + baselineShift), text);
         }
     }
 }
