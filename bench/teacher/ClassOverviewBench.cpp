@@ -1,6 +1,7 @@
 // The class overview of 1,000 pupils in a course of 30 sections (read through the course
 // database, the user list and the progress service, then drawn as a PDF of 40 pages),
-// against its floor: reading the same pupils' progress files raw.
+// against its floor: reading the same pupils' progress files raw. The reading through the
+// progress service alone is shown beside them, to tell how the overview's time divides.
 
 #include "ClassOverview.h"
 #include "ModuleFunctions.h"
@@ -81,7 +82,7 @@ void BM_ClassOverviewAgainstReadingTheProgressFiles(benchmark::State &state)
         return;
     }
     const QString pdf = course.filePath(QStringLiteral("overview.pdf"));
-    Clock::duration overview{}, floor{};
+    Clock::duration overview{}, floor{}, throughService{};
     qint64 bytesRead = 0;
     for (auto _ : state) {
         auto start = Clock::now();
@@ -91,6 +92,11 @@ void BM_ClassOverviewAgainstReadingTheProgressFiles(benchmark::State &state)
                 bytesRead += progress.readAll().size();
         }
         floor += Clock::now() - start;
+
+        // The part of the overview that reads, apart, to tell reading from drawing.
+        start = Clock::now();
+        benchmark::DoNotOptimize(readClassResults().pupils.size());
+        throughService += Clock::now() - start;
 
         start = Clock::now();
         const auto written = exportClassOverview(pdf);
@@ -107,6 +113,7 @@ void BM_ClassOverviewAgainstReadingTheProgressFiles(benchmark::State &state)
     };
     state.counters["overview_ms"] = perRound(overview);
     state.counters["reading_files_ms"] = perRound(floor);
+    state.counters["reading_through_service_ms"] = perRound(throughService);
     state.counters["ratio"] = perRound(overview) / perRound(floor);
 }
 BENCHMARK(BM_ClassOverviewAgainstReadingTheProgressFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
