@@ -1,5 +1,9 @@
 #include "LaunchOptions.h"
 
+#include <QFileInfo>
+
+#include <utility>
+
 namespace {
 
 using common::Expected;
@@ -10,6 +14,17 @@ Expected<LaunchOptions> badScale(const QString &scale)
 {
     return Expected<LaunchOptions>::failure(
         QStringLiteral("Масштаб «%1» не подходит: нужно auto, off или число от 1 до 8.").arg(scale));
+}
+
+// The teacher's reports: the option and its file (empty when it was left out).
+template <typename ValueOf>
+std::optional<std::pair<QString, QString>> reportOption(const QString &argument, const ValueOf &valueOf)
+{
+    for (const QString &option : {QStringLiteral("--export"), QStringLiteral("--overview")}) {
+        if (argument == option || argument.startsWith(option + u'='))
+            return std::pair{option, valueOf(option).value_or(QString())};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -63,6 +78,10 @@ Expected<LaunchOptions> readLaunchOptions(const QStringList &arguments, const QP
             if (!scaled)
                 return badScale(*scale);
             options = *scaled;
+        } else if (const auto report = reportOption(argument, valueOf)) {
+            if (report->second.isEmpty())
+                return Expected<LaunchOptions>::failure(QStringLiteral("После %1 нужно имя файла.").arg(report->first));
+            options.programArguments << report->first << QFileInfo(report->second).absoluteFilePath();
         } else if (argument.startsWith(u'-')) {
             return Expected<LaunchOptions>::failure(
                 QStringLiteral("Неизвестный параметр «%1». Можно указать папку курса (--course ПАПКА) "

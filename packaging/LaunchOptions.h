@@ -19,6 +19,10 @@ struct LaunchOptions {
     Scale scale = Scale::Auto;
     double fixedScale = 1.0;
     bool scaleChosen = false; // else the classroom's setting, if any, applies
+
+    // Handed on to the program: the teacher's reports, `--export FILE` and `--overview
+    // FILE`, each file made absolute here, since the program runs in the course folder.
+    QStringList programArguments;
 };
 
 // Fails, saying why in Russian, for an option it does not know or a scale that is no

@@ -2,6 +2,7 @@
 // mirvell-teacher the teacher's viewer, in the course folder (see CourseFolder.h), with
 // the windows scaled to fill the screen (see ScreenScale.h). A desktop entry starts it.
 //   mirvell-english [--course FOLDER | FOLDER] [--scale auto|off|FACTOR]
+//   mirvell-teacher [the same] [--export FILE.csv | --overview FILE.pdf]
 
 #include "CourseFolder.h"
 #include "LaunchOptions.h"
@@ -88,7 +89,12 @@ std::string usage(std::string_view path)
           "  --course ПАПКА  папка курса\n"
           "  --scale auto|off|ЧИСЛО\n"
           "                  увеличение окон: по размеру экрана, без увеличения или число от 1 до 8\n"
-          "  --help          эта справка\n"
+        + (teacher ? "  --export ФАЙЛ.csv\n"
+                     "                  записать таблицу результатов класса для электронной таблицы\n"
+                     "  --overview ФАЙЛ.pdf\n"
+                     "                  записать обзор класса для печати\n"
+                   : "")
+        + "  --help          эта справка\n"
           "  --version       версия программы\n";
 }
 
@@ -109,6 +115,8 @@ int main(int argc, char **argv)
     if (!options)
         return fail(options.error());
     LaunchOptions launch = std::move(options).value();
+    if (!launch.programArguments.isEmpty() && QLatin1String(Program) != QLatin1String("TeacherHost"))
+        return fail(QStringLiteral("Таблицу (--export) и обзор класса (--overview) делает mirvell-teacher."));
 
     const QSettings classroom(classroomSettingsFile(), QSettings::IniFormat);
     if (!launch.scaleChosen && classroom.contains(QStringLiteral("course/scale"))) {
@@ -145,7 +153,7 @@ int main(int argc, char **argv)
         errors = (errors + chunk).right(4096);
     });
     QObject::connect(&program, &QProcess::finished, application.get(), &QCoreApplication::quit);
-    program.start(QDir(programFolder()).filePath(QString::fromLatin1(Program)), {});
+    program.start(QDir(programFolder()).filePath(QString::fromLatin1(Program)), launch.programArguments);
     if (!program.waitForStarted())
         return fail(QStringLiteral("Не удалось запустить «%1»: %2").arg(program.program(), program.errorString()));
     QCoreApplication::exec();

@@ -15,6 +15,7 @@ MIRVELL_PACKAGES=(
     pulseaudio  # the private sound server that the tests of sound start
     pulseaudio-utils  # pactl: the tests of recording unplug the private server's device
     util-linux  # setpriv: the end-to-end tests run the installed course as an ordinary user
+    poppler-utils  # pdfinfo, pdftoppm: the tests of the class overview read the PDF back
 )
 
 # Installs what is missing (as root), or prints the command and fails.

@@ -1,6 +1,8 @@
 // The teacher's program: started in the course folder, it opens the course database and
-// the user list, shows the results viewer and closes both again.
+// the user list, shows the results viewer and closes both again. With --export or
+// --overview it writes that report instead (ClassReportCommand.h).
 
+#include "ClassReportCommand.h"
 #include "MessageBox.h"
 #include "MessageCaptions.h"
 #include "ModuleFunctions.h"
@@ -61,11 +63,13 @@ void reportWhatTheViewerShows()
 }
 
 constexpr std::string_view Usage =
-    "Использование: TeacherHost [--help | --version]\n"
+    "Использование: TeacherHost [--export ФАЙЛ.csv | --overview ФАЙЛ.pdf | --help | --version]\n"
     "Просмотр результатов учеников для учителя. Программа работает в папке курса (текущей\n"
     "папке): открывает там InitDB.inr и UserList.dat и показывает успехи каждого ученика.\n"
     "Обычно её запускает mirvell-teacher, который выбирает папку курса.\n"
     "\n"
+    "  --export ФАЙЛ.csv    записать таблицу результатов класса\n"
+    "  --overview ФАЙЛ.pdf  записать обзор класса для печати\n"
     "  --help     эта справка\n"
     "  --version  версия программы\n";
 
@@ -75,6 +79,8 @@ int main(int argc, char **argv)
 {
     if (const auto answered = answerHelpOrVersion(argc, argv, Usage))
         return *answered;
+    if (const std::optional<int> reported = runClassReportIfAsked(argc, argv))
+        return *reported;
     QApplication application(argc, argv);
     // The name is the windows' class for the task bar; a display name would be appended
     // to every window's caption.

@@ -6,20 +6,56 @@
 #include "UserList.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <optional>
+#include <utility>
 
 namespace {
 
 enum PupilbaseResult : std::int32_t { Opened = 0, CannotRead = 1, Malformed = 2 };
 
 struct OpenUserList {
+    QString hostPath;
+    QString displayName;
+    QByteArray fileBytes; // as last read, to tell a change
     UserList list;
     QByteArray listText;
+    // Texts handed out before the list changed: a caller may still be walking one.
+    std::deque<QByteArray> earlierTexts;
 };
 std::optional<OpenUserList> openList;
+
+std::optional<QByteArray> readFile(const QString &hostPath, const QString &displayName)
+{
+    QFile file(hostPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s: cannot read the user list: %s\n", qPrintable(displayName), qPrintable(file.errorString()));
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// The teacher may change the list while the course runs (another workstation, too): it is
+// read again when it is asked for, so that the next choice of pupil sees the change. A list
+// that cannot be read or is malformed now leaves the one read before.
+void takeChangedList()
+{
+    const auto bytes = readFile(openList->hostPath, openList->displayName);
+    if (!bytes || *bytes == openList->fileBytes)
+        return;
+    auto list = readUserList(*bytes, openList->displayName);
+    if (!list) {
+        std::fprintf(stderr, "%s; the list read before stays in use\n", qPrintable(list.error()));
+        return;
+    }
+    openList->fileBytes = *bytes;
+    openList->list = std::move(list).value();
+    openList->earlierTexts.push_back(std::exchange(openList->listText, openList->list.listText()));
+}
 
 } // namespace
 
@@ -28,18 +64,16 @@ extern "C" std::int32_t PupilbaseInit(const char *fileName, bool /*flag*/)
 {
     openList.reset();
     const QString displayName = common::fromCp1251(fileName ? fileName : "");
-    QFile file(platform::hostPathFromCp1251(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: cannot read the user list: %s\n", qPrintable(displayName),
-                     qPrintable(file.errorString()));
+    const QString hostPath = QFileInfo(platform::hostPathFromCp1251(fileName)).absoluteFilePath();
+    const auto bytes = readFile(hostPath, displayName);
+    if (!bytes)
         return CannotRead;
-    }
-    auto list = readUserList(file.readAll(), displayName);
+    auto list = readUserList(*bytes, displayName);
     if (!list) {
         std::fprintf(stderr, "%s\n", qPrintable(list.error()));
         return Malformed;
     }
-    OpenUserList opened{std::move(list).value(), {}};
+    OpenUserList opened{hostPath, displayName, *bytes, std::move(list).value(), {}, {}};
     opened.listText = opened.list.listText();
     openList = std::move(opened);
     return Opened;
@@ -52,7 +86,10 @@ extern "C" void PupilbaseDestroy()
 
 extern "C" const char *PupilbaseGetUserList()
 {
-    return openList ? openList->listText.constData() : "";
+    if (!openList)
+        return "";
+    takeChangedList();
+    return openList->listText.constData();
 }
 
 extern "C" void PupilbaseGetRecord(const char *entry, TRecUser *record)

@@ -23,7 +23,6 @@ struct UserList {
     const Pupil *find(const QByteArray &key) const;
 };
 
-// Reads the user list file: UTF-8, one pupil a line as key, name, folder and order
-// setting separated by tabs; blank lines and lines starting with '#' are skipped.
-// A failure names the file and the line.
+// Reads the user list file (its format: UserListDocument.h). A failure names the file
+// and the line.
 common::Expected<UserList> readUserList(const QByteArray &text, const QString &fileName);

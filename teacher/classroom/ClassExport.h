@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ClassResults.h"
+#include "Expected.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <utility>
+
+// What a pupil's answer log tells of one exercise: how often it was tried, and when last.
+struct AttemptSummary {
+    int attempts = 0;
+    QDateTime last;
+};
+using AttemptSummaries = std::map<std::pair<std::int32_t, std::int32_t>, AttemptSummary>; // (section, exercise)
+
+// Reads the summaries of one pupil's answer log, given the host path of the pupil's folder.
+// Without one (as long as the course keeps no answer log) the export leaves the number of
+// attempts and the date of the last one empty.
+using AttemptLogReader = std::function<AttemptSummaries(const QString &pupilFolder)>;
+
+// The class's results as a table for a spreadsheet: a header row, then one row per pupil
+// and exercise (a pupil whose results cannot be read: one row saying so), with the columns
+// pupil key, shown name, section number and title, exercise number and title, the result
+// text as the viewer shows it, the school mark, the date, the number of attempts and the
+// date of the last attempt. UTF-8 with a byte-order mark, fields separated by ';' and
+// quoted where they hold one, a quote or a line break, rows ended by CR LF: a spreadsheet in
+// a Russian locale opens it as it is.
+QByteArray classResultsCsv(const ClassResults &results, const AttemptLogReader &attempts = {});
+
+// Reads the class's results (see readClassResults) and writes them to `file`, whole or not
+// at all. The failure, in Russian, names the file.
+common::Outcome exportClassResults(const QString &file, const AttemptLogReader &attempts = {});

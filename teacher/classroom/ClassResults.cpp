@@ -1,0 +1,101 @@
+#include "ClassResults.h"
+
+#include "Cp1251.h"
+#include "ModuleFunctions.h"
+#include "PupilList.h"
+#include "ShortStringText.h"
+
+#include <cstring>
+
+namespace {
+
+// Not read by the progress service: "Не возможно чтение отчета." is the viewer's text for it.
+const QString Unreadable = QStringLiteral("Не возможно чтение отчета.");
+
+TRecNode nodeOf(std::int32_t section, std::int32_t item)
+{
+    TRecNode node;
+    std::memset(&node, 0, sizeof node);
+    GetNodeExec(section, item, &node);
+    return node;
+}
+
+std::vector<ClassSection> readOutline()
+{
+    std::vector<ClassSection> sections;
+    const std::int32_t sectionCount = GetCount(1, 0);
+    for (std::int32_t s = 1; s <= sectionCount; ++s) {
+        ClassSection section{s, common::textOf(nodeOf(s, 0).Title), {}};
+        const std::int32_t exerciseCount = GetCount(s, 1);
+        for (std::int32_t e = 1; e <= exerciseCount; ++e)
+            section.exercises.push_back({e, common::textOf(nodeOf(s, e).Title)});
+        sections.push_back(std::move(section));
+    }
+    return sections;
+}
+
+PupilResults readPupil(const QByteArray &entry, const std::vector<ClassSection> &sections)
+{
+    TRecUser user;
+    std::memset(&user, 0, sizeof user);
+    PupilbaseGetRecord(entry.constData(), &user);
+    PupilResults pupil;
+    pupil.key = common::fromCp1251(entry);
+    pupil.name = common::textOf(user.NameUser);
+    pupil.folder = common::textOf(user.PathUser);
+    if (ReadReport(toStdString(user.PathUser).c_str()) != 0) {
+        pupil.problem = Unreadable;
+        return pupil;
+    }
+    pupil.results.reserve(sections.size());
+    for (const ClassSection &section : sections) {
+        std::vector<NodeResult> results;
+        results.reserve(section.exercises.size() + 1);
+        for (std::size_t item = 0; item <= section.exercises.size(); ++item) {
+            TRecReport record;
+            GetRepExec(&record, section.number, static_cast<std::int32_t>(item));
+            results.push_back({record.KindRes, record.MarkRes, record.DateBegin});
+        }
+        pupil.results.push_back(std::move(results));
+    }
+    return pupil;
+}
+
+} // namespace
+
+const NodeResult &PupilResults::result(std::int32_t section, std::int32_t item) const
+{
+    static const NodeResult none;
+    if (section < 1 || static_cast<std::size_t>(section) > results.size())
+        return none;
+    const auto &ofSection = results[static_cast<std::size_t>(section) - 1];
+    return item >= 0 && static_cast<std::size_t>(item) < ofSection.size() ? ofSection[static_cast<std::size_t>(item)] : none;
+}
+
+ClassResults readClassResults()
+{
+    ClassResults results;
+    results.sections = readOutline();
+    std::vector<QByteArray> entries; // copied: the list text may change under a later call
+    for (std::string_view entry : pupilListEntries(PupilbaseGetUserList()))
+        entries.emplace_back(entry.data(), static_cast<qsizetype>(entry.size()));
+    for (const QByteArray &entry : entries)
+        results.pupils.push_back(readPupil(entry, results.sections));
+    return results;
+}
+
+QString schoolMarkText(std::uint8_t kindRes, std::int32_t markRes)
+{
+    // The same steps as the marks of the course menu: 90 % and more is a 5, 80 % a 4, a
+    // passed percentage below that a 3, and a failed one a 2.
+    switch (kindRes) {
+    case KindResPassFail:
+        return markRes == 0 ? QStringLiteral("незачет") : QStringLiteral("зачет");
+    case KindResPercentPassed:
+        return markRes >= 90 ? QStringLiteral("5") : markRes >= 80 ? QStringLiteral("4") : QStringLiteral("3");
+    case KindResPercentFailed:
+        return QStringLiteral("2");
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,223 @@
+#include "PupilRoster.h"
+
+#include "Cp1251.h"
+#include "FolderSync.h"
+#include "PupilFolderName.h"
+#include "U_UserDataType.h"
+#include "WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+using common::Expected;
+using common::Outcome;
+
+namespace {
+
+const QString KeyField = QStringLiteral("Имя в журнале");
+const QString NameField = QStringLiteral("Имя для ученика");
+const QString PupilsFolder = QStringLiteral("Pupils");
+
+Outcome done()
+{
+    return Outcome(std::monostate{});
+}
+
+QString notInList(const QString &key)
+{
+    return QStringLiteral("Ученика «%1» нет в списке: его могли изменить на другом компьютере. Откройте список заново.").arg(key);
+}
+
+} // namespace
+
+// A change takes a moment; a lock older than a minute was left by a workstation that died.
+const FileLock::Timing PupilRoster::DefaultLockTiming{std::chrono::minutes(1), std::chrono::seconds(5), std::chrono::seconds(5)};
+
+QString problemOfPupilName(const QString &field, const QString &text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("%1 не заполнено.").arg(field);
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return QStringLiteral("%1 не может содержать табуляцию или перевод строки.").arg(field);
+    if (text.contains(u'/') || text.contains(u'\\'))
+        return QStringLiteral("%1 не может содержать знаки «/» и «\\»: «%2».").arg(field, text);
+    const auto bytes = common::toCp1251(text);
+    if (!bytes)
+        return QStringLiteral("%1 «%2» содержит знаки, которых нет в русской кодировке курса (Windows-1251): "
+                              "пишите русскими или латинскими буквами.")
+            .arg(field, text);
+    if (static_cast<std::size_t>(bytes->size()) > ShortStringCapacity)
+        return QStringLiteral("%1 слишком длинное: не более %2 знаков.").arg(field).arg(ShortStringCapacity);
+    return {};
+}
+
+PupilRoster::PupilRoster(QString courseFolder, FileLock::Timing lockTiming)
+    : m_courseFolder(std::move(courseFolder)), m_lockTiming(lockTiming)
+{
+}
+
+QString PupilRoster::userListFile() const
+{
+    return QDir(m_courseFolder).filePath(QStringLiteral("UserList.dat"));
+}
+
+QString PupilRoster::lockFile() const
+{
+    return QDir(m_courseFolder).filePath(QStringLiteral("UserList.lock"));
+}
+
+QString PupilRoster::hostFolder(const QString &coursePath) const
+{
+    QString relative = coursePath;
+    relative.replace(u'\\', u'/');
+    return QDir::cleanPath(QDir(m_courseFolder).filePath(relative));
+}
+
+Expected<UserListDocument> PupilRoster::readDocument() const
+{
+    QFile file(userListFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return Expected<UserListDocument>::failure(
+            QStringLiteral("Не удалось прочитать список учеников «%1»: %2").arg(userListFile(), file.errorString()));
+    auto document = UserListDocument::read(file.readAll(), userListFile());
+    if (!document)
+        return Expected<UserListDocument>::failure(
+            QStringLiteral("Список учеников испорчен, его нужно исправить в текстовом редакторе (%1).").arg(document.error()));
+    return document;
+}
+
+Expected<std::vector<UserListEntry>> PupilRoster::pupils() const
+{
+    auto document = readDocument();
+    if (!document)
+        return Expected<std::vector<UserListEntry>>::failure(document.error());
+    return document.value().pupils();
+}
+
+Outcome PupilRoster::edit(const std::function<Outcome(UserListDocument &)> &change)
+{
+    FileLock lock(lockFile(), m_lockTiming);
+    if (!lock.lock())
+        return Outcome::failure(QStringLiteral("Список учеников сейчас изменяют на другом компьютере; попробуйте ещё раз "
+                                               "через минуту. (%1)")
+                                    .arg(lock.error()));
+    auto document = readDocument();
+    if (!document)
+        return Outcome::failure(document.error());
+    UserListDocument changed = std::move(document).value();
+    if (auto outcome = change(changed); !outcome)
+        return outcome;
+    if (auto written = writeWholeFile(userListFile(), changed.bytes()); !written)
+        return Outcome::failure(QStringLiteral("Не удалось записать список учеников, он остался прежним: %1").arg(written.error()));
+    return done();
+}
+
+Expected<QString> PupilRoster::makePupilFolder(const QString &key, const UserListDocument &document) const
+{
+    const QDir course(m_courseFolder);
+    if (!course.mkpath(PupilsFolder))
+        return Expected<QString>::failure(
+            QStringLiteral("Не удалось создать папку «%1»: нет прав на запись в папку курса.").arg(course.filePath(PupilsFolder)));
+    const QDir pupils(course.filePath(PupilsFolder));
+    // A folder of its own: never one that a pupil of the list (or one taken off it) uses.
+    const auto taken = [&](const QString &name) {
+        const QString coursePath = PupilsFolder + u'\\' + name;
+        for (const UserListEntry &entry : document.pupils()) {
+            if (entry.folder.compare(coursePath, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        const QStringList present = pupils.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return present.contains(name, Qt::CaseInsensitive);
+    };
+    const QString base = pupilFolderName(key);
+    for (int number = 1; number < 1000; ++number) {
+        const QString name = number == 1 ? base : QStringLiteral("%1_%2").arg(base).arg(number);
+        if (taken(name))
+            continue;
+        if (!pupils.mkdir(name))
+            return Expected<QString>::failure(
+                QStringLiteral("Не удалось создать папку ученика «%1»: нет прав на запись или диск полон.").arg(pupils.filePath(name)));
+        platform::syncFolder(pupils.path());
+        return PupilsFolder + u'\\' + name;
+    }
+    return Expected<QString>::failure(QStringLiteral("В папке «%1» нет свободного имени для папки ученика.").arg(pupils.path()));
+}
+
+Expected<UserListEntry> PupilRoster::add(const NewPupil &pupil)
+{
+    UserListEntry entry;
+    entry.key = pupil.key.trimmed();
+    entry.name = pupil.name.trimmed().isEmpty() ? entry.key : pupil.name.trimmed();
+    entry.order = pupil.strictOrder ? 1 : 0;
+    for (const auto &[field, text] : {std::pair{KeyField, entry.key}, {NameField, entry.name}}) {
+        if (const QString problem = problemOfPupilName(field, text); !problem.isEmpty())
+            return Expected<UserListEntry>::failure(problem);
+    }
+    QString madeFolder;
+    const Outcome outcome = edit([&](UserListDocument &document) {
+        if (document.find(entry.key))
+            return Outcome::failure(QStringLiteral("Ученик «%1» уже есть в списке: выберите другое имя в журнале.").arg(entry.key));
+        auto folder = makePupilFolder(entry.key, document);
+        if (!folder)
+            return Outcome::failure(folder.error());
+        entry.folder = folder.value();
+        madeFolder = hostFolder(entry.folder);
+        if (!readUserListLine(userListLine(entry)) || !document.add(entry))
+            return Outcome::failure(QStringLiteral("Ученика «%1» нельзя записать в список.").arg(entry.key));
+        return done();
+    });
+    if (!outcome) {
+        if (!madeFolder.isEmpty())
+            QDir().rmdir(madeFolder); // made empty just now, for a pupil who is not in the list
+        return Expected<UserListEntry>::failure(outcome.error());
+    }
+    return entry;
+}
+
+Outcome PupilRoster::rename(const QString &key, const QString &name)
+{
+    const QString shown = name.trimmed();
+    if (const QString problem = problemOfPupilName(NameField, shown); !problem.isEmpty())
+        return Outcome::failure(problem);
+    return edit([&](UserListDocument &document) {
+        const UserListEntry *current = document.find(key);
+        if (!current)
+            return Outcome::failure(notInList(key));
+        UserListEntry changed = *current;
+        changed.name = shown;
+        document.replace(key, changed);
+        return done();
+    });
+}
+
+Outcome PupilRoster::setStrictOrder(const QString &key, bool strictOrder)
+{
+    return edit([&](UserListDocument &document) {
+        const UserListEntry *current = document.find(key);
+        if (!current)
+            return Outcome::failure(notInList(key));
+        UserListEntry changed = *current;
+        changed.order = strictOrder ? 1 : 0;
+        document.replace(key, changed);
+        return done();
+    });
+}
+
+Expected<QString> PupilRoster::remove(const QString &key)
+{
+    QString folder;
+    const Outcome outcome = edit([&](UserListDocument &document) {
+        const UserListEntry *current = document.find(key);
+        if (!current)
+            return Outcome::failure(notInList(key));
+        folder = hostFolder(current->folder);
+        document.remove(key);
+        return done();
+    });
+    if (!outcome)
+        return Expected<QString>::failure(outcome.error());
+    return folder;
+}

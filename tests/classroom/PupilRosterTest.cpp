@@ -1,0 +1,194 @@
+#include "PupilRoster.h"
+#include "TemporaryCourse.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QByteArray StartingList = "# Ученики: ключ, имя, папка, порядок\n"
+                                "Иванов Петя\tПетя Иванов\tPupils\\Ivanov\t0\n"
+                                "\n"
+                                "  # Смирнова пришла во второй четверти\n"
+                                "Смирнова Аня\tАня Смирнова\tPupils\\Smirnova\t1\n";
+
+class PupilRosterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        course.writeFile(QStringLiteral("UserList.dat"), StartingList);
+        course.makeFolder(QStringLiteral("Pupils/Ivanov"));
+        course.makeFolder(QStringLiteral("Pupils/Smirnova"));
+        course.writeFile(QStringLiteral("Pupils/Smirnova/Progress.rep"), "results");
+    }
+
+    TemporaryCourse course;
+    PupilRoster roster{course.path()};
+};
+
+struct RosterEdit {
+    const char *name;
+    std::function<QString(PupilRoster &)> edit; // the failure's text; empty when it succeeded
+    QByteArray listAfter;                        // empty: the list is unchanged
+    const char *messagePart = "";                // in the failure's text
+};
+
+QString failureOf(const common::Outcome &outcome)
+{
+    return outcome ? QString() : outcome.error();
+}
+
+template <typename T>
+QString failureOf(const common::Expected<T> &expected)
+{
+    return expected ? QString() : expected.error();
+}
+
+const RosterEdit Edits[] = {
+    {"AddWritesALineAtTheEnd",
+     [](PupilRoster &r) { return failureOf(r.add({QStringLiteral("Козлов Костя"), QStringLiteral("Костя"), true})); },
+     StartingList + "Козлов Костя\tКостя\tPupils\\Kozlov_Kostya\t1\n"},
+    {"AddWithoutANameShowsTheKey",
+     [](PupilRoster &r) { return failureOf(r.add({QStringLiteral("  Ильин  "), QString(), false})); },
+     StartingList + "Ильин\tИльин\tPupils\\Ilin\t0\n"},
+    {"AddOfAKeyAlreadyThereIsRefused",
+     [](PupilRoster &r) { return failureOf(r.add({QStringLiteral("Смирнова Аня"), QStringLiteral("Аня"), false})); },
+     {}, "уже есть в списке"},
+    {"AKeyWithATabIsRefused",
+     [](PupilRoster &r) { return failureOf(r.add({QStringLiteral("Петров\tВася"), QString(), false})); }, {}, "табуляцию"},
+    {"ANameWithALineBreakIsRefused",
+     [](PupilRoster &r) { return failureOf(r.add({QStringLiteral("Петров"), QStringLiteral("Вася\nПетров"), false})); }, {},
+     "перевод строки"},
+    {"AKeyWithAPathSeparatorIsRefused",
+     [](PupilRoster &r) { return failureOf(r.add({QStringLiteral("../Петров"), QString(), false})); }, {}, "«/»"},
+    {"ANameWithABackslashIsRefused",
+     [](PupilRoster &r) { return failureOf(r.rename(QStringLiteral("Иванов Петя"), QStringLiteral("Петя\\Иванов"))); }, {},
+     "«\\»"},
+    {"AnEmptyKeyIsRefused", [](PupilRoster &r) { return failureOf(r.add({QStringLiteral("   "), QString(), false})); }, {},
+     "не заполнено"},
+    {"ALetterOutsideTheCodePageIsRefused",
+     [](PupilRoster &r) { return failureOf(r.add({QStringLiteral("Ōno Yūki"), QString(), false})); }, {}, "Windows-1251"},
+    {"ATooLongNameIsRefused",
+     [](PupilRoster &r) { return failureOf(r.add({QStringLiteral("Петров"), QString(256, u'я'), false})); }, {},
+     "слишком длинное"},
+    {"RenameChangesTheShownNameOnly",
+     [](PupilRoster &r) { return failureOf(r.rename(QStringLiteral("Иванов Петя"), QStringLiteral("Пётр Иванов"))); },
+     "# Ученики: ключ, имя, папка, порядок\n"
+     "Иванов Петя\tПётр Иванов\tPupils\\Ivanov\t0\n"
+     "\n"
+     "  # Смирнова пришла во второй четверти\n"
+     "Смирнова Аня\tАня Смирнова\tPupils\\Smirnova\t1\n"},
+    {"RenameOfAPupilNotInTheListIsRefused",
+     [](PupilRoster &r) { return failureOf(r.rename(QStringLiteral("Никто"), QStringLiteral("Никто"))); }, {}, "нет в списке"},
+    {"OrderIsSetAndCleared",
+     [](PupilRoster &r) {
+         return failureOf(r.setStrictOrder(QStringLiteral("Иванов Петя"), true))
+             + failureOf(r.setStrictOrder(QStringLiteral("Смирнова Аня"), false));
+     },
+     "# Ученики: ключ, имя, папка, порядок\n"
+     "Иванов Петя\tПетя Иванов\tPupils\\Ivanov\t1\n"
+     "\n"
+     "  # Смирнова пришла во второй четверти\n"
+     "Смирнова Аня\tАня Смирнова\tPupils\\Smirnova\t0\n"},
+    {"RemoveTakesTheLineAndKeepsTheComments",
+     [](PupilRoster &r) { return failureOf(r.remove(QStringLiteral("Смирнова Аня"))); },
+     "# Ученики: ключ, имя, папка, порядок\n"
+     "Иванов Петя\tПетя Иванов\tPupils\\Ivanov\t0\n"
+     "\n"
+     "  # Смирнова пришла во второй четверти\n"},
+    {"RemoveOfAPupilNotInTheListIsRefused",
+     [](PupilRoster &r) { return failureOf(r.remove(QStringLiteral("Никто"))); }, {}, "нет в списке"},
+};
+
+class RosterEditTest : public PupilRosterTest, public ::testing::WithParamInterface<RosterEdit> {};
+
+TEST_P(RosterEditTest, ChangesTheListAsAsked)
+{
+    const RosterEdit &row = GetParam();
+    const QString failure = row.edit(roster);
+    if (row.listAfter.isEmpty()) {
+        EXPECT_TRUE(failure.contains(QString::fromUtf8(row.messagePart))) << qPrintable(failure);
+        EXPECT_EQ(course.readFile(QStringLiteral("UserList.dat")), StartingList);
+        EXPECT_EQ(QDir(course.filePath(QStringLiteral("Pupils"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral("Ivanov"), QStringLiteral("Smirnova")}));
+    } else {
+        EXPECT_TRUE(failure.isEmpty()) << qPrintable(failure);
+        EXPECT_EQ(course.readFile(QStringLiteral("UserList.dat")), row.listAfter);
+    }
+    EXPECT_FALSE(QFileInfo::exists(roster.lockFile()));
+    // Whatever happened, the folders and the results in them are all there.
+    EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Smirnova/Progress.rep")), "results");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RosterEditTest, ::testing::ValuesIn(Edits),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(PupilRosterTest, AnAddedPupilGetsAnEmptyFolderOfItsOwn)
+{
+    // A folder of a pupil taken off the list earlier keeps its results: never reused.
+    course.makeFolder(QStringLiteral("Pupils/Kozlov"));
+    course.writeFile(QStringLiteral("Pupils/Kozlov/Progress.rep"), "old results");
+    const auto added = roster.add({QStringLiteral("Козлов"), QStringLiteral("Костя"), false});
+    ASSERT_TRUE(added) << qPrintable(added.error());
+    EXPECT_EQ(added.value().folder, QStringLiteral("Pupils\\Kozlov_2"));
+    const QDir folder(roster.hostFolder(added.value().folder));
+    EXPECT_TRUE(folder.exists());
+    EXPECT_TRUE(folder.isEmpty());
+    EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Kozlov/Progress.rep")), "old results");
+}
+
+TEST_F(PupilRosterTest, RemoveSaysWhereTheResultsAreKept)
+{
+    const auto removed = roster.remove(QStringLiteral("Смирнова Аня"));
+    ASSERT_TRUE(removed) << qPrintable(removed.error());
+    EXPECT_EQ(removed.value(), QDir::cleanPath(course.filePath(QStringLiteral("Pupils/Smirnova"))));
+}
+
+TEST_F(PupilRosterTest, AMalformedListIsNeverOverwritten)
+{
+    const QByteArray broken = StartingList + "Петров\tВася\tPupils\\Petrov\n";
+    course.writeFile(QStringLiteral("UserList.dat"), broken);
+    const auto added = roster.add({QStringLiteral("Козлов"), QString(), false});
+    ASSERT_FALSE(added);
+    EXPECT_TRUE(added.error().contains(QStringLiteral("line 6"))) << qPrintable(added.error());
+    EXPECT_EQ(course.readFile(QStringLiteral("UserList.dat")), broken);
+    EXPECT_FALSE(QFileInfo::exists(course.filePath(QStringLiteral("Pupils/Kozlov"))));
+}
+
+TEST_F(PupilRosterTest, WindowsLineEndsStayWindowsLineEnds)
+{
+    course.writeFile(QStringLiteral("UserList.dat"), "# list\r\nA\tA\tPupils\\A\t0\r\n");
+    ASSERT_TRUE(roster.add({QStringLiteral("B"), QString(), false}));
+    EXPECT_EQ(course.readFile(QStringLiteral("UserList.dat")), "# list\r\nA\tA\tPupils\\A\t0\r\nB\tB\tPupils\\B\t0\r\n");
+}
+
+TEST_F(PupilRosterTest, TwoProcessesAddingAtOnceLoseNoPupil)
+{
+    constexpr int PerProcess = 12;
+    QProcess first;
+    QProcess second;
+    first.start(QStringLiteral(ROSTER_WORKER), {course.path(), QStringLiteral("Первый"), QString::number(PerProcess)});
+    second.start(QStringLiteral(ROSTER_WORKER), {course.path(), QStringLiteral("Второй"), QString::number(PerProcess)});
+    for (QProcess *worker : {&first, &second}) {
+        ASSERT_TRUE(worker->waitForFinished(60000));
+        EXPECT_EQ(worker->exitCode(), 0) << worker->readAllStandardError().toStdString();
+    }
+    const auto pupils = roster.pupils();
+    ASSERT_TRUE(pupils) << qPrintable(pupils.error());
+    ASSERT_EQ(pupils.value().size(), 2u + 2 * PerProcess);
+    QStringList folders;
+    for (const UserListEntry &pupil : pupils.value()) {
+        EXPECT_TRUE(QFileInfo(roster.hostFolder(pupil.folder)).isDir()) << qPrintable(pupil.folder);
+        folders << pupil.folder.toLower();
+    }
+    folders.removeDuplicates();
+    EXPECT_EQ(folders.size(), 2 + 2 * PerProcess);
+    EXPECT_TRUE(course.readFile(QStringLiteral("UserList.dat")).contains("# Смирнова пришла во второй четверти\n"));
+}
+
+} // namespace
