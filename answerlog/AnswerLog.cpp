@@ -143,6 +143,7 @@ AnswerLogIndex AnswerLog::index() const
     AnswerLogIndex index;
     QStringList names = archiveNames();
     names.append(CurrentName);
+    QByteArray bytes;
     for (const QString &name : names) {
         QFile file(QDir(m_folder).filePath(name));
         if (!file.exists())
@@ -151,9 +152,10 @@ AnswerLogIndex AnswerLog::index() const
             index.problems.append(QStringLiteral("%1: cannot be read (%2)").arg(name, file.errorString()));
             continue;
         }
-        index.files.push_back(file.readAll());
+        bytes = file.readAll();
+        index.files.append(file.fileName());
         const int fileNumber = static_cast<int>(index.files.size() - 1);
-        forEachLine(index.files.back(), [&](QByteArrayView line, int lineNumber, qsizetype offset) {
+        forEachLine(bytes, [&](QByteArrayView line, int lineNumber, qsizetype offset) {
             auto head = headOfLine(line);
             if (head)
                 index.attempts.push_back({std::move(head).value(), fileNumber, offset, line.size()});
@@ -166,8 +168,14 @@ AnswerLogIndex AnswerLog::index() const
 
 common::Expected<Attempt> AnswerLogIndex::attempt(const Entry &entry) const
 {
-    const QByteArray &bytes = files.at(static_cast<std::size_t>(entry.file));
-    return attemptOfLine(QByteArrayView(bytes).sliced(entry.offset, entry.length));
+    const QString path = files.value(entry.file);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(entry.offset))
+        return common::Expected<Attempt>::failure(QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString()));
+    const QByteArray line = file.read(entry.length);
+    if (line.size() != entry.length)
+        return common::Expected<Attempt>::failure(QStringLiteral("%1: changed since it was read").arg(path));
+    return attemptOfLine(line);
 }
 
 AnswerLogReading AnswerLog::read() const

@@ -4,7 +4,6 @@
 #include "AttemptJson.h"
 #include "Expected.h"
 
-#include <QByteArray>
 
 #include <QDate>
 #include <QString>
@@ -22,7 +21,8 @@ struct AnswerLogReading {
 };
 
 // The attempts of a log as the journal lists them: the head of each, and where its line
-// lies, to be read whole when it is looked at.
+// lies, to be read whole from the file when it is looked at. Only the heads stay in memory,
+// so that a class of long logs costs little more than reading them once.
 struct AnswerLogIndex {
     struct Entry {
         AttemptHead head;
@@ -30,10 +30,11 @@ struct AnswerLogIndex {
         qsizetype offset = 0;
         qsizetype length = 0;
     };
-    std::vector<QByteArray> files; // the bytes of the archives, oldest first, then of the log
-    std::vector<Entry> attempts;   // oldest first
+    QStringList files;           // the archives, oldest first, then the log
+    std::vector<Entry> attempts; // oldest first
     QStringList problems;
 
+    // Reads the entry's line again; fails when the file changed meanwhile.
     common::Expected<Attempt> attempt(const Entry &entry) const;
 };
 
