@@ -135,8 +135,16 @@ void JournalWindow::buildWindow()
     connect(m_notPassed, &QCheckBox::toggled, m_filter, &JournalFilter::setOnlyNotPassed);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_viewer, &QPushButton::clicked, this, [this] {
-        if (m_openViewer)
-            m_openViewer(this);
+        if (!m_openViewer)
+            return;
+        // The viewer reads through the progress service's current report, which reading
+        // a pupil again would change under it.
+        const bool following = m_follow->isActive();
+        m_follow->stop();
+        m_openViewer(this);
+        if (following)
+            m_follow->start();
+        refresh();
     });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &JournalWindow::cellChosen);
     connect(m_attempts, &QListWidget::currentRowChanged, this, &JournalWindow::attemptChosen);

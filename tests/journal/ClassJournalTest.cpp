@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -222,6 +224,28 @@ TEST_F(ClassJournalTest, AnAttemptSavedMeanwhileShowsWithoutARestart)
     window.refresh();
     EXPECT_EQ(fake().callsTo("ReadReport"), std::vector<std::string>{"ReadReport(Pupils\\Ivanov)"})
         << "only the pupil whose folder changed is read again";
+    EXPECT_EQ(cellText(grid, rowOf(grid, QStringLiteral("Ivanov")), 1), QStringLiteral("86% [3] *"));
+}
+
+TEST_F(ClassJournalTest, WhileTheViewerIsOpenTheJournalLeavesTheCurrentReportToItAndCatchesUpAfter)
+{
+    bool followedMeanwhile = true;
+    JournalWindow *shown = nullptr;
+    JournalWindow window([&](QWidget *) {
+        followedMeanwhile = false;
+        for (const QTimer *timer : shown->findChildren<QTimer *>())
+            followedMeanwhile = followedMeanwhile || timer->isActive();
+        // A pupil saves while the teacher looks at the viewer.
+        append("Pupils/Ivanov", attempt(1, Tuesday, AttemptResult{KindResPercentPassed, 100}));
+    });
+    shown = &window;
+    window.load();
+    window.sectionChoice()->setCurrentIndex(1);
+
+    window.findChild<QPushButton *>(QStringLiteral("JournalViewer"))->click();
+
+    EXPECT_FALSE(followedMeanwhile) << "reading a pupil again would change the report under the viewer";
+    const QAbstractItemModel *grid = window.grid()->model();
     EXPECT_EQ(cellText(grid, rowOf(grid, QStringLiteral("Ivanov")), 1), QStringLiteral("86% [3] *"));
 }
 
