@@ -76,7 +76,9 @@ std::vector<AttemptItem> GradedExercise::attemptItems() const
 {
     std::vector<AttemptItem> items;
     for (const CheckedItem &item : checkedItems())
-        items.push_back(AttemptItem{item.question, item.answer, {item.rightAnswer}, item.right});
+        items.push_back(AttemptItem{item.question, item.answer,
+                                    item.accepted.isEmpty() ? QStringList{item.rightAnswer} : item.accepted,
+                                    item.right});
     return items;
 }
 

@@ -77,21 +77,20 @@ TEST_F(AttemptLogging, AGradedExerciseWorkedByKeysLeavesItsTypedAnswers)
 
     struct Row {
         const char *answer;
-        const char *accepted;
+        QStringList accepted; // every answer of the key, the one shown first
         bool right;
     };
     const Row rows[] = {
-        {"I live in a small town.", "I live in a small town.", true},
-        {"I has a sister.", "I have got a sister.", false},
-        {"He does not like tea", "He does not like tea.", true},
+        {"I live in a small town.", {"I live in a small town.", "I live in a little town."}, true},
+        {"I has a sister.", {"I have got a sister."}, false},
+        {"He does not like tea", {"He does not like tea."}, true},
     };
     ASSERT_EQ(attempt.items.size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_FALSE(attempt.items[i].task.isEmpty());
         EXPECT_EQ(attempt.items[i].answer, QString::fromUtf8(rows[i].answer));
-        ASSERT_FALSE(attempt.items[i].accepted.isEmpty());
-        EXPECT_EQ(attempt.items[i].accepted.first(), QString::fromUtf8(rows[i].accepted));
+        EXPECT_EQ(attempt.items[i].accepted, rows[i].accepted);
         EXPECT_EQ(attempt.items[i].right, rows[i].right);
     }
 }
