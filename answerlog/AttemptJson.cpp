@@ -145,7 +145,7 @@ QByteArray attemptLine(const Attempt &attempt)
     for (const AttemptItem &item : attempt.items)
         items.append(itemObject(item));
     line += ",\"items\":" + QJsonDocument(items).toJson(QJsonDocument::Compact);
-    if (!attempt.recording.isEmpty()) {
+    if (!attempt.recording.isEmpty() || !attempt.takes.empty()) {
         QJsonArray takes;
         for (const AttemptTake &take : attempt.takes)
             takes.append(takeObject(take));
