@@ -1,6 +1,7 @@
 // The launcher of an installed course: mirvell-english starts the pupils' course, and
-// mirvell-teacher the teacher's viewer, in the course folder (see CourseFolder.h), with
-// the windows scaled to fill the screen (see ScreenScale.h). A desktop entry starts it.
+// mirvell-teacher the teacher's class journal (the viewer one key away), in the course
+// folder (see CourseFolder.h), with the windows scaled to fill the screen (see
+// ScreenScale.h). A desktop entry starts it.
 //   mirvell-english [--course FOLDER | FOLDER] [--scale auto|off|FACTOR]
 //   mirvell-teacher [the same] [--export FILE.csv | --overview FILE.pdf]
 

@@ -1,41 +1,14 @@
 #include "CourseMarks.h"
 
 #include "ResultDateText.h"
-
-namespace {
-
-QString percentText(std::int32_t mark)
-{
-    return QString::number(mark) + u'%';
-}
-
-} // namespace
+#include "ResultMark.h"
 
 std::optional<EntryMark> entryMarkFor(const TRecReport &record)
 {
-    const std::int32_t mark = record.MarkRes;
-    switch (record.KindRes) {
-    case KindResNotDone:
-        return EntryMark{{}, QStringLiteral("BitMap\\NoExecut.bmp")};
-    case KindResViewed:
-        return EntryMark{{}, QStringLiteral("BitMap\\Vieving.bmp")};
-    case KindResPassFail:
-        if (mark != 0)
-            return EntryMark{QStringLiteral("зачет"), QStringLiteral("BitMap\\Reject.bmp")};
-        return EntryMark{QStringLiteral("незачет"), QStringLiteral("BitMap\\NoReject.bmp")};
-    case KindResPercentPassed:
-        if (mark < 80)
-            return EntryMark{percentText(mark), QStringLiteral("BitMap\\3.bmp")};
-        if (mark < 90)
-            return EntryMark{percentText(mark), QStringLiteral("BitMap\\4.bmp")};
-        return EntryMark{percentText(mark), QStringLiteral("BitMap\\5.bmp")};
-    case KindResPercentFailed:
-        return EntryMark{percentText(mark), QStringLiteral("BitMap\\2.bmp")};
-    case KindResInstructionOnly:
-        return EntryMark{{}, QStringLiteral("BitMap\\VievingInstr.bmp")};
-    default:
+    const std::optional<ResultMark> mark = common::resultMarkOf(record.KindRes, record.MarkRes);
+    if (!mark)
         return std::nullopt;
-    }
+    return EntryMark{mark->text, mark->picture};
 }
 
 QString titlePictureFor(std::uint8_t kind)

@@ -1,7 +1,9 @@
 #include "ExerciseCall.h"
 
+#include "AttemptPlace.h"
 #include "CourseRecords.h"
 #include "ModuleFunctions.h"
+#include "ShortStringText.h"
 #include "Today.h"
 
 #include <algorithm>
@@ -73,6 +75,9 @@ std::optional<std::int32_t> callExerciseModule(const ExerciseCall &call, TRecNod
         call.repaintOwner();
 
     const ModuleEntry &entry = ModuleEntries[static_cast<std::size_t>(plan.module)];
+    std::optional<AttemptPlaceScope> place;
+    if (call.pupil)
+        place.emplace(AttemptPlace{common::textOf(call.pupil->PathUser), call.section, call.exercise});
     const std::int32_t continueCode = entry.byAddress ? entry.byAddress(call.owner, &node, folder.c_str(), &current)
                                                       : entry.byValue(call.owner, node, folder.c_str(), &current);
 

@@ -271,6 +271,9 @@ void TFormTeacher::ListBoxMainClick()
     const std::int32_t section = row + 1;
     const std::int32_t count = common::exerciseCount(section);
     setExerciseRowCount(std::max(count, 0));
+    // The grid has no chosen row now: a detail left from before would stand under another
+    // pupil's or section's results.
+    setDetail(QString());
     for (std::int32_t item = 1; item <= count; ++item) {
         const TRecNode node = common::nodeOf(section, item);
         const TRecReport record = common::progressOf(section, item);

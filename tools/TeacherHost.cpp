@@ -1,17 +1,25 @@
 // The teacher's program: started in the course folder, it opens the course database and
-// the user list, shows the results viewer and closes both again. With --export or
-// --overview it writes that report instead (ClassReportCommand.h).
+// the user list, shows the class journal (with the results viewer one button away) and
+// closes both again. With --export or --overview it writes that report instead
+// (ClassReportCommand.h).
 
+#include "ClassOverview.h"
+#include "ClassReportActions.h"
 #include "ClassReportCommand.h"
+#include "JournalWindow.h"
 #include "MessageBox.h"
 #include "MessageCaptions.h"
 #include "ModuleFunctions.h"
 #include "ProgramInformation.h"
+#include "PupilsDialog.h"
 #include "U_Teacher.h"
+#include "WindowHandle.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QScreen>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -35,31 +43,60 @@ void printLine(const QString &line)
     std::fputs(qPrintable(line + u'\n'), stdout);
 }
 
-// For automation: MIRVELL_STARTUP_PROBE makes the program print what the viewer shows once
-// it is up (the pupils, the first pupil's sections, the first section's exercises with
-// their results), and end there when its value is "quit".
-void reportWhatTheViewerShows()
+bool probeQuits()
 {
-    auto *viewer = qobject_cast<TFormTeacher *>(QApplication::activeModalWidget());
-    if (!viewer) {
-        QTimer::singleShot(50, reportWhatTheViewerShows);
-        return;
+    return qEnvironmentVariable("MIRVELL_STARTUP_PROBE") == QLatin1String("quit");
+}
+
+// For automation: MIRVELL_STARTUP_PROBE makes the program print what it shows: the journal
+// once it is up (its heading and each pupil's row), and the viewer each time it comes up
+// (the pupils, the first pupil's sections, the first section's exercises with their
+// results). With the value "quit" it ends there.
+void reportWhatIsShown()
+{
+    static bool journalReported = false;
+    static const TFormTeacher *viewerReported = nullptr;
+    QWidget *shown = QApplication::activeModalWidget();
+    if (auto *journal = qobject_cast<JournalWindow *>(shown); journal && !journalReported) {
+        journalReported = true;
+        printLine(QStringLiteral("journal shown"));
+        const QAbstractItemModel *grid = journal->grid()->model();
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < grid->columnCount(); ++column)
+                cells << grid->index(row, column).data().toString();
+            printLine(QStringLiteral("journal\t") + cells.join(u'\t'));
+        }
+        std::fflush(stdout);
+        if (probeQuits()) {
+            journal->close();
+            return;
+        }
     }
-    printLine(QStringLiteral("viewer shown"));
-    for (int row = 0; row < viewer->ListBoxUsers->count(); ++row)
-        printLine(QStringLiteral("pupil\t") + viewer->ListBoxUsers->item(row)->text());
-    for (int row = 0; row < viewer->ListBoxMain->count(); ++row)
-        printLine(QStringLiteral("section\t") + viewer->ListBoxMain->item(row)->text());
-    for (int row = 0; row < viewer->StrGridSec->rowCount(); ++row) {
-        const auto cell = [&](int column) {
-            const QTableWidgetItem *item = viewer->StrGridSec->item(row, column);
-            return item ? item->text() : QString();
-        };
-        printLine(QStringLiteral("exercise\t") + cell(0) + u'\t' + cell(1));
+    auto *viewer = qobject_cast<TFormTeacher *>(shown);
+    if (viewer && viewer != viewerReported) {
+        viewerReported = viewer;
+        printLine(QStringLiteral("viewer shown"));
+        for (int row = 0; row < viewer->ListBoxUsers->count(); ++row)
+            printLine(QStringLiteral("pupil\t") + viewer->ListBoxUsers->item(row)->text());
+        for (int row = 0; row < viewer->ListBoxMain->count(); ++row)
+            printLine(QStringLiteral("section\t") + viewer->ListBoxMain->item(row)->text());
+        for (int row = 0; row < viewer->StrGridSec->rowCount(); ++row) {
+            const auto cell = [&](int column) {
+                const QTableWidgetItem *item = viewer->StrGridSec->item(row, column);
+                return item ? item->text() : QString();
+            };
+            printLine(QStringLiteral("exercise\t") + cell(0) + u'\t' + cell(1));
+        }
+        std::fflush(stdout);
+        if (probeQuits()) {
+            viewer->close();
+            return;
+        }
     }
-    std::fflush(stdout);
-    if (qEnvironmentVariable("MIRVELL_STARTUP_PROBE") == QLatin1String("quit"))
-        viewer->close();
+    if (!viewer)
+        viewerReported = nullptr;
+    QTimer::singleShot(50, reportWhatIsShown);
 }
 
 constexpr std::string_view Usage =
@@ -97,8 +134,30 @@ int main(int argc, char **argv)
         return 1;
     }
     if (qEnvironmentVariableIsSet("MIRVELL_STARTUP_PROBE"))
-        QTimer::singleShot(0, reportWhatTheViewerShows);
-    TeacherShow(0);
+        QTimer::singleShot(0, reportWhatIsShown);
+    {
+        JournalWindow journal([](QWidget *over) { TeacherShow(platform::handleOf(over)); });
+        journal.addClassAction(QStringLiteral("Ученики"), [](QWidget *over) {
+            PupilsDialog pupils(QDir::currentPath(), over);
+            pupils.exec();
+            return pupils.listChanged();
+        });
+        journal.addClassAction(QStringLiteral("Таблица результатов"), [](QWidget *over) {
+            saveClassResultsAs(over);
+            return false;
+        });
+        journal.addClassAction(QStringLiteral("Обзор в PDF"), [](QWidget *over) {
+            saveClassOverviewAs(over);
+            return false;
+        });
+        journal.addClassAction(QStringLiteral("Печать"), [](QWidget *over) {
+            printClassOverview(over);
+            return false;
+        });
+        journal.setGeometry(journal.screen()->availableGeometry());
+        journal.setWindowState(Qt::WindowMaximized);
+        journal.exec();
+    }
     PupilbaseDestroy();
     DBDestroy();
     return 0;

@@ -1,5 +1,8 @@
 #include "DrillCore.h"
 
+#include "AnswerLog.h"
+#include "AttemptPlace.h"
+#include "CoursePath.h"
 #include "Cp1251.h"
 #include "DrillScript.h"
 #include "ExerciseWindow.h"
@@ -26,11 +29,19 @@ const ShortString &fileField(const TRecNode &node, int field)
     }
 }
 
-// The window of one exercise, from opening to its end; empty result when it ends
-// without one (the material could not be read).
-std::optional<DrillResult> showExercise(const DrillModule &module, WindowHandle owner, const TRecNode &node,
-                                        const QString &folder, const TRecReport &record, std::int32_t &continueCode,
-                                        std::optional<QString> &secondFile)
+// How an exercise that ran ended: its result, its continue code and what it leaves for
+// the progress record and the answer log.
+struct ExerciseEnd {
+    std::optional<DrillResult> result;
+    std::int32_t continueCode = BackToTheMenu;
+    std::optional<QString> secondFile;
+    std::vector<AttemptItem> items;
+};
+
+// The window of one exercise, from opening to its end; nothing when the material could
+// not be read and the exercise did not run.
+std::optional<ExerciseEnd> showExercise(const DrillModule &module, WindowHandle owner, const TRecNode &node,
+                                        const QString &folder, const TRecReport &record)
 {
     ExerciseWindow window(common::textOf(node.Title), node.KindExec, platform::widgetOf(owner));
     const DrillContext context{node, folder, record, window.sound(), window.contentArea(), window.recorder()};
@@ -39,17 +50,45 @@ std::optional<DrillResult> showExercise(const DrillModule &module, WindowHandle 
         std::fprintf(stderr, "%s: %s\n", qPrintable(module.name), qPrintable(content.error()));
         window.showMaterialProblem(content.error());
         window.exec();
-        continueCode = BackToTheMenu;
         return std::nullopt;
     }
     window.setContent(content.value());
     window.exec();
-    continueCode = window.continueCode();
-    secondFile = content.value()->secondResultFile();
-    return content.value()->result();
+    return ExerciseEnd{content.value()->result(), window.continueCode(), content.value()->secondResultFile(),
+                       content.value()->attemptItems()};
 }
 
-std::int32_t takeScriptedOutcome(const DrillModule &module, TRecReport &record)
+// Appends the attempt to the pupil's answer log when the shell said whose it is. A log that
+// cannot be written costs the pupil nothing: the result still goes to the progress.
+void logAttempt(const DrillModule &module, const TRecNode &node, const TRecReport &record,
+                const std::optional<DrillResult> &result, std::vector<AttemptItem> items)
+{
+    const std::optional<AttemptPlace> place = currentAttemptPlace();
+    if (!place)
+        return;
+    Attempt attempt;
+    attempt.time = QDateTime::currentDateTime();
+    attempt.section = place->section;
+    attempt.exercise = place->exercise;
+    attempt.kind = node.KindExec;
+    attempt.title = common::textOf(node.Title);
+    if (result)
+        attempt.result = AttemptResult{result->kind, result->mark};
+    attempt.items = std::move(items);
+    if (module.recordsThePupil && record.FileRes1.length != 0) {
+        PupilRecording recording(common::textOf(record.FileRes1));
+        recording.load();
+        attempt.recording = recording.coursePath();
+        for (const Take &take : recording.takes())
+            attempt.takes.push_back(AttemptTake{take.phrase, take.firstFrame, take.frames});
+    }
+    const QString folder = platform::hostPath(place->pupilFolder);
+    if (const auto appended = AnswerLog(folder).append(attempt); !appended)
+        std::fprintf(stderr, "%s: the attempt is not in the answer log: %s\n", qPrintable(module.name),
+                     qPrintable(appended.error()));
+}
+
+std::int32_t takeScriptedOutcome(const DrillModule &module, const TRecNode &node, TRecReport &record)
 {
     const auto scripted = DrillScript::next();
     if (!scripted)
@@ -58,6 +97,7 @@ std::int32_t takeScriptedOutcome(const DrillModule &module, TRecReport &record)
     record.MarkRes = scripted->mark;
     if (module.recordsThePupil && scripted->kind != KindResNotDone)
         writeScriptedRecording(record);
+    logAttempt(module, node, record, DrillResult{scripted->kind, scripted->mark}, {});
     return scripted->continueCode;
 }
 
@@ -85,18 +125,19 @@ std::int32_t runDrill(const DrillModule &module, WindowHandle owner, const TRecN
         return BackToTheMenu;
     try {
         if (DrillScript::isSet())
-            return takeScriptedOutcome(module, *record);
-        std::int32_t continueCode = BackToTheMenu;
-        std::optional<QString> secondFile;
-        const std::optional<DrillResult> result = showExercise(
-            module, owner, node, common::fromCp1251(folder ? folder : ""), *record, continueCode, secondFile);
-        if (!result)
-            return continueCode;
-        record->KindRes = result->kind;
-        record->MarkRes = result->mark;
-        if (secondFile)
-            common::setText(record->FileRes2, *secondFile);
-        return continueCode;
+            return takeScriptedOutcome(module, node, *record);
+        std::optional<ExerciseEnd> end =
+            showExercise(module, owner, node, common::fromCp1251(folder ? folder : ""), *record);
+        if (!end)
+            return BackToTheMenu;
+        logAttempt(module, node, *record, end->result, std::move(end->items));
+        if (!end->result)
+            return end->continueCode;
+        record->KindRes = end->result->kind;
+        record->MarkRes = end->result->mark;
+        if (end->secondFile)
+            common::setText(record->FileRes2, *end->secondFile);
+        return end->continueCode;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(module.name), error.what());
     } catch (...) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Attempt.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // What an exercise leaves in the pupil's progress record.
 struct DrillResult {
@@ -33,6 +36,9 @@ public:
     virtual std::optional<DrillResult> result() const = 0;
     // What the exercise writes into FileRes2 with its result; empty leaves FileRes2 as it was.
     virtual std::optional<QString> secondResultFile() const { return std::nullopt; }
+    // The items as the pupil answered them, for the answer log; asked once the exercise
+    // has ended, whichever way. None for an exercise that asks nothing.
+    virtual std::vector<AttemptItem> attemptItems() const { return {}; }
 
 signals:
     void checkAllowed(bool allowed);

@@ -72,6 +72,16 @@ std::optional<DrillResult> GradedExercise::result() const
     return std::nullopt;
 }
 
+std::vector<AttemptItem> GradedExercise::attemptItems() const
+{
+    std::vector<AttemptItem> items;
+    for (const CheckedItem &item : checkedItems())
+        items.push_back(AttemptItem{item.question, item.answer,
+                                    item.accepted.isEmpty() ? QStringList{item.rightAnswer} : item.accepted,
+                                    item.right});
+    return items;
+}
+
 void GradedExercise::showChecked(const std::vector<CheckedItem> &items)
 {
     auto *results = new CheckResults(items, m_pages);

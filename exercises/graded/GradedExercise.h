@@ -27,6 +27,7 @@ public:
     bool checksAnswers() const override { return true; }
     void check() override;
     std::optional<DrillResult> result() const override;
+    std::vector<AttemptItem> attemptItems() const override;
 
     bool isChecked() const { return m_checked; }
 

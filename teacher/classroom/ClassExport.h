@@ -18,9 +18,9 @@ struct AttemptSummary {
 };
 using AttemptSummaries = std::map<std::pair<std::int32_t, std::int32_t>, AttemptSummary>; // (section, exercise)
 
-// Reads the summaries of one pupil's answer log, given the host path of the pupil's folder.
-// Without one (as long as the course keeps no answer log) the export leaves the number of
-// attempts and the date of the last one empty.
+// Reads the summaries of one pupil's answer log, given the host path of the pupil's folder
+// (answerLogSummaries). Without one the export leaves the number of attempts and the date
+// of the last one empty.
 using AttemptLogReader = std::function<AttemptSummaries(const QString &pupilFolder)>;
 
 // The class's results as a table for a spreadsheet: a header row, then one row per pupil

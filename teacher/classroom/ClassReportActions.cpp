@@ -1,5 +1,6 @@
 #include "ClassReportActions.h"
 
+#include "AnswerLogSummaries.h"
 #include "ClassExport.h"
 #include "ClassOverview.h"
 #include "MessageBox.h"
@@ -37,7 +38,7 @@ QString today()
 void saveClassResultsAs(QWidget *parent)
 {
     saveAs(parent, QStringLiteral("Таблица результатов класса"), QStringLiteral("Результаты %1.csv").arg(today()),
-           QStringLiteral("Таблица CSV (*.csv)"), [](const QString &file) { return exportClassResults(file); },
+           QStringLiteral("Таблица CSV (*.csv)"), [](const QString &file) { return exportClassResults(file, answerLogSummaries); },
            QStringLiteral("Таблица результатов записана: %1"));
 }
 

@@ -1,5 +1,6 @@
 #include "ClassReportCommand.h"
 
+#include "AnswerLogSummaries.h"
 #include "ClassExport.h"
 #include "ClassOverview.h"
 #include "ModuleFunctions.h"
@@ -111,7 +112,7 @@ std::optional<int> runClassReportIfAsked(int &argc, char **argv)
         return 1;
     }
     const bool exported = report.kind == ClassReportRequest::Kind::Export;
-    const common::Outcome written = exported ? exportClassResults(report.file) : exportClassOverview(report.file);
+    const common::Outcome written = exported ? exportClassResults(report.file, answerLogSummaries) : exportClassOverview(report.file);
     PupilbaseDestroy();
     DBDestroy();
     if (!written) {

@@ -10,6 +10,7 @@ inline const QString MainWindow = QStringLiteral("FormMainMirvellEng1");
 inline const QString UserDialog = QStringLiteral("Выбор пользователя");
 inline const QString Prompt = QStringLiteral("DlgOkCancel");
 inline const QString TeacherViewer = QStringLiteral("FormTeacher");
+inline const QString TeacherJournal = QStringLiteral("Журнал класса");
 // The launcher's own message, when it cannot start the course.
 inline const QString LauncherMessage = QStringLiteral("MIRVELL English");
 

@@ -1,5 +1,5 @@
-// The teacher's viewer of the installed course shows the results that the course stored
-// for a pupil. The pupil's run through the first section takes its outcomes from a drill
+// The teacher's program of the installed course, its class journal and the viewer one key
+// away, shows the results that the course stored for a pupil. The pupil's run through the first section takes its outcomes from a drill
 // script, so that the results are of every kind; the shell stores them as ever, completes
 // the section with the mean of its marks, and saves them as it ends.
 
@@ -49,6 +49,14 @@ TEST_F(TeacherViewer, ShowsTheResultsTheCourseStored)
                         began);
 
     LaunchedProgram viewer(account, InstalledCourse::teacherLauncher(installed), home.environment());
+    // The teacher's program opens the class journal: the pupils down, the sections across,
+    // the first section with its mark and the five attempts the answer log kept.
+    ASSERT_TRUE(viewer.nextLine(QStringLiteral("journal shown"))) << qPrintable(viewer.standardError());
+    EXPECT_TRUE(viewer.nextLine(QStringLiteral("journal\tИванов Петя\t80% [5]")))
+        << "the journal lacks the pupil's section with its attempts";
+    // The viewer is one key away.
+    ASSERT_TRUE(waitForKeyboard(courseWindows::TeacherJournal));
+    pressKeys({QStringLiteral("F2")});
     ASSERT_TRUE(viewer.nextLine(QStringLiteral("viewer shown"))) << qPrintable(viewer.standardError());
     // The pupils, the first pupil's sections and the first section's exercises, as shown.
     QStringList shown;
@@ -70,8 +78,10 @@ TEST_F(TeacherViewer, ShowsTheResultsTheCourseStored)
     };
     EXPECT_EQ(shown.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 
-    // The viewer takes the keyboard, and Escape closes it.
+    // The viewer takes the keyboard, and Escape closes it; the journal's Escape ends the program.
     ASSERT_TRUE(waitForKeyboard(courseWindows::TeacherViewer));
+    pressKeys({QStringLiteral("Escape")});
+    ASSERT_TRUE(waitForKeyboard(courseWindows::TeacherJournal));
     pressKeys({QStringLiteral("Escape")});
     EXPECT_EQ(viewer.exitCode(), 0) << qPrintable(viewer.standardError());
 }

@@ -102,6 +102,7 @@ std::vector<CheckedItem> SentenceTranslation::checkedItems() const
     for (std::size_t i = 0; i < m_exercise.items.size(); ++i) {
         const TranslationItem &item = m_exercise.items[i];
         items.push_back({item.russian, m_answers[i].trimmed(), item.key.shownAnswer(), item.key.accepts(m_answers[i]), {}});
+        items.back().accepted = item.key.rightAnswers();
     }
     return items;
 }

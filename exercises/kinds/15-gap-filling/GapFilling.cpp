@@ -135,6 +135,7 @@ std::vector<CheckedItem> GapFilling::checkedItems() const
         const QString answer = m_fields[i]->text();
         items.push_back({QStringLiteral("Пропуск %1").arg(i + 1), answer.trimmed(), key.shownAnswer(),
                          key.accepts(answer), {}});
+        items.back().accepted = key.rightAnswers();
     }
     return items;
 }

@@ -1,0 +1,213 @@
+#include "AnswerLog.h"
+
+#include "AttemptJson.h"
+#include "FileSync.h"
+#include "FolderSync.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+const QString CurrentName = QStringLiteral("Answers.jsonl");
+const QString LockName = QStringLiteral("Answers.lock");
+
+// Appends with one write, so that a line is never split by another workstation's.
+common::Outcome appendBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+        return common::Outcome::failure(QStringLiteral("%1: cannot open to append (%2)").arg(path, file.errorString()));
+    QByteArray line = bytes;
+    // A line cut off by a crash stays a damaged line of its own.
+    if (file.size() > 0 && file.seek(file.size() - 1) && file.read(1) != "\n")
+        line.prepend('\n');
+    if (file.write(line) != line.size() || !platform::syncFile(file))
+        return common::Outcome::failure(QStringLiteral("%1: cannot write (%2)").arg(path, file.errorString()));
+    return common::Outcome(std::monostate{});
+}
+
+// Calls `take` with every line that is not blank, its number from 1 and its offset.
+template <typename Take>
+void forEachLine(const QByteArray &bytes, Take take)
+{
+    qsizetype start = 0;
+    int lineNumber = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        ++lineNumber;
+        const QByteArrayView line(bytes.constData() + start, end - start);
+        if (!line.trimmed().isEmpty())
+            take(line, lineNumber, start);
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+AnswerLog::AnswerLog(QString folder) : AnswerLog(std::move(folder), Limits{}) {}
+
+AnswerLog::AnswerLog(QString folder, Limits limits) : m_folder(std::move(folder)), m_limits(limits) {}
+
+QString AnswerLog::currentFile() const
+{
+    return QDir(m_folder).filePath(CurrentName);
+}
+
+QString AnswerLog::lockFile() const
+{
+    return QDir(m_folder).filePath(LockName);
+}
+
+QString AnswerLog::archiveFile(QDate day) const
+{
+    return QDir(m_folder).filePath(QStringLiteral("Answers-%1.jsonl").arg(day.toString(Qt::ISODate)));
+}
+
+common::Outcome AnswerLog::append(const Attempt &attempt, QDate today) const
+{
+    if (!QFileInfo(m_folder).isDir())
+        return common::Outcome::failure(QStringLiteral("%1: the pupil's folder does not exist").arg(m_folder));
+    QLockFile lock(lockFile());
+    // An append takes milliseconds: a lock this old was left by a workstation that stopped.
+    lock.setStaleLockTime(std::chrono::seconds(30));
+    if (!lock.tryLock(m_limits.lockWait))
+        return common::Outcome::failure(QStringLiteral("%1: the answer log stays locked (%2)")
+                                            .arg(lockFile())
+                                            .arg(lock.error() == QLockFile::LockFailedError
+                                                     ? QStringLiteral("another workstation holds it")
+                                                     : QStringLiteral("the lock file cannot be created")));
+    const QByteArray line = attemptLine(attempt);
+    if (QFileInfo(currentFile()).size() + line.size() > m_limits.capBytes) {
+        if (auto rolled = rollOver(today); !rolled)
+            return rolled;
+    }
+    const bool existed = QFileInfo::exists(currentFile());
+    if (auto appended = appendBytes(currentFile(), line); !appended)
+        return appended;
+    if (!existed)
+        platform::syncFolder(m_folder);
+    return common::Outcome(std::monostate{});
+}
+
+// Called under the lock. The archive gets the old lines before the log loses them, so a
+// crash in between leaves an attempt twice at worst, never nowhere.
+common::Outcome AnswerLog::rollOver(QDate today) const
+{
+    QFile current(currentFile());
+    if (!current.open(QIODevice::ReadOnly))
+        return common::Outcome::failure(QStringLiteral("%1: cannot read (%2)").arg(currentFile(), current.errorString()));
+    const QByteArray bytes = current.readAll();
+    current.close();
+
+    // Keep the newest lines that fill at most half the cap.
+    qsizetype cut = bytes.size();
+    const qsizetype keepAtMost = static_cast<qsizetype>(m_limits.capBytes / 2);
+    while (cut > 0) {
+        const qsizetype lineStart = cut >= 2 ? bytes.lastIndexOf('\n', cut - 2) + 1 : 0;
+        if (bytes.size() - lineStart > keepAtMost)
+            break;
+        cut = lineStart;
+    }
+    QByteArray old = bytes.left(cut);
+    if (old.isEmpty())
+        return common::Outcome(std::monostate{});
+    if (!old.endsWith('\n'))
+        old.append('\n');
+    const QString archive = archiveFile(today);
+    if (auto archived = appendBytes(archive, old); !archived)
+        return archived;
+
+    QSaveFile kept(currentFile());
+    if (!kept.open(QIODevice::WriteOnly) || kept.write(bytes.mid(cut)) != bytes.size() - cut || !kept.flush()
+        || !kept.commit())
+        return common::Outcome::failure(QStringLiteral("%1: cannot write (%2)").arg(currentFile(), kept.errorString()));
+    platform::syncFolder(m_folder);
+    return common::Outcome(std::monostate{});
+}
+
+QStringList AnswerLog::archiveNames() const
+{
+    return QDir(m_folder).entryList({QStringLiteral("Answers-*.jsonl")}, QDir::Files, QDir::Name);
+}
+
+AnswerLogIndex AnswerLog::index() const
+{
+    AnswerLogIndex index;
+    QStringList names = archiveNames();
+    names.append(CurrentName);
+    QByteArray bytes;
+    for (const QString &name : names) {
+        QFile file(QDir(m_folder).filePath(name));
+        if (!file.exists())
+            continue;
+        if (!file.open(QIODevice::ReadOnly)) {
+            index.problems.append(QStringLiteral("%1: cannot be read (%2)").arg(name, file.errorString()));
+            continue;
+        }
+        bytes = file.readAll();
+        index.files.append(file.fileName());
+        const int fileNumber = static_cast<int>(index.files.size() - 1);
+        forEachLine(bytes, [&](QByteArrayView line, int lineNumber, qsizetype offset) {
+            auto head = headOfLine(line);
+            if (head)
+                index.attempts.push_back({std::move(head).value(), fileNumber, offset, line.size()});
+            else
+                index.problems.append(QStringLiteral("%1, line %2: %3").arg(name).arg(lineNumber).arg(head.error()));
+        });
+    }
+    return index;
+}
+
+common::Expected<Attempt> AnswerLogIndex::attempt(const Entry &entry) const
+{
+    const QString path = files.value(entry.file);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(entry.offset))
+        return common::Expected<Attempt>::failure(QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString()));
+    const QByteArray line = file.read(entry.length);
+    if (line.size() != entry.length)
+        return common::Expected<Attempt>::failure(QStringLiteral("%1: changed since it was read").arg(path));
+    return attemptOfLine(line);
+}
+
+AnswerLogReading AnswerLog::read() const
+{
+    AnswerLogReading reading;
+    for (const QString &name : archiveNames())
+        readAttemptFile(QDir(m_folder).filePath(name), name, reading);
+    readAttemptFile(currentFile(), CurrentName, reading);
+    return reading;
+}
+
+AnswerLogReading AnswerLog::readCurrent() const
+{
+    AnswerLogReading reading;
+    readAttemptFile(currentFile(), CurrentName, reading);
+    return reading;
+}
+
+void readAttemptFile(const QString &path, const QString &shownName, AnswerLogReading &into)
+{
+    QFile file(path);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        into.problems.append(QStringLiteral("%1: cannot be read (%2)").arg(shownName, file.errorString()));
+        return;
+    }
+    forEachLine(file.readAll(), [&](QByteArrayView line, int lineNumber, qsizetype) {
+        auto attempt = attemptOfLine(line);
+        if (attempt)
+            into.attempts.push_back(std::move(attempt).value());
+        else
+            into.problems.append(QStringLiteral("%1, line %2: %3").arg(shownName).arg(lineNumber).arg(attempt.error()));
+    });
+}

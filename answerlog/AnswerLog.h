@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Attempt.h"
+#include "AttemptJson.h"
+#include "Expected.h"
+
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+// What a reading of the answer log found: every attempt that could be read, oldest first,
+// and one line for each that could not ("Answers.jsonl, line 7: not JSON ...").
+struct AnswerLogReading {
+    std::vector<Attempt> attempts;
+    QStringList problems;
+};
+
+// The attempts of a log as the journal lists them: the head of each, and where its line
+// lies, to be read whole from the file when it is looked at. Only the heads stay in memory,
+// so that a class of long logs costs little more than reading them once.
+struct AnswerLogIndex {
+    struct Entry {
+        AttemptHead head;
+        int file = 0; // in `files`
+        qsizetype offset = 0;
+        qsizetype length = 0;
+    };
+    QStringList files;           // the archives, oldest first, then the log
+    std::vector<Entry> attempts; // oldest first
+    QStringList problems;
+
+    // Reads the entry's line again; fails when the file changed meanwhile.
+    common::Expected<Attempt> attempt(const Entry &entry) const;
+};
+
+// A pupil's answer log, in the pupil's folder:
+//   Answers.jsonl              one attempt a line, the newest last
+//   Answers.lock               present while an attempt is appended
+//   Answers-<yyyy-MM-dd>.jsonl the oldest attempts, moved out of the log on that day when
+//                              it outgrew its cap
+// Several workstations may append to one folder at once: each appends under the lock and
+// syncs the file before letting go. A damaged line (a write cut off, a hand edit) costs
+// that line alone.
+class AnswerLog {
+public:
+    struct Limits {
+        std::int64_t capBytes = 4 * 1024 * 1024;
+        std::chrono::milliseconds lockWait = std::chrono::seconds(5);
+    };
+
+    explicit AnswerLog(QString folder); // host path of the pupil's folder
+    AnswerLog(QString folder, Limits limits);
+
+    QString currentFile() const;
+    QString lockFile() const;
+    QString archiveFile(QDate day) const;
+
+    // Appends the attempt; when the log would grow past its cap, its oldest attempts go
+    // to the archive of today first, so that it keeps about half the cap.
+    common::Outcome append(const Attempt &attempt, QDate today = QDate::currentDate()) const;
+
+    // The archives, oldest first, then the log. Never fails: what cannot be read is a problem.
+    AnswerLogReading read() const;
+    // The log alone, without its archives.
+    AnswerLogReading readCurrent() const;
+    // The heads of every attempt, archives included, for a quick overview.
+    AnswerLogIndex index() const;
+
+private:
+    common::Outcome rollOver(QDate today) const;
+    QStringList archiveNames() const;
+
+    QString m_folder;
+    Limits m_limits;
+};
+
+// Reads the attempts of one file of the log; `shownName` names it in the problems.
+void readAttemptFile(const QString &path, const QString &shownName, AnswerLogReading &into);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// How the course marks a result, wherever it is shown: a short text and the mark picture
+// (a course path). Empty for a result kind the course does not define (6 and up).
+struct ResultMark {
+    QString text;
+    QString picture;
+};
+
+namespace common {
+
+std::optional<ResultMark> resultMarkOf(std::uint8_t kindRes, std::int32_t markRes);
+
+} // namespace common

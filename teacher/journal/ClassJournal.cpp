@@ -1,0 +1,147 @@
+#include "ClassJournal.h"
+
+#include "CoursePath.h"
+#include "CourseRecords.h"
+#include "Cp1251.h"
+#include "PupilList.h"
+#include "ShortStringText.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <string>
+
+TRecReport JournalPupil::result(std::int32_t section, std::int32_t item) const
+{
+    const auto found = results.find({section, item});
+    if (found != results.end())
+        return found->second;
+    TRecReport nothing{};
+    return nothing;
+}
+
+std::vector<AttemptHead> JournalPupil::attemptHeads(std::int32_t section, std::int32_t exercise) const
+{
+    std::vector<AttemptHead> heads;
+    const auto found = attemptsByNode.find({section, exercise});
+    if (found == attemptsByNode.end())
+        return heads;
+    heads.reserve(found->second.size());
+    for (int index : found->second)
+        heads.push_back(log.attempts[static_cast<std::size_t>(index)].head);
+    return heads;
+}
+
+QByteArray folderStateOf(const QString &folder)
+{
+    QByteArray state;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo &file : files) {
+        if (file.suffix().endsWith(QLatin1String("lock")))
+            continue; // present only while a workstation writes
+        state += file.fileName().toUtf8() + '\t' + QByteArray::number(file.size()) + '\t'
+                 + QByteArray::number(file.lastModified().toMSecsSinceEpoch()) + '\n';
+    }
+    return state;
+}
+
+void ClassJournal::load(std::string_view pupilList)
+{
+    readOutline();
+    m_pupils.clear();
+    for (std::string_view rest = pupilList;;) {
+        const std::size_t end = rest.find(PupilListSeparator);
+        const std::string_view entry = rest.substr(0, end);
+        if (entry.empty())
+            break;
+        m_pupils.push_back(readPupil(QByteArray(entry.data(), static_cast<qsizetype>(entry.size()))));
+        if (end == std::string_view::npos)
+            break;
+        rest.remove_prefix(end + 1);
+    }
+}
+
+std::vector<int> ClassJournal::refresh()
+{
+    std::vector<int> changed;
+    for (std::size_t i = 0; i < m_pupils.size(); ++i) {
+        const JournalPupil &pupil = m_pupils[i];
+        if (!pupil.folder.isEmpty() && folderStateOf(pupil.folder) == pupil.folderState)
+            continue;
+        if (pupil.folder.isEmpty() && !pupil.readable())
+            continue; // a pupil the list names without a folder stays so
+        m_pupils[i] = readPupil(pupil.entry);
+        changed.push_back(static_cast<int>(i));
+    }
+    return changed;
+}
+
+JournalCell ClassJournal::cell(int pupil, std::int32_t section, std::int32_t item) const
+{
+    const JournalPupil &read = m_pupils.at(static_cast<std::size_t>(pupil));
+    if (item != 0)
+        return journalCellOf(read.result(section, item), read.attemptHeads(section, item));
+    JournalCell whole = journalCellOf(read.result(section, 0), {});
+    for (const JournalSection &outline : m_sections) {
+        if (outline.section != section)
+            continue;
+        for (const JournalExercise &exercise : outline.exercises) {
+            const JournalCell one = journalCellOf(read.result(section, exercise.exercise),
+                                                  read.attemptHeads(section, exercise.exercise));
+            whole.attempts += one.attempts;
+            whole.newerAttempt = whole.newerAttempt || one.newerAttempt;
+        }
+    }
+    return whole;
+}
+
+void ClassJournal::readOutline()
+{
+    m_sections.clear();
+    const std::int32_t sections = common::sectionCount();
+    for (std::int32_t section = 1; section <= sections; ++section) {
+        JournalSection read{section, common::textOf(common::nodeOf(section, 0).Title), {}};
+        const std::int32_t exercises = common::exerciseCount(section);
+        for (std::int32_t exercise = 1; exercise <= exercises; ++exercise) {
+            const TRecNode node = common::nodeOf(section, exercise);
+            read.exercises.push_back(JournalExercise{exercise, common::textOf(node.Title), node.KindExec});
+        }
+        m_sections.push_back(std::move(read));
+    }
+}
+
+JournalPupil ClassJournal::readPupil(const QByteArray &entry) const
+{
+    JournalPupil pupil;
+    pupil.entry = entry;
+    pupil.name = common::fromCp1251(entry);
+    TRecUser user{};
+    PupilbaseGetRecord(entry.constData(), &user);
+    const std::string courseFolder = toStdString(user.PathUser);
+    if (courseFolder.empty()) {
+        pupil.problem = QStringLiteral("Ученик не найден в списке учеников.");
+        return pupil;
+    }
+    pupil.folder = platform::hostPathFromCp1251(courseFolder.c_str());
+    pupil.folderState = folderStateOf(pupil.folder);
+    if (pupil.folder.isEmpty() || !QFileInfo(pupil.folder).isDir()) {
+        pupil.problem = QStringLiteral("Папка ученика «%1» не найдена.").arg(common::textOf(user.PathUser));
+        return pupil;
+    }
+    if (ReadReport(courseFolder.c_str()) != 0) {
+        pupil.problem = QStringLiteral("Не удаётся прочитать отчёт ученика в папке «%1».").arg(common::textOf(user.PathUser));
+        return pupil;
+    }
+    for (const JournalSection &section : m_sections) {
+        pupil.results[{section.section, 0}] = common::progressOf(section.section, 0);
+        for (const JournalExercise &exercise : section.exercises)
+            pupil.results[{section.section, exercise.exercise}] = common::progressOf(section.section, exercise.exercise);
+    }
+    pupil.log = AnswerLog(pupil.folder).index();
+    for (std::size_t i = 0; i < pupil.log.attempts.size(); ++i) {
+        const AttemptHead &head = pupil.log.attempts[i].head;
+        pupil.attemptsByNode[{head.section, head.exercise}].push_back(static_cast<int>(i));
+    }
+    return pupil;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ClassJournal.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QPixmap>
+#include <QSortFilterProxyModel>
+
+#include <utility>
+#include <vector>
+
+// The class journal as a table: pupils down; across, the exercises of one section, or the
+// sections of the course. Column 0 is the pupil's name; every other cell the pupil's
+// stored result with its mark picture and colour, the number of attempts, and "*" when the
+// last attempt is newer than the stored result.
+class JournalModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Role {
+        SortRole = Qt::UserRole + 1, // the name, or the mark as a number
+        PassedRole,                  // the cell's result is passed
+        AttemptsRole,
+        NewerAttemptRole,
+        ReadableRole, // the pupil's results could be read
+    };
+    static constexpr std::int32_t WholeCourse = 0;
+
+    explicit JournalModel(const ClassJournal &journal, QObject *parent = nullptr);
+
+    // A section's exercises across, or with WholeCourse its sections.
+    void showSection(std::int32_t section);
+    std::int32_t shownSection() const { return m_section; }
+    // The node of a cell's column (from 1): (section, exercise), or (section, 0) for a
+    // section of the whole course.
+    std::pair<std::int32_t, std::int32_t> nodeOfColumn(int column) const;
+    // The journal has read these pupils again.
+    void pupilsRead(const std::vector<int> &rows);
+    // The journal has been loaded anew.
+    void journalLoaded();
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    void layColumns();
+    QVariant pupilData(const JournalPupil &pupil, int role) const;
+    QVariant cellData(int row, int column, int role) const;
+    QPixmap markPicture(const QString &coursePath) const;
+
+    const ClassJournal &m_journal;
+    std::int32_t m_section = WholeCourse;
+    std::vector<std::pair<std::int32_t, std::int32_t>> m_columns; // from column 1
+    std::vector<QString> m_columnTitles;
+    mutable QHash<QString, QPixmap> m_pictures;
+};
+
+// The journal's table sorted by name or by mark (the column's sort role) and, when asked,
+// only the pupils with something not passed or not done in the columns shown. A pupil
+// whose results cannot be read always stays in view.
+class JournalFilter : public QSortFilterProxyModel {
+    Q_OBJECT
+
+public:
+    explicit JournalFilter(QObject *parent = nullptr);
+
+    void setOnlyNotPassed(bool only);
+    bool onlyNotPassed() const { return m_onlyNotPassed; }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    bool m_onlyNotPassed = false;
+};
+
+// The text of a cell: the mark, the number of attempts in brackets, "*" for a newer attempt.
+QString journalCellText(const JournalCell &cell);

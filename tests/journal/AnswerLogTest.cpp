@@ -1,0 +1,226 @@
+// The answer log: its lines, appending (also from two processes at once), damaged lines,
+// and the cap with the oldest attempts rolled into the archive of the day.
+
+#include "AnswerLog.h"
+#include "AttemptJson.h"
+#include "U_ReportDataType.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+Attempt attemptNumber(int n, int itemCount = 2)
+{
+    Attempt attempt;
+    attempt.time = QDateTime(QDate(2026, 3, 2), QTime(9, 30).addSecs(n), Qt::OffsetFromUTC, 3 * 3600);
+    attempt.section = 2;
+    attempt.exercise = n;
+    attempt.kind = 15;
+    attempt.title = QStringLiteral("Пропуски «%1»").arg(n);
+    attempt.result = AttemptResult{KindResPercentPassed, 50 + n % 50};
+    for (int i = 1; i <= itemCount; ++i)
+        attempt.items.push_back(AttemptItem{QStringLiteral("I ___ a pupil. %1").arg(i), QStringLiteral("am"),
+                                            {QStringLiteral("am"), QStringLiteral("'m")}, i % 2 == 1});
+    return attempt;
+}
+
+TEST(AttemptLine, AnAttemptComesBackFromItsLineUnchanged)
+{
+    Attempt spoken = attemptNumber(1, 0);
+    spoken.kind = 5;
+    spoken.result = std::nullopt;
+    spoken.recording = QStringLiteral("Pupils\\Ivanov\\S1_2.wav");
+    spoken.takes = {{1, 0, 22050}, {2, 22050, 11025}};
+    for (const Attempt &attempt : {attemptNumber(7), spoken}) {
+        const QByteArray line = attemptLine(attempt);
+        EXPECT_TRUE(line.endsWith('\n'));
+        EXPECT_EQ(line.count('\n'), 1) << "one attempt, one line";
+        const auto read = attemptOfLine(QByteArrayView(line).chopped(1));
+        ASSERT_TRUE(read) << read.error().toStdString();
+        EXPECT_EQ(read.value(), attempt);
+    }
+}
+
+TEST(AttemptLine, ALineThatHoldsNoAttemptSaysWhy)
+{
+    struct Row {
+        const char *name;
+        QByteArray line;
+        const char *problem;
+    };
+    const QByteArray good = attemptLine(attemptNumber(1)).chopped(1);
+    const Row rows[] = {
+        {"cut off", good.left(good.size() / 2), "not JSON"},
+        {"no object", "[1,2]", "not a JSON object"},
+        {"no version", R"({"time":"2026-03-02T09:30:00+03:00","section":1,"exercise":1,"kind":7})", "no version"},
+        {"a newer version", R"({"version":2,"time":"2026-03-02T09:30:00+03:00"})", "version 2"},
+        {"no time", R"({"version":1,"section":1,"exercise":1,"kind":7})", "\"time\""},
+        {"a broken number", R"({"version":1,"time":"2026-03-02T09:30:00+03:00","section":1.5,"exercise":1,"kind":7})",
+         "\"section\""},
+        {"a broken result",
+         R"({"version":1,"time":"2026-03-02T09:30:00+03:00","section":1,"exercise":1,"kind":7,"result":"86"})",
+         "\"result\""},
+        {"a broken item",
+         R"({"version":1,"time":"2026-03-02T09:30:00+03:00","section":1,"exercise":1,"kind":7,"items":[{"task":"x"}]})",
+         "item 1"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto read = attemptOfLine(row.line);
+        ASSERT_FALSE(read);
+        EXPECT_TRUE(read.error().contains(QLatin1String(row.problem))) << read.error().toStdString();
+    }
+}
+
+class AnswerLogFolder : public ::testing::Test {
+protected:
+    QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
+    QByteArray bytesOf(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void writeBytes(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(AnswerLogFolder, AppendedAttemptsAreReadBackInTheirOrder)
+{
+    const AnswerLog log(folder.path());
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_TRUE(log.append(attemptNumber(n)));
+    const AnswerLogReading reading = log.read();
+    EXPECT_TRUE(reading.problems.isEmpty()) << reading.problems.join(u'\n').toStdString();
+    EXPECT_EQ(reading.attempts, (std::vector<Attempt>{attemptNumber(1), attemptNumber(2), attemptNumber(3)}));
+    EXPECT_EQ(bytesOf(QStringLiteral("Answers.jsonl")).count('\n'), 3);
+    EXPECT_FALSE(QFile::exists(log.lockFile())) << "the lock outlived the append";
+}
+
+TEST_F(AnswerLogFolder, ADamagedLineIsSkippedAndReportedAndTheRestIsRead)
+{
+    struct Row {
+        const char *name;
+        QByteArray damage;
+        bool endsTheFile; // a write cut off by a crash: the next attempt starts a line of its own
+        const char *problem;
+    };
+    const Row rows[] = {
+        {"garbage between attempts", "@@@ not an attempt\n", false, "Answers.jsonl, line 2"},
+        {"a newer version", R"({"version":9})" "\n", false, "Answers.jsonl, line 2: version 9"},
+        {"a line cut off at its end", attemptLine(attemptNumber(5)).left(40), true, "Answers.jsonl, line 2"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(path(QStringLiteral("Answers.jsonl")));
+        const AnswerLog log(folder.path());
+        ASSERT_TRUE(log.append(attemptNumber(1)));
+        const QByteArray after = row.endsTheFile ? QByteArray() : attemptLine(attemptNumber(2));
+        writeBytes(QStringLiteral("Answers.jsonl"), bytesOf(QStringLiteral("Answers.jsonl")) + row.damage + after);
+        if (row.endsTheFile) {
+            ASSERT_TRUE(log.append(attemptNumber(2)));
+        }
+
+        const AnswerLogReading reading = log.read();
+        EXPECT_EQ(reading.attempts, (std::vector<Attempt>{attemptNumber(1), attemptNumber(2)}));
+        ASSERT_EQ(reading.problems.size(), 1);
+        EXPECT_TRUE(reading.problems[0].startsWith(QLatin1String(row.problem))) << reading.problems[0].toStdString();
+    }
+}
+
+TEST_F(AnswerLogFolder, PastItsCapTheOldestAttemptsGoToTheArchiveOfTheDay)
+{
+    const qsizetype lineSize = attemptLine(attemptNumber(10)).size();
+    const AnswerLog::Limits limits{lineSize * 6, std::chrono::seconds(5)};
+    const AnswerLog log(folder.path(), limits);
+    const QDate monday(2026, 3, 2);
+    const QDate tuesday(2026, 3, 3);
+    std::vector<Attempt> written;
+    for (int n = 10; n < 30; ++n) {
+        written.push_back(attemptNumber(n));
+        ASSERT_TRUE(log.append(written.back(), n < 20 ? monday : tuesday));
+        ASSERT_LE(QFileInfo(log.currentFile()).size(), limits.capBytes) << "after attempt " << n;
+    }
+
+    EXPECT_TRUE(QFile::exists(log.archiveFile(monday)));
+    EXPECT_TRUE(QFile::exists(log.archiveFile(tuesday)));
+    const AnswerLogReading reading = log.read();
+    EXPECT_TRUE(reading.problems.isEmpty()) << reading.problems.join(u'\n').toStdString();
+    EXPECT_EQ(reading.attempts, written) << "an attempt was lost or doubled in the roll-over";
+    const AnswerLogReading current = log.readCurrent();
+    ASSERT_FALSE(current.attempts.empty());
+    EXPECT_EQ(current.attempts.back(), written.back());
+    EXPECT_LT(current.attempts.size(), written.size());
+}
+
+TEST_F(AnswerLogFolder, AFolderThatIsGoneIsAFailureNamingIt)
+{
+    const QString gone = path(QStringLiteral("no-such-pupil"));
+    const auto appended = AnswerLog(gone).append(attemptNumber(1));
+    ASSERT_FALSE(appended);
+    EXPECT_TRUE(appended.error().contains(gone));
+}
+
+// Run as a child process by the test below: appends MIRVELL_LOG_COUNT attempts numbered
+// from MIRVELL_LOG_FIRST to the log in MIRVELL_LOG_FOLDER.
+TEST(AnswerLogChild, AppendsItsShare)
+{
+    const QString folder = qEnvironmentVariable("MIRVELL_LOG_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs only as the child of TwoProcessesAppendingKeepEveryAttempt";
+    const int first = qEnvironmentVariableIntValue("MIRVELL_LOG_FIRST");
+    const int count = qEnvironmentVariableIntValue("MIRVELL_LOG_COUNT");
+    const AnswerLog log(folder);
+    for (int n = first; n < first + count; ++n) {
+        const auto appended = log.append(attemptNumber(n, 12));
+        ASSERT_TRUE(appended) << appended.error().toStdString();
+    }
+}
+
+TEST_F(AnswerLogFolder, TwoProcessesAppendingKeepEveryAttempt)
+{
+    constexpr int Count = 60;
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (int first : {1000, 2000}) {
+        auto child = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MIRVELL_LOG_FOLDER"), folder.path());
+        environment.insert(QStringLiteral("MIRVELL_LOG_FIRST"), QString::number(first));
+        environment.insert(QStringLiteral("MIRVELL_LOG_COUNT"), QString::number(Count));
+        child->setProcessEnvironment(environment);
+        child->setProcessChannelMode(QProcess::ForwardedChannels);
+        child->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=AnswerLogChild.*")});
+        children.push_back(std::move(child));
+    }
+    for (const auto &child : children) {
+        ASSERT_TRUE(child->waitForFinished(60000));
+        EXPECT_EQ(child->exitCode(), 0);
+    }
+
+    const AnswerLogReading reading = AnswerLog(folder.path()).read();
+    EXPECT_TRUE(reading.problems.isEmpty()) << reading.problems.join(u'\n').toStdString();
+    ASSERT_EQ(reading.attempts.size(), std::size_t(2 * Count));
+    std::map<int, int> lastOfEach; // each process's attempts stay in its own order
+    for (const Attempt &attempt : reading.attempts) {
+        const int process = attempt.exercise / 1000;
+        EXPECT_GT(attempt.exercise, lastOfEach[process]);
+        lastOfEach[process] = attempt.exercise;
+        EXPECT_EQ(attempt, attemptNumber(attempt.exercise, 12));
+    }
+}
+
+} // namespace

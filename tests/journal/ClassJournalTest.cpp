@@ -1,0 +1,252 @@
+// The class journal filled from a scratch course of three pupils, one of whom cannot be
+// read: the grid, the attempts of a cell and one attempt in detail, the weak points, the
+// filter and the sorting, and a save seen without a restart. The outside modules are the
+// test doubles; the answer logs are real files in the pupils' folders.
+
+#include "AnswerLog.h"
+#include "DayDate.h"
+#include "FakeModules.h"
+#include "JournalModel.h"
+#include "JournalWindow.h"
+#include "TemporaryCourse.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QListWidget>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string IvanovFolder = "Pupils\\Ivanov";
+const std::string SmirnovaFolder = "Pupils\\Smirnova";
+const std::string KozlovFolder = "Pupils\\Kozlov";
+
+Attempt attempt(std::int32_t exercise, QDate day, std::optional<AttemptResult> result,
+                std::vector<AttemptItem> items = {})
+{
+    Attempt made;
+    made.time = QDateTime(day, QTime(10, 0));
+    made.section = 1;
+    made.exercise = exercise;
+    made.kind = 14;
+    made.title = QStringLiteral("Перевод");
+    made.result = result;
+    made.items = std::move(items);
+    return made;
+}
+
+AttemptItem answered(const char *task, const char *answer, const char *key, bool right)
+{
+    return AttemptItem{QString::fromUtf8(task), QString::fromUtf8(answer), {QString::fromUtf8(key)}, right};
+}
+
+class ClassJournalTest : public ::testing::Test {
+protected:
+    ClassJournalTest()
+    {
+        fake().reset();
+        fake().userListText = "Smirnova\rIvanov\rKozlov\r";
+        fake().usersByEntry["Ivanov"] = FakeModules::user(QString::fromStdString(IvanovFolder), QStringLiteral("Петя"));
+        fake().usersByEntry["Smirnova"] =
+            FakeModules::user(QString::fromStdString(SmirnovaFolder), QStringLiteral("Аня"));
+        fake().usersByEntry["Kozlov"] = FakeModules::user(QString::fromStdString(KozlovFolder), QStringLiteral("Костя"));
+        fake().addSection(QStringLiteral("Раздел 1"), {FakeModules::exercise(QStringLiteral("Перевод"), 14),
+                                                       FakeModules::exercise(QStringLiteral("Текст"), 2)});
+        fake().addSection(QStringLiteral("Раздел 2"), {FakeModules::exercise(QStringLiteral("Слова"), 7)});
+        for (const char *folder : {"Pupils/Ivanov", "Pupils/Smirnova", "Pupils/Kozlov"})
+            course.makeFolder(QString::fromLatin1(folder));
+
+        // Ivanov: 86 kept from the second of two attempts, and section 1 completed.
+        fake().setRecord(IvanovFolder, {1, 1}, KindResPercentPassed, 86, dayCountOf(Monday));
+        fake().setRecord(IvanovFolder, {1, 2}, KindResViewed, 0, dayCountOf(Monday));
+        fake().setRecord(IvanovFolder, {1, 0}, KindResPercentPassed, 86, dayCountOf(Monday));
+        append("Pupils/Ivanov", attempt(1, Monday, AttemptResult{KindResPercentFailed, 50},
+                                        {answered("went", "goed", "went", false), answered("saw", "saw", "saw", true)}));
+        append("Pupils/Ivanov", attempt(1, Monday, AttemptResult{KindResPercentPassed, 86},
+                                        {answered("went", "went", "went", true), answered("saw", "saw", "saw", true)}));
+        // Smirnova: nothing stored yet, she works now; her log has a damaged line.
+        append("Pupils/Smirnova", attempt(1, Tuesday, AttemptResult{KindResPercentFailed, 50},
+                                          {answered("went", "goed", "went", false), answered("saw", "seen", "saw", false)}));
+        course.writeFile(QStringLiteral("Pupils/Smirnova/Answers.jsonl"),
+                         course.readFile(QStringLiteral("Pupils/Smirnova/Answers.jsonl")) + "{cut off\n");
+        // Kozlov: his report cannot be read.
+        fake().unreadableReportFolders.insert(KozlovFolder);
+    }
+
+    static FakeModules &fake() { return FakeModules::instance(); }
+    void append(const char *folder, const Attempt &made) const
+    {
+        ASSERT_TRUE(AnswerLog(course.filePath(QString::fromLatin1(folder))).append(made));
+    }
+    static QString cellText(const QAbstractItemModel *model, int row, int column)
+    {
+        return model->index(row, column).data().toString();
+    }
+    // The view's row of a pupil, by the name at its start.
+    static int rowOf(const QAbstractItemModel *model, const QString &name)
+    {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (cellText(model, row, 0).startsWith(name))
+                return row;
+        }
+        return -1;
+    }
+
+    const QDate Monday = QDate(2026, 3, 2);
+    const QDate Tuesday = QDate(2026, 3, 3);
+    TemporaryCourse course;
+};
+
+TEST_F(ClassJournalTest, TheGridShowsEachPupilsResultsAttemptsAndWhoCannotBeRead)
+{
+    JournalWindow window;
+    window.load();
+    window.sectionChoice()->setCurrentIndex(1); // section 1: its exercises across
+    const QAbstractItemModel *grid = window.grid()->model();
+
+    ASSERT_EQ(grid->rowCount(), 3);
+    ASSERT_EQ(grid->columnCount(), 3);
+    EXPECT_EQ(grid->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Перевод"));
+    struct Row {
+        const char *pupil;
+        const char *shownName;
+        const char *translation;
+        const char *text;
+        bool readable;
+    };
+    // Sorted by name as it starts.
+    const Row rows[] = {
+        {"Ivanov", "Ivanov", "86% [2]", "просмотрено", true},
+        {"Kozlov", "Kozlov — не читается", "", "", false},
+        {"Smirnova", "Smirnova", "[1] *", "", true},
+    };
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(rows[row].pupil);
+        EXPECT_EQ(cellText(grid, row, 0), QString::fromUtf8(rows[row].shownName));
+        EXPECT_EQ(cellText(grid, row, 1), QString::fromUtf8(rows[row].translation));
+        EXPECT_EQ(cellText(grid, row, 2), QString::fromUtf8(rows[row].text));
+        EXPECT_EQ(grid->index(row, 1).data(JournalModel::ReadableRole).toBool(), rows[row].readable);
+    }
+    EXPECT_TRUE(grid->index(rowOf(grid, QStringLiteral("Kozlov")), 0)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("Не удаётся прочитать отчёт")));
+    EXPECT_TRUE(grid->index(rowOf(grid, QStringLiteral("Smirnova")), 0)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("Answers.jsonl, line 2")))
+        << "the damaged line is reported, the rest of the log read";
+
+    // The whole course: the sections across, each cell the section's own record with every
+    // attempt at its exercises.
+    window.sectionChoice()->setCurrentIndex(0);
+    ASSERT_EQ(grid->columnCount(), 3);
+    EXPECT_EQ(grid->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Раздел 2"));
+    EXPECT_EQ(cellText(grid, rowOf(grid, QStringLiteral("Ivanov")), 1), QStringLiteral("86% [2]"));
+    EXPECT_EQ(cellText(grid, rowOf(grid, QStringLiteral("Smirnova")), 1), QStringLiteral("[1] *"));
+
+    // The journal only reads.
+    EXPECT_TRUE(fake().callsTo("SaveReport").empty());
+    EXPECT_TRUE(fake().callsTo("SetRepExec").empty());
+}
+
+TEST_F(ClassJournalTest, SortedByMarkAndFilteredToWhatIsNotPassed)
+{
+    JournalWindow window;
+    window.load();
+    window.sectionChoice()->setCurrentIndex(1);
+    const QAbstractItemModel *grid = window.grid()->model();
+
+    window.grid()->sortByColumn(1, Qt::DescendingOrder);
+    EXPECT_EQ(cellText(grid, 0, 0), QStringLiteral("Ivanov"));
+    EXPECT_EQ(cellText(grid, 2, 0), QStringLiteral("Kozlov — не читается"));
+
+    window.notPassedFilter()->setChecked(true);
+    // Ivanov passed both exercises; Smirnova did not; Kozlov cannot be told and stays.
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(rowOf(grid, QStringLiteral("Ivanov")), -1);
+    EXPECT_GE(rowOf(grid, QStringLiteral("Smirnova")), 0);
+    EXPECT_GE(rowOf(grid, QStringLiteral("Kozlov")), 0);
+}
+
+TEST_F(ClassJournalTest, ACellListsItsAttemptsAndShowsOneItemByItemWithTheClasssWeakPoints)
+{
+    JournalWindow window;
+    window.load();
+    window.sectionChoice()->setCurrentIndex(1);
+    const QAbstractItemModel *grid = window.grid()->model();
+    window.grid()->setCurrentIndex(grid->index(rowOf(grid, QStringLiteral("Ivanov")), 1));
+
+    // Newest first; the second attempt is the one the progress kept.
+    ASSERT_EQ(window.attemptList()->count(), 2);
+    EXPECT_TRUE(window.attemptList()->item(0)->text().contains(QStringLiteral("86% (сохранён)")))
+        << window.attemptList()->item(0)->text().toStdString();
+    EXPECT_TRUE(window.attemptList()->item(1)->text().contains(QStringLiteral("50%")));
+    EXPECT_FALSE(window.attemptList()->item(1)->text().contains(QStringLiteral("сохранён")));
+
+    window.attemptList()->setCurrentRow(1);
+    const QString detail = window.attemptView()->toHtml();
+    EXPECT_TRUE(window.attemptView()->toPlainText().contains(QStringLiteral("goed")));
+    EXPECT_TRUE(window.attemptView()->toPlainText().contains(QStringLiteral("неверно")));
+    EXPECT_TRUE(detail.contains(QStringLiteral("underline"))) << "the wrong letters are marked";
+
+    // The weak points of the exercise: each pupil's last attempt with answers.
+    const QTreeWidget *weak = window.weakPointList();
+    ASSERT_EQ(weak->topLevelItemCount(), 2);
+    EXPECT_EQ(weak->topLevelItem(0)->text(0), QStringLiteral("went"));
+    EXPECT_EQ(weak->topLevelItem(0)->text(1), QStringLiteral("1 из 2 (50%)"));
+    EXPECT_EQ(weak->topLevelItem(0)->text(2), QStringLiteral("«goed» ×1"));
+
+    // A pupil who cannot be read says why instead.
+    window.grid()->setCurrentIndex(grid->index(rowOf(grid, QStringLiteral("Kozlov")), 1));
+    EXPECT_EQ(window.attemptList()->count(), 0);
+    EXPECT_TRUE(window.attemptView()->toPlainText().contains(QStringLiteral("Не удаётся прочитать отчёт")));
+}
+
+TEST_F(ClassJournalTest, AnAttemptSavedMeanwhileShowsWithoutARestart)
+{
+    JournalWindow window;
+    window.load();
+    window.sectionChoice()->setCurrentIndex(1);
+    const QAbstractItemModel *grid = window.grid()->model();
+    fake().calls.clear();
+    window.refresh();
+    EXPECT_TRUE(fake().callsTo("ReadReport").empty()) << "nothing changed, nothing read again";
+
+    append("Pupils/Ivanov", attempt(1, Tuesday, AttemptResult{KindResPercentPassed, 100}));
+    window.refresh();
+    EXPECT_EQ(fake().callsTo("ReadReport"), std::vector<std::string>{"ReadReport(Pupils\\Ivanov)"})
+        << "only the pupil whose folder changed is read again";
+    EXPECT_EQ(cellText(grid, rowOf(grid, QStringLiteral("Ivanov")), 1), QStringLiteral("86% [3] *"));
+}
+
+TEST_F(ClassJournalTest, WhileTheViewerIsOpenTheJournalLeavesTheCurrentReportToItAndCatchesUpAfter)
+{
+    bool followedMeanwhile = true;
+    JournalWindow *shown = nullptr;
+    JournalWindow window([&](QWidget *) {
+        followedMeanwhile = false;
+        for (const QTimer *timer : shown->findChildren<QTimer *>())
+            followedMeanwhile = followedMeanwhile || timer->isActive();
+        // A pupil saves while the teacher looks at the viewer.
+        append("Pupils/Ivanov", attempt(1, Tuesday, AttemptResult{KindResPercentPassed, 100}));
+    });
+    shown = &window;
+    window.load();
+    window.sectionChoice()->setCurrentIndex(1);
+
+    window.findChild<QPushButton *>(QStringLiteral("JournalViewer"))->click();
+
+    EXPECT_FALSE(followedMeanwhile) << "reading a pupil again would change the report under the viewer";
+    const QAbstractItemModel *grid = window.grid()->model();
+    EXPECT_EQ(cellText(grid, rowOf(grid, QStringLiteral("Ivanov")), 1), QStringLiteral("86% [3] *"));
+}
+
+} // namespace
