@@ -49,6 +49,8 @@ public:
 
     const QStringList &rightAnswers() const { return m_written; }
     QString shownAnswer() const { return m_written.value(0); }
+    // Whether the right answers are in Latin letters.
+    bool isEnglish() const { return m_english; }
 
     bool accepts(QStringView typed) const;
     AnswerCheck check(QStringView typed) const;

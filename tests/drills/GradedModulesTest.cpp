@@ -180,7 +180,8 @@ TEST_F(TranslationTest, AWrongSentenceIsShownWithItsRightAnswerAndTheMarkFails)
                   QStringLiteral("Верно 2 из 3 — 67%. Для зачёта нужно 70%. Посмотрите ошибки и попробуйте ещё раз."));
         const QStringList lines = resultLines(w);
         ASSERT_EQ(lines.size(), 3);
-        EXPECT_EQ(lines[1], QStringLiteral("2. У меня есть сестра.\nВаш ответ: I has a sister.\nВерно: I have got a sister."));
+        // The right answer shown is the one closest to the pupil's.
+        EXPECT_EQ(lines[1], QStringLiteral("2. У меня есть сестра.\nВаш ответ: I has a sister.\nВерно: I have a sister."));
         EXPECT_FALSE(lines[0].contains(QStringLiteral("Верно:")));
         QTest::mouseClick(child<QPushButton>(w, "ExerciseMenu"), Qt::LeftButton);
     });
@@ -592,8 +593,11 @@ TEST_F(OrderTest, AWordDraggedWithTheMouseGoesWhereItIsDropped)
             QTest::mouseRelease(tiles, Qt::LeftButton, {}, to);
         }
         EXPECT_EQ(tiles->words(), right);
-        // The second sentence is left as it was dealt.
+        // The second sentence is left as it was dealt: checked all the same when asked.
         QTest::mouseClick(child<QPushButton>(w, "ExerciseCheck"), Qt::LeftButton);
+        auto *question = w->findChild<QWidget *>(QStringLiteral("UnansweredQuestion"));
+        ASSERT_NE(question, nullptr);
+        QTest::mouseClick(child<QPushButton>(question, "CheckAnyway"), Qt::LeftButton);
         EXPECT_TRUE(labelText(w, "CheckVerdict").startsWith(QStringLiteral("Верно 1 из 2 — 50%.")));
         EXPECT_TRUE(resultLines(w).value(1).contains(QStringLiteral("Ваш ответ: (нет ответа)")));
         QTest::mouseClick(child<QPushButton>(w, "ExerciseMenu"), Qt::LeftButton);

@@ -196,7 +196,8 @@ void VocabularyQuiz::choose(int option)
 
 void VocabularyQuiz::typedAnswerGiven()
 {
-    if (isAnswered(currentItem()))
+    // A word in Russian letters stays for the pupil to type again on the English layout.
+    if (isAnswered(currentItem()) && !m_typed->asksForEnglishLayout())
         answered();
 }
 
@@ -232,8 +233,7 @@ std::vector<CheckedItem> VocabularyQuiz::checkedItems() const
     for (const Question &question : m_questions) {
         const WordCard &card = m_cards[question.card];
         if (question.typed) {
-            items.push_back({card.meaning, question.typedAnswer.trimmed(), card.word,
-                             question.key.accepts(question.typedAnswer), card.soundPath});
+            items.push_back(checkedTypedAnswer(card.meaning, question.typedAnswer, question.key, card.soundPath));
             continue;
         }
         const bool chose = question.chosen >= 0;
