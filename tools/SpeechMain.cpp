@@ -7,7 +7,16 @@
 // exercise assembles from their words (the sentence into its sound). The file is read as
 // the exercise modules read it, so a material file that they would refuse fails the build,
 // with the same message.
+//
+// Where espeak-ng misreads a word ("close" the verb said as the adjective), a file
+// pronunciation.txt beside the material says how to speak it: lines of
+//   shown words<TAB>spoken form
+// whose spoken form takes the place of the shown words wherever they stand in a phrase; it
+// may give phonemes between double square brackets, as espeak-ng reads them:
+//   Close the window	[[kl'oUz]] the window
+// The pupil still sees the shown words; only the sound follows the spoken form.
 
+#include "MaterialText.h"
 #include "PhraseText.h"
 #include "ScrambledSentences.h"
 #include "Vocabulary.h"
@@ -18,7 +27,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,6 +73,44 @@ common::Expected<Speech> speechOf(const QString &format, const QByteArray &bytes
     return speech;
 }
 
+// The shown words and their spoken forms of the pronunciation file in `folder`, the
+// longest shown words first; none when there is no such file.
+using Pronunciations = std::vector<std::pair<QString, QString>>;
+
+common::Expected<Pronunciations> pronunciationsIn(const QDir &folder)
+{
+    using Result = common::Expected<Pronunciations>;
+    QFile file(folder.filePath(QStringLiteral("pronunciation.txt")));
+    if (!file.exists())
+        return Pronunciations{};
+    if (!file.open(QIODevice::ReadOnly))
+        return Result::failure(QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
+    const auto lines = decodeMaterialText(file.readAll(), file.fileName());
+    if (!lines)
+        return Result::failure(lines.error());
+    Pronunciations pronunciations;
+    for (const MaterialTextLine &line : lines.value()) {
+        const QString text = line.text.trimmed();
+        if (text.isEmpty() || text.startsWith(u'#'))
+            continue;
+        const QStringList columns = text.split(u'\t', Qt::SkipEmptyParts);
+        if (columns.size() != 2)
+            return Result::failure(materialLineProblem(file.fileName(), line.number,
+                                                       QStringLiteral("нужны два столбца: слова и как их произносить")));
+        pronunciations.emplace_back(columns[0].trimmed(), columns[1].trimmed());
+    }
+    std::stable_sort(pronunciations.begin(), pronunciations.end(),
+                     [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    return pronunciations;
+}
+
+QString spoken(QString words, const Pronunciations &pronunciations)
+{
+    for (const auto &[shown, said] : pronunciations)
+        words.replace(shown, said);
+    return words;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -83,8 +132,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(speech.error()));
         return 1;
     }
+    const auto pronunciations = pronunciationsIn(QFileInfo(arguments[3]).dir());
+    if (!pronunciations) {
+        std::fprintf(stderr, "%s\n", qPrintable(pronunciations.error()));
+        return 1;
+    }
     const QDir output(arguments[4]);
-    for (const auto &[words, sound, voice] : speech.value()) {
+    for (const auto &[shownWords, sound, voice] : speech.value()) {
+        const QString words = voice == English ? spoken(shownWords, pronunciations.value()) : shownWords;
         if (sound.isEmpty())
             continue;
         const QString target = output.filePath(QString(sound).replace(u'\\', u'/'));
