@@ -81,6 +81,10 @@ private:
             }
             if (c == u'(' || c == u'[') {
                 flush();
+                if (++m_depth > KeyPatternDepthLimit) {
+                    m_problem = QStringLiteral("скобки вложены глубже %1").arg(KeyPatternDepthLimit);
+                    return {};
+                }
                 ++m_at;
                 const QStringList choices = group(c == u'(' ? u')' : u']', c == u'(');
                 QStringList next;
@@ -94,6 +98,7 @@ private:
                     }
                 }
                 ways = next;
+                --m_depth;
                 continue;
             }
             literal += c;
@@ -152,6 +157,7 @@ private:
 
     QStringView m_pattern;
     qsizetype m_at = 0;
+    int m_depth = 0;
     QString m_problem;
 };
 

@@ -113,6 +113,14 @@ TEST_P(KeyPatterns, ExpandToTheirAnswers)
 
 INSTANTIATE_TEST_SUITE_P(Rows, KeyPatterns, ::testing::ValuesIn(PatternRows));
 
+TEST(KeyPatternLimit, DeepBracketsAreAProblemNotACrash)
+{
+    const KeyPatternAnswers deep = expandKeyPattern(QString(100000, u'(') + u'a' + QString(100000, u')'));
+    EXPECT_TRUE(deep.answers.isEmpty());
+    EXPECT_TRUE(deep.problem.contains(QString::number(KeyPatternDepthLimit))) << qPrintable(deep.problem);
+    EXPECT_EQ(expandKeyPattern(u"[[[[[[[[a]]]]]]]]").answers, QStringList({"a"}));
+}
+
 TEST(KeyPatternLimit, TooManyAnswersIsAProblemNotAHang)
 {
     QString pattern;
