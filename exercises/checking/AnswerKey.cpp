@@ -86,6 +86,13 @@ QStringList typedReadings(QStringView typed)
 {
     static const QRegularExpression nounS(QStringLiteral("\\b([A-Za-z]+)['’ʼ`]s\\b(\\s+([A-Za-z]+))?"));
     QStringList readings{withLatinLookAlikes(typed)};
+    // Most answers have no "'s" at all: the search for one is left out for them.
+    const bool apostropheS = std::any_of(typed.begin(), typed.end() - std::min<qsizetype>(typed.size(), 1), [&](const QChar &c) {
+        const qsizetype at = &c - typed.begin();
+        return (c == u'\'' || c == u'\u2019' || c == u'\u02BC' || c == u'`') && typed[at + 1].toLower() == u's';
+    });
+    if (!apostropheS)
+        return readings;
     int nouns = 0;
     QRegularExpressionMatchIterator found = nounS.globalMatch(readings.front());
     // From the last match back, so that the places of the earlier ones hold.
