@@ -29,9 +29,15 @@ CourseSpeech speakCourse(const QString &speaker, const SpeechVoices &voices,
                 speech.faults.push_back(faultFromMessage(file, utterances.error()));
                 continue;
             }
-            for (const Utterance &utterance : utterances.value()) {
+            const auto pronunciations = pronunciationsBeside(platform::hostPath(file));
+            if (!pronunciations) {
+                speech.faults.push_back(faultFromMessage(file, pronunciations.error()));
+                continue;
+            }
+            for (Utterance utterance : utterances.value()) {
                 if (utterance.sound.isEmpty())
                     continue;
+                utterance.words = spokenWords(utterance, pronunciations.value());
                 const QString sound = materialSibling(file, utterance.sound);
                 const QString target = platform::hostPath(sound);
                 if (!sounds.insert(target).second)

@@ -1,12 +1,16 @@
 #include "MaterialSpeech.h"
 
+#include "MaterialText.h"
 #include "PhraseText.h"
 #include "ScrambledSentences.h"
 #include "Vocabulary.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +63,43 @@ Speech speechOf(SpeechFormat format, QByteArrayView bytes, const QString &shownN
     }
     }
     return speech;
+}
+
+common::Expected<Pronunciations> pronunciationsBeside(const QString &materialHostPath)
+{
+    using Result = common::Expected<Pronunciations>;
+    QFile file(QFileInfo(materialHostPath).dir().filePath(QStringLiteral("pronunciation.txt")));
+    if (!file.exists())
+        return Pronunciations{};
+    if (!file.open(QIODevice::ReadOnly))
+        return Result::failure(QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
+    const auto lines = decodeMaterialText(file.readAll(), file.fileName());
+    if (!lines)
+        return Result::failure(lines.error());
+    Pronunciations pronunciations;
+    for (const MaterialTextLine &line : lines.value()) {
+        const QString text = line.text.trimmed();
+        if (text.isEmpty() || text.startsWith(u'#'))
+            continue;
+        const QStringList columns = text.split(u'\t', Qt::SkipEmptyParts);
+        if (columns.size() != 2)
+            return Result::failure(materialLineProblem(file.fileName(), line.number,
+                                                       QStringLiteral("нужны два столбца: слова и как их произносить")));
+        pronunciations.push_back({columns[0].trimmed(), columns[1].trimmed()});
+    }
+    std::stable_sort(pronunciations.begin(), pronunciations.end(),
+                     [](const Pronunciation &a, const Pronunciation &b) { return a.shown.size() > b.shown.size(); });
+    return pronunciations;
+}
+
+QString spokenWords(const Utterance &utterance, const Pronunciations &pronunciations)
+{
+    QString words = utterance.words;
+    if (utterance.russian)
+        return words;
+    for (const Pronunciation &pronunciation : pronunciations)
+        words.replace(pronunciation.shown, pronunciation.said);
+    return words;
 }
 
 bool speakerHasVoice(const QString &speaker, const QString &voice)

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <optional>
-
 #include <vector>
 
 // The speech of a material file: each English phrase, word or sentence, and each Russian
@@ -29,6 +28,26 @@ struct Utterance {
 std::optional<SpeechFormat> speechFormatNamed(const QString &name);
 
 common::Expected<std::vector<Utterance>> speechOf(SpeechFormat format, QByteArrayView bytes, const QString &shownName);
+
+// Where espeak-ng misreads a word ("close" the verb said as the adjective), a file
+// pronunciation.txt beside the material says how to speak it: lines of
+//   shown words<TAB>spoken form
+// whose spoken form takes the place of the shown words wherever they stand in an English
+// phrase; it may give phonemes between double square brackets, as espeak-ng reads them:
+//   Close the window	[[kl'oUz]] the window
+// The pupil still sees the shown words; only the sound follows the spoken form.
+struct Pronunciation {
+    QString shown;
+    QString said;
+};
+using Pronunciations = std::vector<Pronunciation>; // the longest shown words first
+
+// The pronunciations of the folder that holds the material file (host path); none when
+// it has no pronunciation file. Fails naming the file and line of a malformed one.
+common::Expected<Pronunciations> pronunciationsBeside(const QString &materialHostPath);
+
+// The utterance's words as espeak-ng is to say them: the English with its pronunciations.
+QString spokenWords(const Utterance &utterance, const Pronunciations &pronunciations);
 
 // The espeak-ng voices: the English one may be chosen, the Russian is fixed.
 struct SpeechVoices {

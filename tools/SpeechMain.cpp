@@ -6,7 +6,8 @@
 // "words" a vocabulary (the word into its sound), "sentences" the sentences that an
 // exercise assembles from their words (the sentence into its sound). The file is read as
 // the exercise modules read it, so a material file that they would refuse fails the build,
-// with the same message. The author's tool (mirvell-course speak) takes the same steps.
+// with the same message. A pronunciation.txt beside the material changes how English words
+// are said (MaterialSpeech.h). The author's tool (mirvell-course speak) takes the same steps.
 
 #include "MaterialSpeech.h"
 
@@ -36,10 +37,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(speech.error()));
         return 1;
     }
+    const auto pronunciations = pronunciationsBeside(arguments[3]);
+    if (!pronunciations) {
+        std::fprintf(stderr, "%s\n", qPrintable(pronunciations.error()));
+        return 1;
+    }
     const QDir output(arguments[4]);
-    for (const Utterance &utterance : speech.value()) {
+    for (Utterance utterance : speech.value()) {
         if (utterance.sound.isEmpty())
             continue;
+        utterance.words = spokenWords(utterance, pronunciations.value());
         const auto spoken = speakInto(speaker, {}, utterance, output.filePath(QString(utterance.sound).replace(u'\\', u'/')));
         if (!spoken) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(arguments[3]), qPrintable(spoken.error()));

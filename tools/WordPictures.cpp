@@ -228,56 +228,79 @@ std::vector<WordPicture> familyWordPictures()
              p.drawRect(QRectF(60, 130, 40, 16));
          })},
         {"teacher.bmp", canvas([](QPainter &p) {
-             p.setPen(line(brown, 6));
+             // A woman at the board, pointing at its letters.
+             p.setPen(line(brown, 4));
              p.setBrush(QColor(0x2E, 0x6B, 0x4A));
-             p.drawRoundedRect(QRectF(14, 22, 132, 92), 6, 6);
+             p.drawRoundedRect(QRectF(82, 18, 70, 56), 4, 4);
              QFont font(QStringLiteral("DejaVu Sans"));
              font.setBold(true);
-             font.setPixelSize(34);
+             font.setPixelSize(22);
              p.setFont(font);
              p.setPen(Qt::white);
-             p.drawText(QRectF(14, 22, 132, 92), Qt::AlignCenter, QStringLiteral("ABC"));
-             p.setPen(line(palette::sun, 5));
-             p.drawLine(QPointF(110, 150), QPointF(140, 100));
-             p.setPen(line(brown, 6));
-             p.drawLine(QPointF(40, 114), QPointF(30, 150));
-             p.drawLine(QPointF(120, 114), QPointF(130, 150));
+             p.drawText(QRectF(82, 18, 70, 56), Qt::AlignCenter, QStringLiteral("ABC"));
+             const Face f{{46, 70}, 30, palette::indigo};
+             longHairBehind(p, f, brown);
+             face(p, f);
+             hairCap(p, f, brown, 0.45);
+             glasses(p, f);
+             p.setPen(line(palette::indigo, 9));
+             p.drawLine(QPointF(76, 112), QPointF(94, 92));
+             p.setPen(line(brown, 3));
+             p.drawLine(QPointF(94, 92), QPointF(112, 60));
          })},
         {"town.bmp", canvas([](QPainter &p) {
-             const std::pair<QRectF, QColor> blocks[] = {{{12, 60, 40, 90}, palette::blue},
-                                                          {{56, 30, 46, 120}, palette::teal},
-                                                          {{106, 74, 42, 76}, palette::indigo}};
-             for (const auto &[block, colour] : blocks) {
-                 p.setPen(Qt::NoPen);
-                 p.setBrush(colour);
-                 p.drawRect(block);
-                 p.setBrush(palette::sun);
-                 for (qreal y = block.top() + 10; y < block.bottom() - 14; y += 18)
-                     for (qreal x = block.left() + 8; x < block.right() - 10; x += 14)
-                         p.drawRect(QRectF(x, y, 7, 9));
-             }
-             p.fillRect(QRectF(0, 150, 160, 10), palette::grey);
+             // A small town: a street of houses close together and a clock tower.
+             p.fillRect(QRectF(0, 138, 160, 22), palette::grey);
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(0xB0, 0x6A, 0x4A));
+             p.drawRect(QRectF(70, 36, 22, 104));
+             p.drawPolygon(QPolygonF({QPointF(66, 36), QPointF(81, 12), QPointF(96, 36)}));
+             p.setBrush(Qt::white);
+             p.drawEllipse(QPointF(81, 52), 8, 8);
+             p.setPen(line(ink, 2));
+             p.drawLine(QPointF(81, 52), QPointF(81, 47));
+             p.drawLine(QPointF(81, 52), QPointF(85, 52));
+             house(p, QRectF(10, 96, 50, 42), QColor(0xF2, 0xD0, 0x8B), red);
+             house(p, QRectF(100, 92, 50, 46), QColor(0xCF, 0xE3, 0xF2), palette::blue);
+             house(p, QRectF(38, 112, 36, 26), QColor(0xF4, 0xC2, 0xC2), brown);
          })},
         {"village.bmp", canvas([](QPainter &p) {
-             p.fillRect(QRectF(0, 130, 160, 30), QColor(0x8B, 0xC3, 0x4A));
-             house(p, QRectF(22, 78, 70, 54), QColor(0xF2, 0xD0, 0x8B), red);
+             // A village: small houses far apart among fields and trees.
+             p.fillRect(QRectF(0, 110, 160, 50), QColor(0x8B, 0xC3, 0x4A));
+             p.fillRect(QRectF(0, 140, 160, 20), QColor(0xD8, 0xC0, 0x6A));
+             house(p, QRectF(14, 84, 42, 32), QColor(0xF2, 0xD0, 0x8B), red);
+             house(p, QRectF(100, 92, 34, 26), QColor(0xE8, 0xE0, 0xC8), brown);
              p.setPen(Qt::NoPen);
-             p.setBrush(brown);
-             p.drawRect(QRectF(121, 90, 10, 42));
-             p.setBrush(green);
-             p.drawEllipse(QPointF(126, 76), 24, 26);
+             for (const QPointF at : {QPointF(74, 96), QPointF(148, 92)}) {
+                 p.setBrush(brown);
+                 p.drawRect(QRectF(at.x() - 3, at.y(), 6, 22));
+                 p.setBrush(green);
+                 p.drawEllipse(at, 12, 14);
+             }
+             p.setPen(line(brown, 2));
+             for (qreal x = 8; x < 152; x += 12)
+                 p.drawLine(QPointF(x, 128), QPointF(x, 140));
+             p.drawLine(QPointF(4, 132), QPointF(156, 132));
          })},
         {"summer.bmp", canvas([](QPainter &p) {
-             sun(p, {80, 62}, 26);
+             // Summer: a hot sun over green grass, a tree in leaf and flowers.
+             sun(p, {48, 44}, 20);
+             p.fillRect(QRectF(0, 118, 160, 42), QColor(0x7C, 0xB3, 0x42));
              p.setPen(Qt::NoPen);
-             p.setBrush(palette::sky);
-             QPainterPath wave;
-             wave.moveTo(0, 160);
-             wave.lineTo(0, 124);
-             for (int x = 0; x <= 160; x += 4)
-                 wave.lineTo(x, 124 + 6 * std::sin(x / 160.0 * 4 * std::numbers::pi));
-             wave.lineTo(160, 160);
-             p.drawPath(wave);
+             p.setBrush(brown);
+             p.drawRect(QRectF(116, 70, 10, 50));
+             p.setBrush(green);
+             p.drawEllipse(QPointF(121, 62), 28, 26);
+             p.setBrush(red);
+             for (const QPointF at : {QPointF(118, 56), QPointF(132, 68), QPointF(108, 70)})
+                 p.drawEllipse(at, 4, 4);
+             for (const QPointF at : {QPointF(20, 136), QPointF(44, 144), QPointF(70, 134), QPointF(92, 146)}) {
+                 p.setPen(line(green, 2));
+                 p.drawLine(at, at + QPointF(0, 12));
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(palette::sun);
+                 p.drawEllipse(at, 5, 5);
+             }
          })},
         {"visit.bmp", canvas([](QPainter &p) {
              house(p, QRectF(80, 70, 66, 60), QColor(0xF2, 0xD0, 0x8B), red);
@@ -287,6 +310,14 @@ std::vector<WordPicture> familyWordPictures()
              p.drawPolyline(QPolygonF({QPointF(56, 138), QPointF(68, 146), QPointF(56, 154)}));
          })},
         {"love.bmp", canvas([](QPainter &p) { heart(p, QRectF(26, 34, 108, 100), red); })},
+        {"like.bmp", canvas([](QPainter &p) {
+             // A girl smiling at the small heart of something she likes.
+             const Face f{{62, 70}, 34, palette::teal};
+             longHairBehind(p, f, blond);
+             face(p, f);
+             hairCap(p, f, blond, 0.45);
+             heart(p, QRectF(112, 22, 38, 36), red);
+         })},
         {"dog.bmp", canvas([](QPainter &p) {
              const QPointF c(80, 80);
              p.setPen(Qt::NoPen);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "AnswerDifference.h"
 #include "ComparableAnswer.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -12,20 +14,57 @@
 // a longer answer is never right (no right answer of a key is that long).
 inline constexpr qsizetype AnswerLengthLimit = 1000;
 
+// What checking one typed answer found.
+struct AnswerCheck {
+    bool right = false;
+    // Right, but "i" or a name was written with a small letter.
+    bool capitalsNote = false;
+    // Typed wholly in Russian letters for an English key: the keyboard was left on the
+    // Russian layout. Not right; the field asks for the English layout before it is checked.
+    bool russianLayout = false;
+    // Wrong by one letter of one word (see AnswerDifference).
+    bool nearMiss = false;
+    // For a wrong answer: what differs from `closestRight`, in the typed answer.
+    std::vector<TextSpan> marked;
+    QString closestRight; // the right answer the typed one is nearest to; for a right one, the shown answer
+};
+
+// How a key is read besides the usual.
+struct KeyReading {
+    // The key is an English verb of a vocabulary: "to love" is "love", and back.
+    bool infinitive = false;
+};
+
 // The right answers of one question, as the material writes them; the first is the one
 // shown to the pupil after checking. A typed answer is right when it says the same as
-// one of them, read as comparableAnswer() reads it.
+// one of them, read as comparableAnswer() reads it, and besides:
+// - Cyrillic look-alike letters in an answer with Latin ones read as Latin;
+// - numbers as digits or words, British or American spelling (see WordVariants.h);
+// - "'s" after a noun or a name may be "is" ("My name's Anna"), or "has" before "got" or
+//   a past participle ("Tom's got a dog"), as well as the possessive.
 class AnswerKey {
 public:
     AnswerKey() = default;
-    explicit AnswerKey(QStringList rightAnswers);
+    explicit AnswerKey(QStringList rightAnswers, KeyReading reading = {});
 
     const QStringList &rightAnswers() const { return m_written; }
     QString shownAnswer() const { return m_written.value(0); }
+    // Whether the right answers are in Latin letters.
+    bool isEnglish() const { return m_english; }
 
     bool accepts(QStringView typed) const;
+    AnswerCheck check(QStringView typed) const;
 
 private:
+    bool needsCapitalsNote(QStringView typed) const;
+
     QStringList m_written;
-    std::vector<ComparableKey> m_comparable;
+    std::vector<ComparableKey> m_comparable; // as written
+    QStringList m_oneForm;                   // the same with words brought to one form
+    QSet<QString> m_names;                   // words the key writes with a capital, folded
+    bool m_english = false;                  // the key is in Latin letters
 };
+
+// A typed answer with a Cyrillic look-alike, a noun's "'s" or an infinitive's "to", read
+// each way it may be meant; the first reading is the answer with Latin letters.
+QStringList typedReadings(QStringView typed);

@@ -30,6 +30,10 @@ public:
     // Whether the window shows "Проверить", which calls check().
     virtual bool checksAnswers() const { return false; }
     virtual void check() {}
+    // Asked by "Далее" before the window closes: an exercise that shows something first
+    // (the check of answers given but not yet checked) does so and returns true, and the
+    // window stays open until the next "Далее".
+    virtual bool showBeforeLeaving() { return false; }
 
     // What the exercise writes into the progress record when it ends, whichever way it
     // ends; empty writes nothing.

@@ -198,7 +198,11 @@ void ExerciseWindow::addButtons(bool withCheck, bool withNext)
         m_next = exerciseStyle::makeBarButton(QStringLiteral("Далее"), QStringLiteral("DrillNext"), this);
         m_next->setObjectName(QStringLiteral("ExerciseNext"));
         m_next->setGeometry(NextButton);
-        connect(m_next, &QPushButton::clicked, this, [this] { finish(ContinueWithNextExercise); });
+        connect(m_next, &QPushButton::clicked, this, [this] {
+            if (m_content && m_content->showBeforeLeaving())
+                return;
+            finish(ContinueWithNextExercise);
+        });
     }
     m_menu = exerciseStyle::makeBarButton(QStringLiteral("В меню"), QStringLiteral("DrillMenu"), this);
     m_menu->setObjectName(QStringLiteral("ExerciseMenu"));

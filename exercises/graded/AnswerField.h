@@ -1,16 +1,34 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
+
+class QLabel;
 
 // A field the pupil types an English answer into: large letters, a clear focus rim, and
 // room for AnswerLengthLimit characters; what is typed or pasted beyond them is cut off.
 // Enter is the field's own (returnPressed): it never reaches a button of the window.
+// While its text is all in Russian letters and an English answer is expected, a line under
+// it asks for the English layout (EnglishLayoutRequest); the text stays for the pupil to
+// type again.
 class AnswerField : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit AnswerField(QWidget *parent, int pixelSize = 20);
+    ~AnswerField() override;
+
+    void setEnglishExpected(bool expected);
+    bool asksForEnglishLayout() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void updateLayoutRequest();
+
+    bool m_englishExpected = true;
+    QPointer<QLabel> m_layoutRequest; // on the window, so that no layout clips it
 };

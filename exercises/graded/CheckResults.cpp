@@ -2,14 +2,21 @@
 
 #include "ExerciseStyle.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int SoundRole = Qt::UserRole + 1;
+constexpr int RichTextRole = Qt::UserRole + 2; // the text with the differing letters marked
 
 QColor rightColour()
 {
@@ -50,26 +57,75 @@ QIcon badge(bool right)
     return icon;
 }
 
-// The current row keeps its green or red letters on its light background.
+// The rows are drawn as rich text, so that the letters that differ stand out; the current
+// row keeps its green or red letters on its light background.
 class ResultDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->palette.setBrush(QPalette::HighlightedText, option->palette.brush(QPalette::Text));
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        plain.text.clear();
+        QStyle *style = plain.widget ? plain.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, plain.widget);
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &plain, plain.widget);
+        QTextDocument document;
+        prepare(document, option, index, textRect.width());
+        painter->save();
+        painter->translate(textRect.topLeft());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, index.data(Qt::ForegroundRole).value<QBrush>().color());
+        document.documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        const QSize iconSpace = plain.decorationSize + QSize(12, 0);
+        const int width = plain.widget ? plain.widget->width() - iconSpace.width() - 24 : 400;
+        QTextDocument document;
+        prepare(document, option, index, width);
+        return {plain.widget ? plain.widget->width() - 12 : 400,
+                std::max(iconSpace.height(), int(std::ceil(document.size().height()))) + 8};
+    }
+
+private:
+    static void prepare(QTextDocument &document, const QStyleOptionViewItem &option, const QModelIndex &index,
+                        int width)
+    {
+        document.setDefaultFont(option.font);
+        document.setDocumentMargin(2);
+        document.setHtml(index.data(RichTextRole).toString());
+        document.setTextWidth(std::max(width, 100));
     }
 };
 
-QString itemText(int number, const CheckedItem &item)
+struct ItemText {
+    QString plain;
+    QString rich;
+};
+
+ItemText itemText(int number, const CheckedItem &item)
 {
-    QString text = QStringLiteral("%1. %2").arg(number).arg(item.question);
-    const QString answer = item.answer.trimmed().isEmpty() ? QStringLiteral("(нет ответа)") : item.answer;
-    text += QStringLiteral("\nВаш ответ: %1").arg(answer);
-    if (!item.right)
-        text += QStringLiteral("\nВерно: %1").arg(item.rightAnswer);
+    const QString heading = QStringLiteral("%1. %2").arg(number).arg(item.question);
+    const bool answered = !item.answer.trimmed().isEmpty();
+    const QString answer = answered ? item.answer : QStringLiteral("(нет ответа)");
+    ItemText text{heading + QStringLiteral("\nВаш ответ: %1").arg(answer),
+                  heading.toHtmlEscaped() + QStringLiteral("<br>Ваш ответ: %1")
+                                                .arg(answered ? markedAnswerHtml(item)
+                                                              : answer.toHtmlEscaped())};
+    if (!item.right) {
+        text.plain += QStringLiteral("\nВерно: %1").arg(item.rightAnswer);
+        text.rich += QStringLiteral("<br>Верно: <b>%1</b>").arg(item.rightAnswer.toHtmlEscaped());
+    }
+    if (!item.note.isEmpty()) {
+        text.plain += u'\n' + item.note;
+        text.rich += QStringLiteral("<br><i>%1</i>").arg(item.note.toHtmlEscaped());
+    }
     return text;
 }
 
@@ -84,6 +140,7 @@ CheckResults::CheckResults(const std::vector<CheckedItem> &items, QWidget *paren
     setIconSize(QSize(28, 28));
     setSpacing(3);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setResizeMode(QListView::Adjust); // the rows' heights follow the width of their wrapped text
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new ResultDelegate(this));
@@ -94,7 +151,9 @@ CheckResults::CheckResults(const std::vector<CheckedItem> &items, QWidget *paren
                       .arg(exerciseStyle::highlight().name()));
     int number = 0;
     for (const CheckedItem &item : items) {
-        auto *row = new QListWidgetItem(badge(item.right), itemText(++number, item), this);
+        const ItemText text = itemText(++number, item);
+        auto *row = new QListWidgetItem(badge(item.right), text.plain, this);
+        row->setData(RichTextRole, text.rich);
         row->setForeground(item.right ? rightColour() : wrongColour());
         row->setData(SoundRole, item.soundPath);
         if (!item.soundPath.isEmpty())

@@ -5,8 +5,12 @@
 #include "SoundPlayer.h"
 
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +51,49 @@ GradedExercise::GradedExercise(const DrillContext &context, int passThreshold)
 }
 
 void GradedExercise::check()
+{
+    if (m_checked)
+        return;
+    if (m_askedAboutEmpty || allAnswersGiven()) {
+        checkAnswers();
+        return;
+    }
+    m_askedAboutEmpty = true;
+    auto *question = new QMessageBox(QMessageBox::Question, QStringLiteral("Проверка"),
+                                     QStringLiteral("Не все ответы заполнены. Проверить?"), QMessageBox::NoButton, this);
+    question->setObjectName(QStringLiteral("UnansweredQuestion"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *checkNow = question->addButton(QStringLiteral("Проверить"), QMessageBox::AcceptRole);
+    checkNow->setObjectName(QStringLiteral("CheckAnyway"));
+    QPushButton *goBack = question->addButton(QStringLiteral("Вернуться к ответам"), QMessageBox::RejectRole);
+    goBack->setObjectName(QStringLiteral("BackToAnswers"));
+    question->setDefaultButton(goBack);
+    question->setEscapeButton(goBack);
+    connect(question, &QMessageBox::finished, this, [this, question, checkNow] {
+        if (question->clickedButton() == checkNow)
+            checkAnswers();
+        else
+            setFocus(Qt::OtherFocusReason);
+    });
+    question->open();
+}
+
+bool GradedExercise::showBeforeLeaving()
+{
+    if (m_checked || !anyAnswerGiven())
+        return false;
+    checkAnswers();
+    return true;
+}
+
+bool GradedExercise::allAnswersGiven() const
+{
+    const std::vector<CheckedItem> items = checkedItems();
+    return std::all_of(items.begin(), items.end(),
+                       [](const CheckedItem &item) { return !item.answer.trimmed().isEmpty(); });
+}
+
+void GradedExercise::checkAnswers()
 {
     if (m_checked)
         return;

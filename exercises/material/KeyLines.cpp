@@ -1,6 +1,7 @@
 #include "KeyLines.h"
 
 #include "ComparableAnswer.h"
+#include "KeyPattern.h"
 #include "MaterialFile.h"
 #include "MaterialText.h"
 
@@ -18,21 +19,29 @@ common::Expected<std::vector<KeyLine>> readKeyLines(QByteArrayView bytes, const 
         const auto problem = [&](const QString &what) {
             return Result::failure(materialLineProblem(shownName, line.number, what));
         };
-        QStringList answers;
+        QStringList columns;
         for (const QString &column : text.split(u'\t')) {
             if (const QString answer = column.trimmed(); !answer.isEmpty())
-                answers << answer;
+                columns << answer;
         }
-        if (answers.size() > RightAnswersLimit)
+        if (columns.size() > RightAnswersLimit)
             return problem(QStringLiteral("верных ответов %1, а допускается не больше %2")
-                               .arg(answers.size())
+                               .arg(columns.size())
                                .arg(RightAnswersLimit));
-        for (const QString &answer : answers) {
-            if (answer.size() > AnswerLengthLimit)
-                return problem(QStringLiteral("ответ длиннее %1 знаков").arg(AnswerLengthLimit));
-            if (comparableAnswer(answer).isEmpty())
-                return problem(QStringLiteral("в ответе «%1» нет ни слова").arg(answer));
+        QStringList answers;
+        for (const QString &column : std::as_const(columns)) {
+            const KeyPatternAnswers expanded = expandKeyPattern(column);
+            if (!expanded.problem.isEmpty())
+                return problem(QStringLiteral("в ответе «%1» %2").arg(column, expanded.problem));
+            for (const QString &answer : expanded.answers) {
+                if (answer.size() > AnswerLengthLimit)
+                    return problem(QStringLiteral("ответ длиннее %1 знаков").arg(AnswerLengthLimit));
+                if (comparableAnswer(answer).isEmpty())
+                    return problem(QStringLiteral("в ответе «%1» нет ни слова").arg(column));
+            }
+            answers << expanded.answers;
         }
+        answers.removeDuplicates();
         keys.push_back({line.number, AnswerKey(answers)});
     }
     return keys;

@@ -10,8 +10,9 @@
 
 // A file of right answers: one question's answers a line, in the order of the questions,
 // as many as RightAnswersLimit right answers separated by tabs; blank lines and lines
-// starting with '#' are skipped. Each right answer is at most AnswerLengthLimit
-// characters, and says something besides punctuation.
+// starting with '#' are skipped. Each right answer may be written in the compact form of
+// KeyPattern.h, which stands for several; each answer it stands for is at most
+// AnswerLengthLimit characters, and says something besides punctuation.
 inline constexpr int RightAnswersLimit = 10;
 
 struct KeyLine {

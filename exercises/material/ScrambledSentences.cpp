@@ -4,11 +4,23 @@
 #include "MaterialText.h"
 #include "PassThreshold.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isEndMark(QChar c)
 {
     return c == u'.' || c == u'?' || c == u'!' || c == u'\u2026';
+}
+
+// A sentence's words and its final punctuation.
+void splitSentence(const QString &text, QStringList &words, QString &endMark)
+{
+    qsizetype end = text.size();
+    while (end > 0 && (isEndMark(text[end - 1]) || text[end - 1].isSpace()))
+        --end;
+    endMark = text.sliced(end).trimmed().remove(u' ');
+    words = text.first(end).simplified().split(u' ', Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -32,18 +44,32 @@ common::Expected<SentenceExercise> readScrambledSentences(QByteArrayView bytes, 
         sentence.line = line.number;
         sentence.hint = line.columns.value(1);
         sentence.sound = line.columns.value(2);
-        QString text = line.columns[0];
-        qsizetype end = text.size();
-        while (end > 0 && (isEndMark(text[end - 1]) || text[end - 1].isSpace()))
-            --end;
-        sentence.endMark = text.sliced(end).trimmed().remove(u' ');
-        sentence.words = text.first(end).simplified().split(u' ', Qt::SkipEmptyParts);
+        const QStringList orders = line.columns[0].split(u'|');
+        splitSentence(orders.front(), sentence.words, sentence.endMark);
         if (sentence.words.size() < SentenceWordsMinimum)
             return problem(QStringLiteral("в предложении должно быть хотя бы %1 слова").arg(SentenceWordsMinimum));
         if (sentence.words.size() > SentenceWordsLimit)
             return problem(QStringLiteral("слов в предложении: %1, а допускается не больше %2")
                                .arg(sentence.words.size())
                                .arg(SentenceWordsLimit));
+        QStringList sortedWords = sentence.words;
+        sortedWords.sort(Qt::CaseInsensitive);
+        for (qsizetype i = 1; i < orders.size(); ++i) {
+            QStringList words;
+            QString endMark;
+            splitSentence(orders[i], words, endMark);
+            QStringList sorted = words;
+            sorted.sort(Qt::CaseInsensitive);
+            const bool sameWords = std::equal(sorted.begin(), sorted.end(), sortedWords.begin(), sortedWords.end(),
+                                              [](const QString &a, const QString &b) {
+                                                  return a.compare(b, Qt::CaseInsensitive) == 0;
+                                              });
+            if (!sameWords || endMark != sentence.endMark)
+                return problem(QStringLiteral("порядок «%1» составлен не из тех же слов, что «%2»")
+                                   .arg(orders[i].trimmed(), orders.front().trimmed()));
+            if (words != sentence.words)
+                sentence.otherOrders.push_back(words);
+        }
         if (!sentence.sound.isEmpty() && !sentence.sound.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive))
             return problem(QStringLiteral("звук «%1» должен быть файлом .wav").arg(sentence.sound));
         exercise.sentences.push_back(std::move(sentence));

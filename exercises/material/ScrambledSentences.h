@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 // Sentences that the pupil puts together from their words, one a line, in columns
@@ -14,12 +15,17 @@
 // The hint is shown above the words (a translation, a speaker, the answer a question asks
 // for); it may be left empty. A sentence has SentenceWordsMinimum to SentenceWordsLimit
 // words, separated by spaces; its final punctuation stays in place after the words.
+// Where the same words may stand in another order too, the first column lists each right
+// order, separated by "|": "What is your favourite subject?|What subject is your favourite?".
+// The orders use the same words (a capital letter may move to the new first word) and the
+// same final punctuation; the first is the one dealt out and shown as the right answer.
 inline constexpr int SentenceWordsMinimum = 2;
 inline constexpr int SentenceWordsLimit = 20;
 
 struct ScrambledSentence {
     int line = 0;
     QStringList words; // in the right order
+    std::vector<QStringList> otherOrders; // also right
     QString endMark;   // "." "?" "!" or empty
     QString hint;
     QString sound;     // as the file names it; empty when the sentence has none
@@ -27,6 +33,16 @@ struct ScrambledSentence {
     platform::WavInfo soundInfo;
 
     QString sentence() const { return words.join(u' ') + endMark; }
+    // Whether the pupil's words stand in one of the right orders; a word tile keeps its
+    // capital letter wherever it is put.
+    bool isRightOrder(const QStringList &laidOut) const
+    {
+        const auto same = [&](const QStringList &order) {
+            return std::equal(order.begin(), order.end(), laidOut.begin(), laidOut.end(),
+                              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; });
+        };
+        return same(words) || std::any_of(otherOrders.begin(), otherOrders.end(), same);
+    }
 };
 
 struct SentenceExercise {

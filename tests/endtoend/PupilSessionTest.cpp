@@ -20,15 +20,16 @@ using desktop::type;
 using desktop::waitForKeyboard;
 using namespace courseWindows;
 
-const QString Translation = QStringLiteral("Перевод предложения с ключом"); // exercise 3.3
+const QString Translation = QStringLiteral("Переведите предложения на английский"); // exercise 3.3
 const QString Gaps = QStringLiteral("Вставьте пропущенные слова");          // exercise 3.4
 const QString Instruction = QStringLiteral("Как работать с курсом");        // exercise 1.1
 const QString BetterMarkQuestion =
     QStringLiteral("prompt\tРанее Вы получили за это упражнение\tболее высокую оценку.\tОставить прежнюю оценку?");
 
-// The sample course's translations (Disk1/Unit3/Key): six of the seven right.
+// The sample course's translations (Disk1/Unit3/Key): seven of the eight right.
 const QStringList Translations = {
-    QStringLiteral("My name is Anna and I am eleven years old."),
+    QStringLiteral("My name is Anna."),
+    QStringLiteral("I am eleven years old."),
     QStringLiteral("I go to school every day."),
     QStringLiteral("My favourite subject is English."),
     QStringLiteral("We have got six lessons on Monday."),
@@ -103,7 +104,7 @@ TEST_F(PupilSession, ChoosesThePupilDoesTwoExercisesByKeysKeepsTheBetterMarkSwit
     clickInCourse(*menu, coursePlaces::userButton());
     ASSERT_TRUE(waitForKeyboard(UserDialog));
     const std::vector<ExpectedResult> kostya = {
-        {3, 3, KindResPercentFailed, 14}, // 1 of 7, stored on Cancel
+        {3, 3, KindResPercentFailed, 12}, // 1 of 8, stored on Cancel
         {3, 4, KindResPercentPassed, 100}, // 7 of 7, kept on OK over 29
     };
     expectStoredResults(home.pupilFolder(QStringLiteral("Kozlov")), kostya, began);

@@ -70,16 +70,16 @@ TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
     Pupil pupil({
         {"Как работать с курсом", keys({Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp})},
         {"Текст «My Family»: первое знакомство", keys({Qt::Key_Return, Qt::Key_Right, Qt::Key_Down, Qt::Key_End})},
-        {"Произношение: межзубные звуки «th»", leave},
+        {"Произношение: звуки [θ] и [ð]", leave},
         {"Словарь урока: знакомство со словами",
          keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
                Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
-               Qt::Key_Space})},
+               Qt::Key_Right, Qt::Key_Space})},
         {"Словарь урока: закрепление", leave},
         {"Текст «My Family»: чтение вслух", keys({Qt::Key_Down, Qt::Key_Space, Qt::Key_End})},
         {"Текст «My Family» с переводом", keys({Qt::Key_End})},
         {"Слова урока в тексте «My Family»", keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})},
-        {"Синхронный перевод: семья", leave},
+        {"Скажи по-английски: семья", leave},
         {"Слова раздела в тексте «A Trip to the Sea»", keys({Qt::Key_End, Qt::Key_Up})},
     });
     qApp->installEventFilter(&pupil);

@@ -148,7 +148,7 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
     Pupil pupil({
         {"Выберите верные ответы", choose(questions)},
         {"Выберите подходящие картинки", choose(pictures, {1})},
-        {"Расставьте слова по порядку: предложения о летней поездке к бабушке в деревню", layOut(order, true)},
+        {"Расставьте слова: лето у бабушки", layOut(order, true)},
         {"Составьте рассказ о путешествии", assemble(story)},
         {"Слова раздела в тексте «A Trip to the Sea»", [](QDialog *window) { pressKey(window, Qt::Key_End); }},
     });
@@ -176,7 +176,7 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
     const std::map<QString, int> expected{
         {"Выберите верные ответы", 100},
         {"Выберите подходящие картинки", 75},
-        {"Расставьте слова по порядку: предложения о летней поездке к бабушке в деревню", 83},
+        {"Расставьте слова: лето у бабушки", 83},
         {"Составьте рассказ о путешествии", 100},
     };
     EXPECT_EQ(pupil.verdicts(), expected);
@@ -187,7 +187,7 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
     const std::pair<std::int32_t, QString> graded[] = {
         {1, "Выберите верные ответы"},
         {2, "Выберите подходящие картинки"},
-        {3, "Расставьте слова по порядку: предложения о летней поездке к бабушке в деревню"},
+        {3, "Расставьте слова: лето у бабушки"},
         {4, "Составьте рассказ о путешествии"},
     };
     TRecReport record;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,6 +21,15 @@ namespace {
 bool sameMeaning(const WordCard &one, const WordCard &other)
 {
     return one.meaning.compare(other.meaning, Qt::CaseInsensitive) == 0;
+}
+
+// Whether a meaning is a Russian verb, so that its English word may be typed with "to":
+// the first of its meanings ends as a Russian infinitive does («любить, нравиться»).
+bool isRussianVerb(const QString &meaning)
+{
+    static const QRegularExpression infinitive(QStringLiteral("(ть|ти|чь)(ся|сь)?$"));
+    const QString first = meaning.section(QRegularExpression(QStringLiteral("[,;(]")), 0, 0).trimmed();
+    return infinitive.match(first.toLower()).hasMatch();
 }
 
 } // namespace
@@ -46,7 +56,7 @@ VocabularyQuiz::VocabularyQuiz(const DrillContext &context, std::vector<WordCard
             else
                 others.push_back(other);
         }
-        question.key = AnswerKey(words);
+        question.key = AnswerKey(words, KeyReading{isRussianVerb(card.meaning)});
         shuffle.shuffle(others);
         question.options.push_back(question.card);
         for (std::size_t other : others) {
@@ -186,7 +196,8 @@ void VocabularyQuiz::choose(int option)
 
 void VocabularyQuiz::typedAnswerGiven()
 {
-    if (isAnswered(currentItem()))
+    // A word in Russian letters stays for the pupil to type again on the English layout.
+    if (isAnswered(currentItem()) && !m_typed->asksForEnglishLayout())
         answered();
 }
 
@@ -222,8 +233,7 @@ std::vector<CheckedItem> VocabularyQuiz::checkedItems() const
     for (const Question &question : m_questions) {
         const WordCard &card = m_cards[question.card];
         if (question.typed) {
-            items.push_back({card.meaning, question.typedAnswer.trimmed(), card.word,
-                             question.key.accepts(question.typedAnswer), card.soundPath});
+            items.push_back(checkedTypedAnswer(card.meaning, question.typedAnswer, question.key, card.soundPath));
             continue;
         }
         const bool chose = question.chosen >= 0;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class AnswerField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,6 +54,6 @@ private:
     QLabel *m_picture = nullptr;
     QWidget *m_choice = nullptr;
     std::vector<QPushButton *> m_options;
-    QLineEdit *m_typed = nullptr;
+    AnswerField *m_typed = nullptr;
     QLabel *m_typedHint = nullptr;
 };

@@ -53,7 +53,11 @@ SentenceTranslation::SentenceTranslation(const DrillContext &context, Translatio
     setFocusProxy(m_answer);
 
     connect(m_answer, &QLineEdit::textEdited, this, &SentenceTranslation::answerEdited);
-    connect(m_answer, &QLineEdit::returnPressed, this, [this] { itemAnswered(isAnswered(currentItem())); });
+    connect(m_answer, &QLineEdit::returnPressed, this, [this] {
+        // An answer in Russian letters stays for the pupil to type again on the English layout.
+        if (!m_answer->asksForEnglishLayout())
+            itemAnswered(isAnswered(currentItem()));
+    });
     start();
 }
 
@@ -68,7 +72,9 @@ QString SentenceTranslation::help() const
                           "Enter — следующее предложение; вернуться к предыдущему можно кнопкой «Назад» или "
                           "клавишей Page Up, перейти дальше — кнопкой «Вперёд» или Page Down.\n"
                           "Большие и маленькие буквы, лишние пробелы, точка в конце и краткие формы "
-                          "(don't — do not, I'm — I am) ошибкой не считаются.\n"
+                          "(don't — do not, I'm — I am), числа цифрами или словами (11 — eleven) и "
+                          "американское написание (color — colour) ошибкой не считаются. Если ответ набран "
+                          "русскими буквами, под полем появится просьба включить английскую раскладку.\n"
                           "Когда переведёте все предложения, нажмите «Проверить»: вы увидите оценку, "
                           "свои ошибки и верные ответы.");
 }
@@ -79,6 +85,7 @@ void SentenceTranslation::showItem(int index)
     m_sentence->setText(item.russian);
     m_hint->setText(item.hint.isEmpty() ? QString() : QStringLiteral("Подсказка: %1").arg(item.hint));
     m_hint->setVisible(!item.hint.isEmpty());
+    m_answer->setEnglishExpected(item.key.isEnglish());
     m_answer->setText(m_answers[static_cast<std::size_t>(index)]);
     m_tooLong->setVisible(m_answer->text().size() >= m_answer->maxLength());
     m_answer->setFocus(Qt::OtherFocusReason);
@@ -101,7 +108,7 @@ std::vector<CheckedItem> SentenceTranslation::checkedItems() const
     std::vector<CheckedItem> items;
     for (std::size_t i = 0; i < m_exercise.items.size(); ++i) {
         const TranslationItem &item = m_exercise.items[i];
-        items.push_back({item.russian, m_answers[i].trimmed(), item.key.shownAnswer(), item.key.accepts(m_answers[i]), {}});
+        items.push_back(checkedTypedAnswer(item.russian, m_answers[i], item.key));
         items.back().accepted = item.key.rightAnswers();
     }
     return items;

@@ -4,7 +4,7 @@
 #include "TranslationExercise.h"
 
 class QLabel;
-class QLineEdit;
+class AnswerField;
 
 // Translating sentences with a key: a Russian sentence at a time, the pupil types its
 // English translation; the key may hold several right translations.
@@ -31,6 +31,6 @@ private:
     std::vector<QString> m_answers;
     QLabel *m_sentence = nullptr;
     QLabel *m_hint = nullptr;
-    QLineEdit *m_answer = nullptr;
+    AnswerField *m_answer = nullptr;
     QLabel *m_tooLong = nullptr;
 };

@@ -62,10 +62,12 @@ GapFilling::GapFilling(const DrillContext &context, GapText text)
     layout->addWidget(scroll);
 
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        QLineEdit *field = m_fields[i];
+        AnswerField *field = m_fields[i];
         connect(field, &QLineEdit::textEdited, this, &GapFilling::answersChanged);
         // Enter goes on to the next gap, as Tab does; after the last one, to the window's buttons.
         connect(field, &QLineEdit::returnPressed, this, [this, i] {
+            if (m_fields[i]->asksForEnglishLayout())
+                return; // the answer in Russian letters stays for the pupil to type again
             if (i + 1 < m_fields.size())
                 m_fields[i + 1]->setFocus(Qt::TabFocusReason);
             else
@@ -93,6 +95,7 @@ void GapFilling::addParagraph(const GapParagraph &paragraph, QWidget *parent, QV
         auto *field = new AnswerField(line, TextSize);
         field->setObjectName(QStringLiteral("Gap%1").arg(m_fields.size() + 1));
         field->setFixedWidth(fieldWidth(gap.key, field->font()));
+        field->setEnglishExpected(gap.key.isEnglish());
         flow->addWidget(field);
         auto *right = textLabel(QStringLiteral("→ %1").arg(gap.key.shownAnswer()), line);
         right->setObjectName(QStringLiteral("GapRight%1").arg(m_fields.size() + 1));
@@ -115,8 +118,8 @@ QString GapFilling::help() const
     return QStringLiteral("В тексте есть пропуски — пустые поля. Напишите в каждое поле подходящее английское "
                           "слово. К следующему пропуску переходят клавишей Tab или Enter, к предыдущему — "
                           "Shift+Tab; можно и щёлкнуть мышью по полю.\n"
-                          "Большие и маленькие буквы, лишние пробелы и краткие формы (don't — do not) ошибкой "
-                          "не считаются.\n"
+                          "Большие и маленькие буквы, лишние пробелы, краткие формы (don't — do not) и числа "
+                          "цифрами или словами ошибкой не считаются.\n"
                           "Заполните все пропуски и нажмите «Проверить»: верные ответы станут зелёными, "
                           "неверные — красными, а рядом с ними появится правильный ответ.");
 }
@@ -133,8 +136,7 @@ std::vector<CheckedItem> GapFilling::checkedItems() const
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const AnswerKey &key = m_text.gaps[i].key;
         const QString answer = m_fields[i]->text();
-        items.push_back({QStringLiteral("Пропуск %1").arg(i + 1), answer.trimmed(), key.shownAnswer(),
-                         key.accepts(answer), {}});
+        items.push_back(checkedTypedAnswer(QStringLiteral("Пропуск %1").arg(i + 1), answer, key));
         items.back().accepted = key.rightAnswers();
     }
     return items;
@@ -143,16 +145,30 @@ std::vector<CheckedItem> GapFilling::checkedItems() const
 void GapFilling::showChecked(const std::vector<CheckedItem> &items)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
-        QLineEdit *field = m_fields[i];
+        AnswerField *field = m_fields[i];
         field->setReadOnly(true);
+        field->setEnglishExpected(false);
         const QString colour = items[i].right ? QStringLiteral("#2E7D32") : QStringLiteral("#C62828");
         field->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: %2; border: 3px solid %1;"
                                             " border-radius: 8px; padding: 3px 8px; }")
                                  .arg(colour, items[i].right ? QStringLiteral("#E8F5E9") : QStringLiteral("#FFEBEE")));
+        QLabel *beside = m_rightAnswers[i];
         if (!items[i].right) {
             field->setToolTip(QStringLiteral("Верно: %1").arg(items[i].rightAnswer));
-            m_rightAnswers[i]->show();
+            QString text = QStringLiteral("→ %1").arg(items[i].rightAnswer.toHtmlEscaped());
+            if (items[i].nearMiss)
+                text += QStringLiteral(" <span style=\"color:#C62828; font-weight:normal;\">(у вас: %1)</span>")
+                            .arg(markedAnswerHtml(items[i]));
+            beside->setTextFormat(Qt::RichText);
+            beside->setText(text);
+            beside->show();
+        } else if (!items[i].note.isEmpty()) {
+            beside->setText(items[i].note);
+            beside->setStyleSheet(QStringLiteral("color: #E65100;"));
+            beside->show();
         }
+        if (!items[i].note.isEmpty())
+            field->setToolTip(field->toolTip().isEmpty() ? items[i].note : field->toolTip() + u'\n' + items[i].note);
     }
     m_fields.front()->setFocus(Qt::OtherFocusReason);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QLabel;
+class AnswerField;
 class QLineEdit;
 
 // Entering omitted parts: the whole text with a field in every gap. Tab and Enter go from
@@ -31,6 +32,6 @@ private:
     void addParagraph(const GapParagraph &paragraph, QWidget *parent, class QVBoxLayout *layout);
 
     GapText m_text;
-    std::vector<QLineEdit *> m_fields;      // one for each gap, in order
+    std::vector<AnswerField *> m_fields;    // one for each gap, in order
     std::vector<QLabel *> m_rightAnswers;   // beside each field, shown once checked
 };

@@ -226,7 +226,7 @@ std::vector<CheckedItem> WordAssembly::checkedItems() const
         if (question.isEmpty())
             question = counting(m_kind).arg(i + 1).arg(m_exercise.sentences.size());
         items.push_back({question, taken.join(u' ') + (complete ? sentence.endMark : QString()), sentence.sentence(),
-                         taken == sentence.words, sentence.soundPath});
+                         sentence.isRightOrder(taken), sentence.soundPath});
     }
     return items;
 }

@@ -98,7 +98,7 @@ std::vector<CheckedItem> SentenceOrder::checkedItems() const
         const QString question = sentence.hint.isEmpty()
                                      ? QStringLiteral("Предложение %1").arg(i + 1)
                                      : sentence.hint;
-        const bool right = m_orders[i] == sentence.words;
+        const bool right = sentence.isRightOrder(m_orders[i]);
         // A sentence left as it was dealt was not answered.
         const QString answer = m_moved[i] || right ? m_orders[i].join(u' ') + sentence.endMark : QString();
         items.push_back({question, answer, sentence.sentence(), right, sentence.soundPath});

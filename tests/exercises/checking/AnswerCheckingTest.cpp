@@ -51,7 +51,7 @@ const CheckingRow CheckingRows[] = {
     {"we'll / we will", {"We will visit them."}, "We'll visit them.", true},
     {"let's / let us", {"Let's go to the park."}, "Let us go to the park.", true},
     {"a contraction with a comma after it", {"Yes, it is, and it is big."}, "Yes, it's, and it's big", true},
-    {"a name's 's is the possessive", {"Tom is a pupil."}, "Tom's a pupil.", false},
+    {"a name's 's may be is", {"Tom is a pupil."}, "Tom's a pupil.", true},
     {"its is not it's", {"It's a dog."}, "Its a dog.", false},
     {"the second right answer", {"I have got a brother.", "I've got a brother.", "I have a brother."},
      "I have a brother", true},

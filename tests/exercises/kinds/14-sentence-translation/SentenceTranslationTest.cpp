@@ -77,7 +77,8 @@ TEST_F(TranslationTest, AWrongSentenceIsShownWithItsRightAnswerAndTheMarkFails)
                   QStringLiteral("Верно 2 из 3 — 67%. Для зачёта нужно 70%. Посмотрите ошибки и попробуйте ещё раз."));
         const QStringList lines = resultLines(w);
         ASSERT_EQ(lines.size(), 3);
-        EXPECT_EQ(lines[1], QStringLiteral("2. У меня есть сестра.\nВаш ответ: I has a sister.\nВерно: I have got a sister."));
+        // The right answer shown is the one closest to the pupil's.
+        EXPECT_EQ(lines[1], QStringLiteral("2. У меня есть сестра.\nВаш ответ: I has a sister.\nВерно: I have a sister."));
         EXPECT_FALSE(lines[0].contains(QStringLiteral("Верно:")));
         QTest::mouseClick(child<QPushButton>(w, "ExerciseMenu"), Qt::LeftButton);
     });

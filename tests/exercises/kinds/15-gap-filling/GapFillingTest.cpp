@@ -64,6 +64,10 @@ TEST_F(GapsTest, AWrongGapShowsItsRightAnswerBesideIt)
         QTest::mouseClick(child<QLineEdit>(w, "Gap2"), Qt::LeftButton);
         typeText(w, QStringLiteral("goes"));
         QTest::mouseClick(child<QPushButton>(w, "ExerciseCheck"), Qt::LeftButton);
+        // The first gap is empty: checked all the same when asked.
+        auto *question = w->findChild<QWidget *>(QStringLiteral("UnansweredQuestion"));
+        ASSERT_NE(question, nullptr);
+        QTest::mouseClick(child<QPushButton>(question, "CheckAnyway"), Qt::LeftButton);
         EXPECT_TRUE(labelText(w, "CheckVerdict").startsWith(QStringLiteral("Верно 1 из 3 — 33%.")));
         EXPECT_TRUE(child<QLabel>(w, "GapRight1")->isVisible());
         EXPECT_EQ(labelText(w, "GapRight2"), QStringLiteral("→ go"));

@@ -112,6 +112,7 @@ TEST_F(AssemblyTest, TheNodeIsReadWhereTheCallerKeepsItAndNothingAroundItIsTouch
         run(21, n, [](QDialog *w) {
             EXPECT_EQ(labelText(w, "ItemPlace"), QStringLiteral("Предложение 1 из 2 · ответов: 0 из 2"));
             pressKey(w, Qt::Key_Space);
+            leaveBy(w, "ExerciseNext"); // shows the check of the answer begun
             leaveBy(w, "ExerciseNext");
         });
         expectResult(KindResPercentFailed, 0);

@@ -68,8 +68,11 @@ TEST_F(OrderTest, AWordDraggedWithTheMouseGoesWhereItIsDropped)
             QTest::mouseRelease(tiles, Qt::LeftButton, {}, to);
         }
         EXPECT_EQ(tiles->words(), right);
-        // The second sentence is left as it was dealt.
+        // The second sentence is left as it was dealt: checked all the same when asked.
         QTest::mouseClick(child<QPushButton>(w, "ExerciseCheck"), Qt::LeftButton);
+        auto *question = w->findChild<QWidget *>(QStringLiteral("UnansweredQuestion"));
+        ASSERT_NE(question, nullptr);
+        QTest::mouseClick(child<QPushButton>(question, "CheckAnyway"), Qt::LeftButton);
         EXPECT_TRUE(labelText(w, "CheckVerdict").startsWith(QStringLiteral("Верно 1 из 2 — 50%.")));
         EXPECT_TRUE(resultLines(w).value(1).contains(QStringLiteral("Ваш ответ: (нет ответа)")));
         QTest::mouseClick(child<QPushButton>(w, "ExerciseMenu"), Qt::LeftButton);
