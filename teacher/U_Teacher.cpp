@@ -123,6 +123,46 @@ int selectedRow(const QListWidget *list)
     return row < list->count() ? row : -1;
 }
 
+// The pupil list's entries and the rows that show them.
+struct PupilRows {
+    QByteArray text; // a copy of the user list's text, which it may change later
+    QList<QByteArrayView> entries; // into text, one per row
+    QString decoded; // the entries decoded; the rows look into it
+    QStringList rows;
+};
+
+// The list is walked once: each entry is the first field of what follows the one before.
+PupilRows readPupilRows(std::string_view list)
+{
+    PupilRows pupils;
+    pupils.text = QByteArray(list.data(), static_cast<qsizetype>(list.size()));
+    std::string_view rest(pupils.text.constData(), list.size());
+    while (true) {
+        const std::string_view entry = GetField(rest, PupilListSeparator, 1);
+        if (entry.empty())
+            break;
+        pupils.entries.append(QByteArrayView(entry.data(), static_cast<qsizetype>(entry.size())));
+        rest.remove_prefix(std::min(entry.size() + 1, rest.size()));
+    }
+    // Decoded in one piece, as opening a converter costs far more than one entry's
+    // characters. Code page 1251 gives one character for every byte, so each row is the
+    // stretch of the decoded text at its entry's offset: the rows look into the text
+    // instead of holding a copy each, which would cost as much again as the list itself.
+    const QByteArrayView walked(pupils.text.constData(), rest.data() - pupils.text.constData());
+    pupils.decoded = common::fromCp1251(walked);
+    if (pupils.decoded.size() != walked.size()) {
+        // The separator is the same character in code page 1251 and Unicode.
+        pupils.rows = pupils.decoded.split(QChar(PupilListSeparator), Qt::SkipEmptyParts);
+        Q_ASSERT(pupils.rows.size() == pupils.entries.size());
+        return pupils;
+    }
+    pupils.rows.reserve(pupils.entries.size());
+    for (const QByteArrayView entry : std::as_const(pupils.entries))
+        pupils.rows.append(
+            QString::fromRawData(pupils.decoded.constData() + (entry.data() - pupils.text.constData()), entry.size()));
+    return pupils;
+}
+
 } // namespace
 
 std::string_view GetField(std::string_view text, char separator, int n)
@@ -217,17 +257,11 @@ void TFormTeacher::BtnImgTransD1QX1Click()
 
 void TFormTeacher::FormShow()
 {
-    {
-        const QSignalBlocker quiet(ListBoxUsers);
-        ListBoxUsers->clear();
-        m_userEntries.clear();
-        m_userList.clear();
-    }
     try {
         const char *list = PupilbaseGetUserList();
         fillUserList(list ? list : "");
     } catch (const std::exception &) {
-        m_userEntries.clear();
+        clearUserList();
         // Closing from inside the showing would leave the modal run without an end; the
         // run ends, as cancelled, once this handler has returned.
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
@@ -304,26 +338,28 @@ void TFormTeacher::resizeEvent(QResizeEvent *event)
                        std::max(0, (height() - Layout::Design.height()) / 2));
 }
 
-// The list is walked once: each entry is the first field of what follows the one before.
 void TFormTeacher::fillUserList(std::string_view list)
 {
-    // A copy of the user list's text, which it may change after this call.
-    m_userList = QByteArray(list.data(), static_cast<qsizetype>(list.size()));
-    std::string_view rest(m_userList.constData(), list.size());
-    while (true) {
-        const std::string_view entry = GetField(rest, PupilListSeparator, 1);
-        if (entry.empty())
-            break;
-        m_userEntries.append(QByteArrayView(entry.data(), static_cast<qsizetype>(entry.size())));
-        rest.remove_prefix(std::min(entry.size() + 1, rest.size()));
-    }
-    // Decoded in one piece, as opening a converter costs far more than one entry's
-    // characters; the separator is the same character in code page 1251 and Unicode.
-    const QByteArrayView walked(m_userList.constData(), rest.data() - m_userList.constData());
-    const QStringList rows = common::fromCp1251(walked).split(QChar(PupilListSeparator), Qt::SkipEmptyParts);
-    Q_ASSERT(rows.size() == m_userEntries.size());
+    // The new rows are made in full before the old ones go, and the old text goes after
+    // them, so that the many small blocks the old rows give back are what the new rows
+    // take again: a large block asked for or given back in between would first make the
+    // allocator sort all of them.
+    PupilRows pupils = readPupilRows(list);
     const QSignalBlocker quiet(ListBoxUsers);
-    ListBoxUsers->addItems(rows);
+    ListBoxUsers->clear();
+    m_userList.swap(pupils.text);
+    m_userEntries.swap(pupils.entries);
+    m_userRowsText.swap(pupils.decoded);
+    ListBoxUsers->addItems(pupils.rows);
+}
+
+void TFormTeacher::clearUserList()
+{
+    const QSignalBlocker quiet(ListBoxUsers);
+    ListBoxUsers->clear();
+    m_userEntries.clear();
+    m_userRowsText.clear(); // after the rows that look into it
+    m_userList.clear();
 }
 
 void TFormTeacher::fillSectionList()

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QDialog>
 #include <QList>
+#include <QString>
 
 #include <string_view>
 
@@ -57,6 +58,7 @@ private:
     void createComponents();
     void connectHandlers();
     void fillUserList(std::string_view list);
+    void clearUserList();
     void fillSectionList();
     void setExerciseRowCount(int count);
     void setDetail(const QString &text);
@@ -65,4 +67,6 @@ private:
     QWidget *m_designArea = nullptr; // the 800x600 client area of the window definition
     QByteArray m_userList;               // the pupil list as the user list gave it
     QList<QByteArrayView> m_userEntries; // its entries, one per row of ListBoxUsers
+    QString m_userRowsText;              // the entries decoded; the rows' texts look into it,
+                                         // so it changes only once they are gone
 };
