@@ -138,7 +138,8 @@ PupilRows readPupilRows(std::string_view list)
     pupils.text = QByteArray(list.data(), static_cast<qsizetype>(list.size()));
     std::string_view rest(pupils.text.constData(), list.size());
     while (true) {
-        const std::string_view entry = GetField(rest, PupilListSeparator, 1);
+        // GetField(rest, PupilListSeparator, 1), found by the library's search for a byte.
+        const std::string_view entry = rest.substr(0, rest.find(PupilListSeparator));
         if (entry.empty())
             break;
         pupils.entries.append(QByteArrayView(entry.data(), static_cast<qsizetype>(entry.size())));
