@@ -123,47 +123,6 @@ int selectedRow(const QListWidget *list)
     return row < list->count() ? row : -1;
 }
 
-// The pupil list's entries and the rows that show them.
-struct PupilRows {
-    QByteArray text; // a copy of the user list's text, which it may change later
-    QList<QByteArrayView> entries; // into text, one per row
-    QString decoded; // the entries decoded; the rows look into it
-    QStringList rows;
-};
-
-// The list is walked once: each entry is the first field of what follows the one before.
-PupilRows readPupilRows(std::string_view list)
-{
-    PupilRows pupils;
-    pupils.text = QByteArray(list.data(), static_cast<qsizetype>(list.size()));
-    std::string_view rest(pupils.text.constData(), list.size());
-    while (true) {
-        // GetField(rest, PupilListSeparator, 1), found by the library's search for a byte.
-        const std::string_view entry = rest.substr(0, rest.find(PupilListSeparator));
-        if (entry.empty())
-            break;
-        pupils.entries.append(QByteArrayView(entry.data(), static_cast<qsizetype>(entry.size())));
-        rest.remove_prefix(std::min(entry.size() + 1, rest.size()));
-    }
-    // Decoded in one piece, as opening a converter costs far more than one entry's
-    // characters. Code page 1251 gives one character for every byte, so each row is the
-    // stretch of the decoded text at its entry's offset: the rows look into the text
-    // instead of holding a copy each, which would cost as much again as the list itself.
-    const QByteArrayView walked(pupils.text.constData(), rest.data() - pupils.text.constData());
-    pupils.decoded = common::fromCp1251(walked);
-    if (pupils.decoded.size() != walked.size()) {
-        // The separator is the same character in code page 1251 and Unicode.
-        pupils.rows = pupils.decoded.split(QChar(PupilListSeparator), Qt::SkipEmptyParts);
-        Q_ASSERT(pupils.rows.size() == pupils.entries.size());
-        return pupils;
-    }
-    pupils.rows.reserve(pupils.entries.size());
-    for (const QByteArrayView entry : std::as_const(pupils.entries))
-        pupils.rows.append(
-            QString::fromRawData(pupils.decoded.constData() + (entry.data() - pupils.text.constData()), entry.size()));
-    return pupils;
-}
-
 } // namespace
 
 std::string_view GetField(std::string_view text, char separator, int n)
@@ -277,12 +236,12 @@ void TFormTeacher::FormShow()
 void TFormTeacher::ListBoxUsersClick()
 {
     const int row = selectedRow(ListBoxUsers);
-    if (row < 0 || row >= m_userEntries.size()) {
+    if (row < 0 || row >= m_pupils.entries.size()) {
         clearResults();
         return;
     }
     TRecUser user{};
-    PupilbaseGetRecord(m_userEntries[row].toByteArray().constData(), &user);
+    PupilbaseGetRecord(m_pupils.entries[row].toByteArray().constData(), &user);
     if (ReadReport(toStdString(user.PathUser).c_str()) != 0) {
         platform::showMessageBox({platform::handleOf(this), QStringLiteral("Не возможно чтение отчета."),
                                   ErrorBaseCaption, platform::MessageBoxIconError});
@@ -339,28 +298,61 @@ void TFormTeacher::resizeEvent(QResizeEvent *event)
                        std::max(0, (height() - Layout::Design.height()) / 2));
 }
 
+// The list is walked once: each entry is the first field of what follows the one before.
+void TFormTeacher::readPupilRows(std::string_view list, PupilRows &into)
+{
+    // A copy of the user list's text, which it may change after this call. The buffers of
+    // `into` are used again: a list read afresh asks the allocator for nothing.
+    into.text.resize(0);
+    into.text.append(list.data(), static_cast<qsizetype>(list.size()));
+    into.entries.clear();
+    std::string_view rest(into.text.constData(), list.size());
+    while (true) {
+        // GetField(rest, PupilListSeparator, 1), found by the library's search for a byte.
+        const std::string_view entry = rest.substr(0, rest.find(PupilListSeparator));
+        if (entry.empty())
+            break;
+        into.entries.append(QByteArrayView(entry.data(), static_cast<qsizetype>(entry.size())));
+        rest.remove_prefix(std::min(entry.size() + 1, rest.size()));
+    }
+    // Decoded in one piece, as opening a converter costs far more than one entry's
+    // characters. Code page 1251 gives one character for every byte, so each row is the
+    // stretch of the decoded text at its entry's offset: the rows look into the text
+    // instead of holding a copy each, which would cost as much again as the list itself.
+    const QByteArrayView walked(into.text.constData(), rest.data() - into.text.constData());
+    common::fromCp1251Into(walked, into.decoded);
+    into.rows.clear();
+    if (into.decoded.size() != walked.size()) {
+        // The separator is the same character in code page 1251 and Unicode.
+        into.rows = into.decoded.split(QChar(PupilListSeparator), Qt::SkipEmptyParts);
+        Q_ASSERT(into.rows.size() == into.entries.size());
+        return;
+    }
+    into.rows.reserve(into.entries.size());
+    for (const QByteArrayView entry : std::as_const(into.entries))
+        into.rows.append(
+            QString::fromRawData(into.decoded.constData() + (entry.data() - into.text.constData()), entry.size()));
+}
+
 void TFormTeacher::fillUserList(std::string_view list)
 {
-    // The new rows are made in full before the old ones go, and the old text goes after
-    // them, so that the many small blocks the old rows give back are what the new rows
-    // take again: a large block asked for or given back in between would first make the
-    // allocator sort all of them.
-    PupilRows pupils = readPupilRows(list);
+    // The new rows are made in full before the old ones go, so that the many small blocks
+    // the old rows give back are what the new rows take again: a large block asked for in
+    // between would first make the allocator sort all of them. The two sets of buffers
+    // take turns, and the old text stays until its rows are gone.
+    readPupilRows(list, m_sparePupils);
     const QSignalBlocker quiet(ListBoxUsers);
     ListBoxUsers->clear();
-    m_userList.swap(pupils.text);
-    m_userEntries.swap(pupils.entries);
-    m_userRowsText.swap(pupils.decoded);
-    ListBoxUsers->addItems(pupils.rows);
+    std::swap(m_pupils, m_sparePupils);
+    ListBoxUsers->addItems(m_pupils.rows);
 }
 
 void TFormTeacher::clearUserList()
 {
     const QSignalBlocker quiet(ListBoxUsers);
-    ListBoxUsers->clear();
-    m_userEntries.clear();
-    m_userRowsText.clear(); // after the rows that look into it
-    m_userList.clear();
+    ListBoxUsers->clear(); // before the text its rows look into
+    for (PupilRows *pupils : {&m_pupils, &m_sparePupils})
+        *pupils = PupilRows();
 }
 
 void TFormTeacher::fillSectionList()

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 
@@ -65,8 +66,16 @@ private:
     void clearResults();
 
     QWidget *m_designArea = nullptr; // the 800x600 client area of the window definition
-    QByteArray m_userList;               // the pupil list as the user list gave it
-    QList<QByteArrayView> m_userEntries; // its entries, one per row of ListBoxUsers
-    QString m_userRowsText;              // the entries decoded; the rows' texts look into it,
-                                         // so it changes only once they are gone
+    // The pupil list as the user list gave it, its entries (one per row of ListBoxUsers)
+    // and the rows that show them; the rows' texts look into `decoded`.
+    struct PupilRows {
+        QByteArray text;
+        QList<QByteArrayView> entries;
+        QString decoded;
+        QStringList rows;
+    };
+    static void readPupilRows(std::string_view list, PupilRows &into);
+
+    PupilRows m_pupils;      // shown
+    PupilRows m_sparePupils; // the buffers the next list is read into
 };
