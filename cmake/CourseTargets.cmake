@@ -19,6 +19,9 @@ function(mirvell_add_drill number)
     cmake_parse_arguments(ARG "GRADED" "" "SOURCES" ${ARGN})
     set(target Drill${number})
     add_library(${target} SHARED ${ARG_SOURCES})
+    # Only the entry point leaves the module (MIRVELL_EXPORT): the loader then has one
+    # symbol to offer from it, and calls inside the module need no binding at start.
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     target_link_libraries(${target} PRIVATE DrillCore)
     if(ARG_GRADED)
         target_link_libraries(${target} PRIVATE DrillGrading)

@@ -6,16 +6,31 @@
 namespace common {
 
 namespace {
+
 constexpr const char *CodePageName = "windows-1251";
+
+// Opening a converter costs far more than a course's short texts, so each thread keeps
+// one. It is never reset (that would close an ICU-backed one), and a single-byte code
+// page leaves nothing pending from one text to the next.
+QStringDecoder &decoder()
+{
+    thread_local QStringDecoder converter(CodePageName);
+    return converter;
 }
+
+} // namespace
 
 QString fromCp1251(QByteArrayView bytes)
 {
-    // Opening a converter costs far more than a course's short texts, so each thread keeps
-    // one. It is never reset (that would close an ICU-backed one), and a single-byte code
-    // page leaves nothing pending from one text to the next.
-    thread_local QStringDecoder decoder(CodePageName);
-    return decoder.decode(bytes);
+    return decoder().decode(bytes);
+}
+
+void fromCp1251Into(QByteArrayView bytes, QString &text)
+{
+    // A single-byte code page gives at most one character for each byte.
+    text.resize(bytes.size());
+    const QChar *end = decoder().appendToBuffer(text.data(), bytes);
+    text.resize(end - text.constData());
 }
 
 std::optional<QByteArray> toCp1251(QStringView text)

@@ -217,17 +217,11 @@ void TFormTeacher::BtnImgTransD1QX1Click()
 
 void TFormTeacher::FormShow()
 {
-    {
-        const QSignalBlocker quiet(ListBoxUsers);
-        ListBoxUsers->clear();
-        m_userEntries.clear();
-        m_userList.clear();
-    }
     try {
         const char *list = PupilbaseGetUserList();
         fillUserList(list ? list : "");
     } catch (const std::exception &) {
-        m_userEntries.clear();
+        clearUserList();
         // Closing from inside the showing would leave the modal run without an end; the
         // run ends, as cancelled, once this handler has returned.
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
@@ -242,12 +236,12 @@ void TFormTeacher::FormShow()
 void TFormTeacher::ListBoxUsersClick()
 {
     const int row = selectedRow(ListBoxUsers);
-    if (row < 0 || row >= m_userEntries.size()) {
+    if (row < 0 || row >= m_pupils.entries.size()) {
         clearResults();
         return;
     }
     TRecUser user{};
-    PupilbaseGetRecord(m_userEntries[row].toByteArray().constData(), &user);
+    PupilbaseGetRecord(m_pupils.entries[row].toByteArray().constData(), &user);
     if (ReadReport(toStdString(user.PathUser).c_str()) != 0) {
         platform::showMessageBox({platform::handleOf(this), QStringLiteral("Не возможно чтение отчета."),
                                   ErrorBaseCaption, platform::MessageBoxIconError});
@@ -308,25 +302,60 @@ void TFormTeacher::resizeEvent(QResizeEvent *event)
 }
 
 // The list is walked once: each entry is the first field of what follows the one before.
-void TFormTeacher::fillUserList(std::string_view list)
+void TFormTeacher::readPupilRows(std::string_view list, PupilRows &into)
 {
-    // A copy of the user list's text, which it may change after this call.
-    m_userList = QByteArray(list.data(), static_cast<qsizetype>(list.size()));
-    std::string_view rest(m_userList.constData(), list.size());
+    // A copy of the user list's text, which it may change after this call. The buffers of
+    // `into` are used again: a list read afresh asks the allocator for nothing.
+    into.text.resize(0);
+    into.text.append(list.data(), static_cast<qsizetype>(list.size()));
+    into.entries.clear();
+    std::string_view rest(into.text.constData(), list.size());
     while (true) {
-        const std::string_view entry = GetField(rest, PupilListSeparator, 1);
+        // GetField(rest, PupilListSeparator, 1), found by the library's search for a byte.
+        const std::string_view entry = rest.substr(0, rest.find(PupilListSeparator));
         if (entry.empty())
             break;
-        m_userEntries.append(QByteArrayView(entry.data(), static_cast<qsizetype>(entry.size())));
+        into.entries.append(QByteArrayView(entry.data(), static_cast<qsizetype>(entry.size())));
         rest.remove_prefix(std::min(entry.size() + 1, rest.size()));
     }
     // Decoded in one piece, as opening a converter costs far more than one entry's
-    // characters; the separator is the same character in code page 1251 and Unicode.
-    const QByteArrayView walked(m_userList.constData(), rest.data() - m_userList.constData());
-    const QStringList rows = common::fromCp1251(walked).split(QChar(PupilListSeparator), Qt::SkipEmptyParts);
-    Q_ASSERT(rows.size() == m_userEntries.size());
+    // characters. Code page 1251 gives one character for every byte, so each row is the
+    // stretch of the decoded text at its entry's offset: the rows look into the text
+    // instead of holding a copy each, which would cost as much again as the list itself.
+    const QByteArrayView walked(into.text.constData(), rest.data() - into.text.constData());
+    common::fromCp1251Into(walked, into.decoded);
+    into.rows.clear();
+    if (into.decoded.size() != walked.size()) {
+        // The separator is the same character in code page 1251 and Unicode.
+        into.rows = into.decoded.split(QChar(PupilListSeparator), Qt::SkipEmptyParts);
+        Q_ASSERT(into.rows.size() == into.entries.size());
+        return;
+    }
+    into.rows.reserve(into.entries.size());
+    for (const QByteArrayView entry : std::as_const(into.entries))
+        into.rows.append(
+            QString::fromRawData(into.decoded.constData() + (entry.data() - into.text.constData()), entry.size()));
+}
+
+void TFormTeacher::fillUserList(std::string_view list)
+{
+    // The new rows are made in full before the old ones go, so that the many small blocks
+    // the old rows give back are what the new rows take again: a large block asked for in
+    // between would first make the allocator sort all of them. The two sets of buffers
+    // take turns, and the old text stays until its rows are gone.
+    readPupilRows(list, m_sparePupils);
     const QSignalBlocker quiet(ListBoxUsers);
-    ListBoxUsers->addItems(rows);
+    ListBoxUsers->clear();
+    std::swap(m_pupils, m_sparePupils);
+    ListBoxUsers->addItems(m_pupils.rows);
+}
+
+void TFormTeacher::clearUserList()
+{
+    const QSignalBlocker quiet(ListBoxUsers);
+    ListBoxUsers->clear(); // before the text its rows look into
+    for (PupilRows *pupils : {&m_pupils, &m_sparePupils})
+        *pupils = PupilRows();
 }
 
 void TFormTeacher::fillSectionList()

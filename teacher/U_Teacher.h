@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QDialog>
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <string_view>
 
@@ -57,12 +59,23 @@ private:
     void createComponents();
     void connectHandlers();
     void fillUserList(std::string_view list);
+    void clearUserList();
     void fillSectionList();
     void setExerciseRowCount(int count);
     void setDetail(const QString &text);
     void clearResults();
 
     QWidget *m_designArea = nullptr; // the 800x600 client area of the window definition
-    QByteArray m_userList;               // the pupil list as the user list gave it
-    QList<QByteArrayView> m_userEntries; // its entries, one per row of ListBoxUsers
+    // The pupil list as the user list gave it, its entries (one per row of ListBoxUsers)
+    // and the rows that show them; the rows' texts look into `decoded`.
+    struct PupilRows {
+        QByteArray text;
+        QList<QByteArrayView> entries;
+        QString decoded;
+        QStringList rows;
+    };
+    static void readPupilRows(std::string_view list, PupilRows &into);
+
+    PupilRows m_pupils;      // shown
+    PupilRows m_sparePupils; // the buffers the next list is read into
 };

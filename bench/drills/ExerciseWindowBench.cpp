@@ -1,5 +1,6 @@
 // Opening an exercise window of the sample course, from the module's call to the window's
-// first paint, beside opening a QDialog of the same size that holds as many plain widgets.
+// first paint, beside its floor: reading the exercise's text and every sound it names, raw,
+// and opening a QDialog of the same size that holds as many plain widgets.
 
 #include "ModuleFunctions.h"
 #include "ShortStringText.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 
@@ -72,9 +74,32 @@ qint64 openExercise(FirstPaint &probe)
     return probe.measure([&] { Drill02Show(0, node, "Disk1\\Unit1\\Family", &record); });
 }
 
-qint64 openPlainDialog(FirstPaint &probe, int widgets)
+const QString FamilyFolder = QStringLiteral("Disk1/Unit1/Family/");
+
+QByteArray readRaw(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The bytes the exercise must read at the least: its text, and each sound file that a line
+// of the text names in its third column, whole.
+qint64 readMaterialRaw()
+{
+    const QByteArray text = readRaw(FamilyFolder + QStringLiteral("text.txt"));
+    qint64 bytes = text.size();
+    for (const QByteArray &line : text.split('\n')) {
+        const QList<QByteArray> columns = line.trimmed().split('\t');
+        if (!line.startsWith('#') && columns.size() > 2 && !columns[2].isEmpty())
+            bytes += readRaw(FamilyFolder + QString::fromUtf8(columns[2])).size();
+    }
+    return bytes;
+}
+
+qint64 openPlainDialog(FirstPaint &probe, int widgets, qint64 &bytesRead)
 {
     return probe.measure([&] {
+        bytesRead = readMaterialRaw();
         QDialog dialog;
         dialog.setFixedSize(800, 600);
         for (int i = 0; i < widgets; ++i) {
@@ -90,14 +115,17 @@ void BM_ExerciseWindowToFirstPaint(benchmark::State &state)
     FirstPaint probe;
     openExercise(probe); // the pictures and fonts are loaded once, as in the program
     const int widgets = probe.widgetsOfLastWindow();
-    qint64 floor = 0, exercise = 0;
+    qint64 floor = 0, exercise = 0, bytesRead = 0;
     for (auto _ : state) {
-        floor += openPlainDialog(probe, widgets);
+        floor += openPlainDialog(probe, widgets, bytesRead);
         exercise += openExercise(probe);
     }
+    if (bytesRead < 100000)
+        state.SkipWithError("the floor did not read the exercise's sounds");
     const double n = static_cast<double>(state.iterations());
     state.counters["widgets"] = widgets;
-    state.counters["plain_dialog_ms"] = 1e-6 * static_cast<double>(floor) / n;
+    state.counters["floor_bytes"] = static_cast<double>(bytesRead);
+    state.counters["floor_ms"] = 1e-6 * static_cast<double>(floor) / n;
     state.counters["exercise_ms"] = 1e-6 * static_cast<double>(exercise) / n;
     state.counters["ratio"] = static_cast<double>(exercise) / static_cast<double>(floor);
 }

@@ -3,6 +3,8 @@
 #include "ArtworkPalette.h"
 #include "Bitmaps.h"
 
+#include <QHash>
+#include <QPair>
 #include <QPushButton>
 
 namespace exerciseStyle {
@@ -92,6 +94,14 @@ QIcon pictogram(const QString &name, const QColor &colour)
     const QImage mask = platform::loadWindowPicture(QStringLiteral("BitMap\\%1.bmp").arg(name));
     if (mask.isNull())
         return {};
+    // Every window shows the same few pictograms: each is coloured once for each picture
+    // it is made from (a picture changed on disk is another one).
+    static QHash<QPair<qint64, QRgb>, QIcon> coloured;
+    const QPair<qint64, QRgb> key{mask.cacheKey(), colour.rgba()};
+    if (const auto found = coloured.constFind(key); found != coloured.constEnd())
+        return *found;
+    if (coloured.size() >= 256)
+        coloured.clear();
     // The picture is white on black; its grey level is how much of each pixel the shape
     // covers, so the soft edges stay soft in any colour.
     QImage shape(mask.size(), QImage::Format_ARGB32);
@@ -102,7 +112,9 @@ QIcon pictogram(const QString &name, const QColor &colour)
             shape.setPixelColor(x, y, pixel);
         }
     }
-    return QIcon(QPixmap::fromImage(shape));
+    const QIcon icon(QPixmap::fromImage(shape));
+    coloured.insert(key, icon);
+    return icon;
 }
 
 QPushButton *makeBarButton(const QString &text, const QString &pictogramName, QWidget *parent)

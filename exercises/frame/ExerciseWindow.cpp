@@ -25,6 +25,7 @@ namespace {
 using namespace exerciseFrame;
 
 const QString HelpCaption = QStringLiteral("Инструкция");
+constexpr std::chrono::milliseconds SoundWithoutPaint{250};
 const QString BackFromHelpCaption = QStringLiteral("К упражнению");
 
 QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QFont &font, const QColor &colour)
@@ -269,6 +270,9 @@ void ExerciseWindow::paintEvent(QPaintEvent *)
         painter.drawPixmap(0, 0, m_background);
     }
     common::drawWithKeyColor(painter, KindBadge, m_kindPicture, qRgb(255, 255, 255));
+    if (!m_painted && m_content)
+        QTimer::singleShot(0, m_server.get(), &platform::AudioServer::connectToServer);
+    m_painted = true;
 }
 
 void ExerciseWindow::showEvent(QShowEvent *event)
@@ -282,8 +286,9 @@ void ExerciseWindow::showEvent(QShowEvent *event)
     if (area.isValid())
         move(area.center() - rect().center());
     QDialog::showEvent(event);
-    // The sound server is connected to once the window is up, so the window waits for
-    // nothing; a window that only says what is wrong with the material needs no sound.
+    // The sound server is connected to once the window is painted, so the window waits
+    // for nothing (and at the latest a moment after showing, should no paint come); a
+    // window that only says what is wrong with the material needs no sound.
     if (m_content)
-        QTimer::singleShot(0, m_server.get(), &platform::AudioServer::connectToServer);
+        QTimer::singleShot(SoundWithoutPaint, m_server.get(), &platform::AudioServer::connectToServer);
 }

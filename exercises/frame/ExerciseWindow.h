@@ -76,4 +76,5 @@ private:
     std::unique_ptr<platform::SoundPlayer> m_player;
     std::unique_ptr<platform::SoundRecorder> m_recorder;
     std::int32_t m_continueCode = 0;
+    bool m_painted = false;
 };

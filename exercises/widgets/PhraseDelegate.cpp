@@ -5,6 +5,9 @@
 #include <QAbstractItemView>
 #include <QPainter>
 
+#include <map>
+#include <tuple>
+
 namespace {
 
 constexpr int Margin = 8;
@@ -23,9 +26,22 @@ QFont russianFont()
     return font;
 }
 
+// The view asks for every phrase's height several times while it lays the list out, and
+// wrapping a phrase is the dearest part of it: each phrase is wrapped once for each font
+// and width, for the life of the program.
 int wrappedHeight(const QFont &font, const QString &text, int width)
 {
-    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+    using Key = std::tuple<QString, QString, int>;
+    static std::map<Key, int> heights;
+    constexpr std::size_t HeightsKept = 4096; // a few units' phrases at a few widths
+    Key key{font.key(), text, width};
+    if (const auto found = heights.find(key); found != heights.end())
+        return found->second;
+    if (heights.size() >= HeightsKept)
+        heights.clear();
+    const int height = QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+    heights.emplace(std::move(key), height);
+    return height;
 }
 
 } // namespace
