@@ -34,6 +34,12 @@ public:
     // What the exercise writes into FileRes2 with its result; empty leaves FileRes2 as it was.
     virtual std::optional<QString> secondResultFile() const { return std::nullopt; }
 
+    // What is left to do before the exercise counts as done («Осталось записать 3 фразы.»),
+    // shown on the window's last line; empty once it is done, or for an exercise that
+    // checks answers instead.
+    virtual QString workLeft() const { return {}; }
+
 signals:
     void checkAllowed(bool allowed);
+    void workLeftChanged();
 };

@@ -135,9 +135,11 @@ protected:
             PupilRecording recording(PupilFile);
             auto take = recording.beginTake(phrase);
             ASSERT_TRUE(take.ok());
+            const QString takeFile = take.value()->hostPath();
             const Samples voice(static_cast<std::size_t>(frames), static_cast<std::int16_t>(phrase * 1000));
             ASSERT_TRUE(take.value()->append(voice.data(), frames).ok());
             ASSERT_TRUE(take.value()->commit().ok());
+            ASSERT_TRUE(recording.keepTake(phrase, takeFile).ok());
         }
     }
 
@@ -220,7 +222,8 @@ TEST_F(VoiceModulesTest, EachWordIsRecordedAndHeardRightAfterItsModel)
         leaveBy(w, "ExerciseNext");
     });
     EXPECT_EQ(code, ContinueWithNextExercise);
-    expectResult(KindResViewed, Words);
+    // The third word has no take: not viewed yet.
+    expectResult(KindResInstructionOnly, Words);
     EXPECT_EQ(pupilFolder(), QStringList{"S1_3.wav"});
     EXPECT_EQ(takes(), (std::vector<Take>{{1, 16000, 8000}, {2, 0, 16000}}));
     Samples expected(16000, 2000);
@@ -258,7 +261,8 @@ TEST_F(VoiceModulesTest, WithoutAMicrophoneTheWordsAreStillWorkedThrough)
         QTRY_COMPARE(played.last(), QStringLiteral("mother.wav"));
         leaveBy(w, "ExerciseNext");
     });
-    expectResult(KindResViewed, QString());
+    // The second word's model was passed over, never heard: not viewed yet.
+    expectResult(KindResInstructionOnly, QString());
     EXPECT_TRUE(pupilFolder().isEmpty());
 }
 
@@ -417,7 +421,8 @@ TEST_F(VoiceModulesTest, WithoutAMicrophoneTheTranslationGoesOnAloud)
         QTRY_COMPARE(played, (QStringList{"f1-ru.wav", "f1.wav"}));
         leaveBy(w, "ExerciseNext");
     });
-    expectResult(KindResViewed, QString());
+    // One phrase of three gone through: not viewed yet.
+    expectResult(KindResInstructionOnly, QString());
     EXPECT_TRUE(pupilFolder().isEmpty());
 }
 
@@ -533,10 +538,13 @@ TEST_F(VoiceModulesTest, ARecordingThatCannotBePlayedIsSaidAndTheTextStillWorks)
             if (c.wholePlays) {
                 QTest::mouseClick(child<QPushButton>(w, "WholeRecording"), Qt::LeftButton);
                 QTRY_COMPARE(played, (QStringList{"f1.wav", "S1_3.wav"}));
+                // Heard to its end: nothing is left to do.
+                QTRY_VERIFY(!child<QLabel>(w, "ExerciseWorkLeft")->isVisible());
             }
             leaveBy(w, "ExerciseNext");
         });
-        EXPECT_EQ(record.KindRes, KindResViewed) << c.what;
+        // Viewed once the recording was heard through: one that cannot be heard leaves the work undone.
+        EXPECT_EQ(record.KindRes, c.wholePlays ? KindResViewed : KindResInstructionOnly) << c.what;
     }
 }
 
@@ -572,7 +580,8 @@ TEST_F(VoiceModulesTest, ATakeRecordedFromTheServerKeepsTheOtherTakes)
     recorder.stop();
     ASSERT_EQ(finished.count(), 1);
 
-    recording.load();
+    // The finished take goes into the recording once it is kept.
+    ASSERT_TRUE(recording.keepTake(2, finished.front().at(0).toString()).ok());
     ASSERT_EQ(recording.state(), PupilRecording::State::Phrases);
     ASSERT_EQ(recording.takes().size(), 2u);
     const Take kept = *recording.take(1);
