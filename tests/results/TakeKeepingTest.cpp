@@ -213,4 +213,30 @@ TEST_F(TakeKeepingTest, ATakeWithoutAVoiceIsNotKept)
     EXPECT_EQ(record.KindRes, KindResInstructionOnly);
 }
 
+// Moved to another word, the recording bar shows that word's own take, not the last one made.
+TEST_F(TakeKeepingTest, EachWordShowsItsOwnTakeState)
+{
+    ASSERT_FALSE(voice.empty()) << "espeak-ng gave no speech";
+    const QString taken = QStringLiteral("0:%1 из 1:00")
+                              .arg(static_cast<int>(voice.size()) / platform::SoundRecorder::SampleRate, 2, 10,
+                                   QLatin1Char('0'));
+    const TRecNode n = exerciseNodeOf(5, QStringLiteral("Упражнение"), {QStringLiteral("Disk1\\Sounds\\words.txt")});
+    driveExercise([&] { return Drill05Show(0, n, "Disk1\\Sounds", &record); }, [&](QDialog *w) {
+        const auto timeShown = [w] { return w->findChild<QLabel *>(QStringLiteral("RecordingTime"))->text(); };
+        pressKey(w, Qt::Key_Space);
+        QTRY_COMPARE(recordButton(w)->text(), QStringLiteral("Остановить"));
+        QTRY_VERIFY(w->findChild<LevelMeter *>()->shown() > 0);
+        pressKey(w, Qt::Key_Space);
+        QTRY_COMPARE(statusOf(w), QStringLiteral("Запись сохранена."));
+        EXPECT_EQ(timeShown(), taken);
+        pressKey(w, Qt::Key_Down); // a word without a take
+        EXPECT_EQ(statusOf(w), QString());
+        EXPECT_EQ(timeShown(), QStringLiteral("0:00 из 1:00"));
+        pressKey(w, Qt::Key_Up); // back to the word with one
+        EXPECT_EQ(statusOf(w), QStringLiteral("Запись сохранена."));
+        EXPECT_EQ(timeShown(), taken);
+        w->reject();
+    });
+}
+
 } // namespace
