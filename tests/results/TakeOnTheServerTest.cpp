@@ -93,31 +93,50 @@ TEST_F(TakeOnTheServerTest, ASilentTakeIsRefusedAndTheEarlierOneStays)
     EXPECT_EQ(recording.takes().size(), 1u);
 }
 
-TEST_F(TakeOnTheServerTest, AnInputUnloadedMidTakeStopsItWithNothingKept)
+TEST_F(TakeOnTheServerTest, AnInputTakenAwayMidTakeStopsItWithNothingKept)
 {
     ASSERT_TRUE(up) << qPrintable(daemon.problem());
     keepEarlierTake();
-    PupilRecording recording(PupilFile);
-    platform::SoundRecorder recorder(server);
-    RecordingBar bar(recording, recorder, nullptr);
-    QSignalSpy started(&recorder, &platform::SoundRecorder::started);
-    QSignalSpy saved(&bar, &RecordingBar::takeSaved);
-    QSignalSpy lost(&bar, &RecordingBar::takeLost);
-    bar.setPhrase(1);
-    bar.start();
-    ASSERT_TRUE(started.wait(Patience));
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.recordedFrames() > platform::SoundRecorder::SampleRate / 2, Patience);
-    ::testing::internal::CaptureStderr();
-    ASSERT_TRUE(daemon.control({QStringLiteral("unload-module"), QStringLiteral("module-null-sink")}));
-    const bool told = QTest::qWaitFor([&] { return lost.count() == 1; }, Patience);
-    ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(told);
-    EXPECT_EQ(saved.count(), 0);
-    EXPECT_FALSE(bar.isRecording());
-    EXPECT_EQ(statusOf(bar), QStringLiteral("Микрофон отключён — запись остановлена."));
-    EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Ivanov/S1_3.wav")), earlier);
-    EXPECT_EQ(QDir(course.filePath(QStringLiteral("Pupils/Ivanov"))).entryList(QDir::Files | QDir::Hidden),
-              QStringList{"S1_3.wav"});
+    struct Case {
+        const char *what;
+        QStringList control;
+        QStringList undo; // what brings the input back for the next row
+    };
+    // Suspended first: the unloaded input does not come back for a second row. The null
+    // sink's monitor is suspended with its sink.
+    const Case cases[] = {
+        {"suspended",
+         {QStringLiteral("suspend-sink"), QStringLiteral("null"), QStringLiteral("1")},
+         {QStringLiteral("suspend-sink"), QStringLiteral("null"), QStringLiteral("0")}},
+        {"unloaded", {QStringLiteral("unload-module"), QStringLiteral("module-null-sink")}, {}},
+    };
+    for (const Case &c : cases) {
+        PupilRecording recording(PupilFile);
+        platform::SoundRecorder recorder(server);
+        RecordingBar bar(recording, recorder, nullptr);
+        QSignalSpy started(&recorder, &platform::SoundRecorder::started);
+        QSignalSpy saved(&bar, &RecordingBar::takeSaved);
+        QSignalSpy lost(&bar, &RecordingBar::takeLost);
+        bar.setPhrase(1);
+        bar.start();
+        ASSERT_TRUE(started.wait(Patience)) << c.what;
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.recordedFrames() > platform::SoundRecorder::SampleRate / 2, Patience);
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(daemon.control(c.control)) << c.what;
+        const bool told = QTest::qWaitFor([&] { return lost.count() == 1; }, Patience);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(told) << c.what;
+        EXPECT_EQ(saved.count(), 0) << c.what;
+        EXPECT_FALSE(bar.isRecording()) << c.what;
+        EXPECT_EQ(statusOf(bar), QStringLiteral("Микрофон отключён — запись остановлена.")) << c.what;
+        EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Ivanov/S1_3.wav")), earlier) << c.what;
+        EXPECT_EQ(QDir(course.filePath(QStringLiteral("Pupils/Ivanov"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"S1_3.wav"})
+            << c.what;
+        if (!c.undo.isEmpty()) {
+            ASSERT_TRUE(daemon.control(c.undo)) << c.what;
+        }
+    }
 }
 
 TEST(SoundServerBack, TheNextSoundOfAnOpenExerciseReconnects)
