@@ -32,12 +32,31 @@ void AudioServer::connectToServer()
     if (m_connection || m_state != State::Connecting)
         return;
     if (soundPlaysForATest()) {
-        QMetaObject::invokeMethod(this, [this] { takeState(PA_CONTEXT_READY); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { takeState(nullptr, PA_CONTEXT_READY); }, Qt::QueuedConnection);
         return;
     }
+    openConnection();
+}
+
+void AudioServer::reconnect()
+{
+    if (m_state != State::Unavailable || soundPlaysForATest())
+        return;
+    // The old connection's users keep it until they let go; its state is heard no more.
+    if (m_connection)
+        m_connection->forgetStateCallback();
+    m_connection.reset();
+    m_state = State::Connecting;
+    m_reason.clear();
+    openConnection();
+}
+
+void AudioServer::openConnection()
+{
     m_connection = std::make_shared<PulseConnection>(&AudioServer::onContextState, this);
-    if (!m_connection->context())
-        QMetaObject::invokeMethod(this, [this] { takeState(PA_CONTEXT_FAILED); }, Qt::QueuedConnection);
+    const pa_context *context = m_connection->context();
+    if (!context)
+        QMetaObject::invokeMethod(this, [this] { takeState(nullptr, PA_CONTEXT_FAILED); }, Qt::QueuedConnection);
 }
 
 AudioServer::~AudioServer()
@@ -54,11 +73,13 @@ void AudioServer::onContextState(pa_context *context, void *server)
     if (state == PA_CONTEXT_FAILED)
         std::fprintf(stderr, "sound server: %s\n", pa_strerror(pa_context_errno(context)));
     auto *self = static_cast<AudioServer *>(server);
-    QMetaObject::invokeMethod(self, [self, state] { self->takeState(state); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(self, [self, context, state] { self->takeState(context, state); }, Qt::QueuedConnection);
 }
 
-void AudioServer::takeState(int contextState)
+void AudioServer::takeState(const pa_context *context, int contextState)
 {
+    if (context && (!m_connection || m_connection->context() != context))
+        return; // a connection given up since
     if (m_state == State::Unavailable)
         return; // said once
     if (contextState == PA_CONTEXT_READY && m_state == State::Connecting) {

@@ -17,7 +17,8 @@ class PulseConnection;
 // The sound server as one window of the program sees it: connected to without waiting,
 // shared by the window's players (and recorders), and closed with it. A machine without
 // a server, or whose server goes away, leaves the window working without sound:
-// `unavailable` says why, once.
+// `unavailable` says why, once for each connection. The next sound asked for then tries
+// again (`reconnect`), so a server that was restarted is found without leaving the window.
 class AudioServer : public QObject {
     Q_OBJECT
 
@@ -30,6 +31,8 @@ public:
     // Begins to connect, and returns at once; sounds asked for meanwhile wait for it. A
     // window calls it once it is on the screen, so that showing it waits for nothing.
     void connectToServer();
+    // Once unavailable, begins a new connection: `ready` or `unavailable` follows.
+    void reconnect();
 
     State state() const { return m_state; }
     // Why there is no sound, in Russian for the pupil; empty unless unavailable.
@@ -45,7 +48,8 @@ signals:
 
 private:
     static void onContextState(pa_context *context, void *server);
-    void takeState(int contextState);
+    void takeState(const pa_context *context, int contextState);
+    void openConnection();
 
     std::shared_ptr<PulseConnection> m_connection;
     State m_state = State::Connecting;

@@ -81,7 +81,7 @@ void SoundPlayer::play(const QString &hostPath, SoundSection section)
     case AudioServer::State::Connecting:
         return; // starts when the server is ready
     case AudioServer::State::Unavailable:
-        fail(m_server.unavailableReason());
+        m_server.reconnect(); // the server may be back: the sound starts once it is
         return;
     case AudioServer::State::Ready:
         start();

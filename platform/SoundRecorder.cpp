@@ -18,7 +18,7 @@ namespace platform {
 
 namespace {
 
-enum CaptureEvent { Started, Captured, Failed };
+enum CaptureEvent { Started, Captured, Failed, InputLost };
 
 // How much sound the server gathers before handing it over: small, so that the level
 // meter follows the voice and the first samples come at once.
@@ -110,7 +110,7 @@ void SoundRecorder::start(std::unique_ptr<WavWriter> file, std::int64_t frameLim
     case AudioServer::State::Connecting:
         return; // starts when the server is ready
     case AudioServer::State::Unavailable:
-        failLater(m_server.unavailableReason(), true);
+        m_server.reconnect(); // the server may be back: the recording starts once it is
         return;
     case AudioServer::State::Ready:
         connectStream();
@@ -166,6 +166,8 @@ void SoundRecorder::connectStream()
     }
     pa_stream_set_state_callback(capture->stream, &SoundRecorder::onStreamState, capture.get());
     pa_stream_set_read_callback(capture->stream, &SoundRecorder::onReadable, capture.get());
+    pa_stream_set_moved_callback(capture->stream, &SoundRecorder::onMoved, capture.get());
+    pa_stream_set_suspended_callback(capture->stream, &SoundRecorder::onSuspended, capture.get());
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
     buffer.tlength = static_cast<std::uint32_t>(-1);
@@ -178,6 +180,8 @@ void SoundRecorder::connectStream()
         std::fprintf(stderr, "sound server: %s\n", pa_strerror(error));
         pa_stream_set_state_callback(capture->stream, nullptr, nullptr);
         pa_stream_set_read_callback(capture->stream, nullptr, nullptr);
+        pa_stream_set_moved_callback(capture->stream, nullptr, nullptr);
+        pa_stream_set_suspended_callback(capture->stream, nullptr, nullptr);
         pa_stream_unref(capture->stream);
         failLater(reasonOf(error), error == PA_ERR_NOENTITY);
         return;
@@ -195,6 +199,8 @@ void SoundRecorder::release()
         PulseConnection::Lock lock(*m_connection);
         pa_stream_set_state_callback(m_capture->stream, nullptr, nullptr);
         pa_stream_set_read_callback(m_capture->stream, nullptr, nullptr);
+        pa_stream_set_moved_callback(m_capture->stream, nullptr, nullptr);
+        pa_stream_set_suspended_callback(m_capture->stream, nullptr, nullptr);
         pa_stream_disconnect(m_capture->stream);
         pa_stream_unref(m_capture->stream);
     }
@@ -280,6 +286,12 @@ void SoundRecorder::setInput(Input input, const QString &reason)
 
 void SoundRecorder::onServerReady()
 {
+    if (m_serverLost) {
+        // A server found again: whether it has an input is asked afresh.
+        m_serverLost = false;
+        m_input = Input::Unknown;
+        m_inputAsked = false;
+    }
     if (m_file && !m_capture && !soundRecorderBackend())
         connectStream();
     askForInput();
@@ -287,6 +299,7 @@ void SoundRecorder::onServerReady()
 
 void SoundRecorder::onServerUnavailable(const QString &reason)
 {
+    m_serverLost = true;
     setInput(Input::Missing, reason);
     if (m_file)
         abandon(reason);
@@ -379,12 +392,39 @@ void SoundRecorder::takeEvent(std::uint64_t generation, int event, int error)
     case Captured:
         takeCaptured();
         return;
+    case InputLost:
+        loseInput();
+        return;
     default:
+        // The input taken away under a running take (its device unplugged, its module
+        // unloaded) ends the take like an input moved elsewhere.
+        if (error == PA_ERR_KILLED) {
+            loseInput();
+            return;
+        }
         if (error == PA_ERR_NOENTITY)
             setInput(Input::Missing, reasonOf(error));
         abandon(reasonOf(error));
         return;
     }
+}
+
+void SoundRecorder::loseInput()
+{
+    // What was captured before belongs to a take that was cut off: none of it is kept.
+    cancel();
+    emit inputLost(QStringLiteral("Микрофон отключён — запись остановлена."));
+}
+
+void SoundRecorder::onMoved(pa_stream *, void *data)
+{
+    post(*static_cast<Capture *>(data), InputLost);
+}
+
+void SoundRecorder::onSuspended(pa_stream *stream, void *data)
+{
+    if (pa_stream_is_suspended(stream) == 1)
+        post(*static_cast<Capture *>(data), InputLost);
 }
 
 void SoundRecorder::onStreamState(pa_stream *stream, void *data)

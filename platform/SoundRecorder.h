@@ -28,7 +28,8 @@ class WavWriter;
 // user-interface thread, the signals come there too. The file is a WavWriter, so nothing
 // shows under its name until the recording has stopped and been put in place whole; a
 // recording that fails (no device, the device or the server gone, the disk full) puts
-// nothing in place, and the file that had the name stays as it was.
+// nothing in place, and the file that had the name stays as it was; so does one whose
+// input goes away, is suspended or is moved to another device while it runs.
 class SoundRecorder : public QObject {
     Q_OBJECT
 
@@ -76,6 +77,9 @@ signals:
     void failed(const QString &reason);
     // There is nothing to record from: no server, or no input device. Said once.
     void inputUnavailable(const QString &reason);
+    // The input went away, was suspended or was moved to another device while recording:
+    // the recording stopped and nothing of it was put in place. The text is for the pupil.
+    void inputLost(const QString &message);
 
 private:
     struct Capture;
@@ -86,6 +90,7 @@ private:
     void append(const std::vector<std::int16_t> &samples);
     void finish(bool reachedLimit);
     void abandon(const QString &reason);
+    void loseInput();
     void failLater(const QString &reason, bool inputMissing);
     void setInput(Input input, const QString &reason = {});
     void onServerReady();
@@ -95,6 +100,8 @@ private:
 
     static void onStreamState(pa_stream *stream, void *data);
     static void onReadable(pa_stream *stream, std::size_t bytes, void *data);
+    static void onMoved(pa_stream *stream, void *data);
+    static void onSuspended(pa_stream *stream, void *data);
     static void onServerInfo(pa_context *context, const pa_server_info *info, void *data);
     static void onSourceInfo(pa_context *context, const pa_source_info *info, int last, void *data);
     static void post(const Capture &capture, int event, int error = 0);
@@ -110,6 +117,7 @@ private:
     Input m_input = Input::Unknown;
     bool m_inputWanted = false;
     bool m_inputAsked = false;
+    bool m_serverLost = false;
     // The question to the server, and what its answers found so far: on the loop's thread,
     // or under its lock.
     pa_operation *m_inputQuestion = nullptr;

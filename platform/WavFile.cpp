@@ -199,4 +199,25 @@ common::Expected<WavInfo> inspectWavBytes(QByteArrayView bytes, const QString &s
     return judge(opened, info, bytes.first(std::min(bytes.size(), HeadBytes)), bytes.size(), shownName);
 }
 
+common::Expected<std::vector<std::int16_t>> readWavSamples(const QString &hostPath, SoundSection section,
+                                                           const QString &shownName)
+{
+    using Result = common::Expected<std::vector<std::int16_t>>;
+    const auto unreadable = [&] { return Result::failure(QStringLiteral("Звук «%1» не удаётся прочитать.").arg(shownName)); };
+    SF_INFO info{};
+    const SoundFile file(sf_open(QFile::encodeName(hostPath).constData(), SFM_READ, &info), &sf_close);
+    if (!file || info.channels < 1 || info.channels > WavChannelLimit)
+        return unreadable();
+    if (section.firstFrame < 0 || section.firstFrame > info.frames)
+        return unreadable();
+    const std::int64_t available = info.frames - section.firstFrame;
+    const std::int64_t frames = section.frames < 0 ? available : std::min(section.frames, available);
+    if (section.firstFrame > 0 && sf_seek(file.get(), section.firstFrame, SEEK_SET) != section.firstFrame)
+        return unreadable();
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(frames * info.channels));
+    if (frames > 0 && sf_readf_short(file.get(), samples.data(), frames) != frames)
+        return unreadable();
+    return samples;
+}
+
 } // namespace platform

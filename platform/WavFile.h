@@ -59,6 +59,11 @@ common::Expected<WavInfo> inspectWavFile(const QString &hostPath, const QString 
 // made on the file as it is now, never taken from an earlier look at it.
 common::Expected<WavInfo> inspectChangingWavFile(const QString &hostPath, const QString &shownName);
 
+// The samples of a section of a sound file, interleaved, as 16-bit integers (libsndfile
+// converts from what the file holds). The message names `shownName`, in Russian.
+common::Expected<std::vector<std::int16_t>> readWavSamples(const QString &hostPath, SoundSection section,
+                                                           const QString &shownName);
+
 // The same checks on the bytes of a file.
 common::Expected<WavInfo> inspectWavBytes(QByteArrayView bytes, const QString &shownName);
 

@@ -11,6 +11,13 @@ std::optional<EntryMark> entryMarkFor(const TRecReport &record)
     return EntryMark{mark->text, mark->picture};
 }
 
+std::optional<EntryMark> sectionEntryMarkFor(const TRecReport &sectionRecord)
+{
+    if (isCompletedWithoutMark(sectionRecord))
+        return EntryMark{{}, QStringLiteral("BitMap\\Vieving.bmp")};
+    return entryMarkFor(sectionRecord);
+}
+
 QString titlePictureFor(std::uint8_t kind)
 {
     return QStringLiteral("BitMap\\%1.bmp").arg(kind, 2, 10, QLatin1Char('0'));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SectionMark.h"
 #include "U_ReportDataType.h"
 
 #include <QLocale>
@@ -16,6 +17,9 @@ struct EntryMark {
     QString picture; // course path of the mark picture
 };
 std::optional<EntryMark> entryMarkFor(const TRecReport &record);
+// The same for a section's own record: a section completed without a mark shows the
+// picture of a viewed exercise and no mark text.
+std::optional<EntryMark> sectionEntryMarkFor(const TRecReport &sectionRecord);
 
 // The title picture of an exercise kind: "BitMap\07.bmp"; kind 0 is the sections' picture.
 QString titlePictureFor(std::uint8_t kind);

@@ -82,7 +82,8 @@ private:
     EntryPlan sectionEntry(std::int32_t section, const TRecNode &node);
     EntryPlan exerciseEntry(std::int32_t section, std::int32_t exercise, const TRecNode &node);
     TBtnImgItListQX *createEntry(const EntryPlan &plan, MenuPictures &pictures);
-    static bool applyMark(TBtnImgItListQX::Contents &contents, const TRecReport &report, MenuPictures &pictures);
+    static bool applyMark(TBtnImgItListQX::Contents &contents, const TRecReport &report, bool sectionRecord,
+                          MenuPictures &pictures);
     void startList(QScrollArea *scrollBox, std::int32_t count);
     void freeEntries(std::vector<TBtnImgItListQX *> &entries);
     static QWidget *makeListSurface();
@@ -121,4 +122,5 @@ private:
     bool m_ending = false;
     int m_exitCode = 0;
     bool m_destroyed = false;
+    std::int32_t m_lastShownExercise = 0; // the entry a run gave the focus last; 0 when none
 };

@@ -154,7 +154,7 @@ TBtnImgItListQX *TFormMain::createEntry(const EntryPlan &plan, MenuPictures &pic
     const TRecReport report = common::progressOf(plan.recordSection, plan.recordItem);
     contents.markTransparent = true;
     contents.markTransColor = MarkTransparentColor;
-    applyMark(contents, report, pictures);
+    applyMark(contents, report, plan.recordItem == 0, pictures);
     entry->setContents(contents);
     entry->setVisible(true);
 
@@ -167,15 +167,16 @@ void TFormMain::ChangeItemSec(TBtnImgItListQX *entry, TRecReport report)
 {
     MenuPictures pictures;
     TBtnImgItListQX::Contents contents = entry->contents();
-    if (applyMark(contents, report, pictures))
+    if (applyMark(contents, report, entry->group() == 0, pictures))
         entry->setContents(contents);
 }
 
 // The mark rules: the mark text and picture of a record; a result kind the menu does not
 // know leaves them as they are.
-bool TFormMain::applyMark(TBtnImgItListQX::Contents &contents, const TRecReport &report, MenuPictures &pictures)
+bool TFormMain::applyMark(TBtnImgItListQX::Contents &contents, const TRecReport &report, bool sectionRecord,
+                          MenuPictures &pictures)
 {
-    const auto mark = entryMarkFor(report);
+    const auto mark = sectionRecord ? sectionEntryMarkFor(report) : entryMarkFor(report);
     if (!mark)
         return false;
     contents.mark = pictures.load(mark->picture);
@@ -201,8 +202,13 @@ void TFormMain::openSection(std::int32_t section)
 
 void TFormMain::ItemSecClick(TBtnImgItListQX *entry)
 {
+    m_lastShownExercise = 0;
     ExecuteLesson(entry->group(), entry->number());
-    ItListEnter(entry);
+    // A run of «Далее» leaves the focus on a later entry: the info line is that entry's.
+    TBtnImgItListQX *focused = entry;
+    if (m_lastShownExercise >= 1 && static_cast<std::size_t>(m_lastShownExercise) <= ItemsSec.size())
+        focused = ItemsSec[static_cast<std::size_t>(m_lastShownExercise - 1)];
+    ItListEnter(focused);
 }
 
 void TFormMain::ItListEnter(TBtnImgItListQX *entry)
@@ -243,6 +249,7 @@ void TFormMain::showExerciseResult(std::int32_t exercise, const TRecReport &stor
     if (exercise < 1 || static_cast<std::size_t>(exercise) > ItemsSec.size())
         return;
     TBtnImgItListQX *entry = ItemsSec[static_cast<std::size_t>(exercise - 1)];
+    m_lastShownExercise = exercise;
     ChangeItemSec(entry, stored);
     entry->takeFocus();
 }

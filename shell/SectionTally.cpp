@@ -32,5 +32,5 @@ std::optional<std::int32_t> SectionTally::mark() const
         return roundedHalfToEven(static_cast<double>(m_gradedSum) / m_graded);
     if (m_passFail > 0)
         return roundedHalfToEven(100.0 * m_passes / m_passFail);
-    return 100;
+    return SectionWithoutMark;
 }

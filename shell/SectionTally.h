@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SectionMark.h"
 #include "U_ReportDataType.h"
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 // A section's total, counted over its exercises' records one at a time. The mark exists
 // once no exercise is unfinished (countsAsFinished): the mean of the graded marks
 // rounded half to even. A section graded only by pass and fail takes the share of passes
-// in percent, and one with neither 100, so that it can be completed too.
+// in percent, and one with neither is completed without a mark (SectionWithoutMark).
 class SectionTally {
 public:
     void add(const TRecReport &exerciseRecord);

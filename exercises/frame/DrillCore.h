@@ -23,7 +23,7 @@ struct DrillContext {
     const TRecReport &record; // as the shell handed it over, before the exercise writes to it
     platform::SoundPlayer &sound; // the window's player: stops when the window closes
     QWidget *contentArea; // the parent of the module's content
-    platform::SoundRecorder &recorder; // the window's recorder: its recording is kept when the window closes
+    platform::SoundRecorder &recorder; // the window's recorder: a take still running when the window closes is dropped
 
     std::uint8_t kind() const { return node.KindExec; }
     // The course path in FileName1 to FileName6 (field 1 to 6); empty when the field is.

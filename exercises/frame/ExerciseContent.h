@@ -44,6 +44,12 @@ public:
     // has ended, whichever way. None for an exercise that asks nothing.
     virtual std::vector<AttemptItem> attemptItems() const { return {}; }
 
+    // What is left to do before the exercise counts as done («Осталось записать 3 фразы.»),
+    // shown on the window's last line; empty once it is done, or for an exercise that
+    // checks answers instead.
+    virtual QString workLeft() const { return {}; }
+
 signals:
     void checkAllowed(bool allowed);
+    void workLeftChanged();
 };

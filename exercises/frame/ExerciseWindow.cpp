@@ -122,6 +122,11 @@ ExerciseWindow::ExerciseWindow(const QString &title, std::uint8_t kind, QWidget 
                            exerciseStyle::accent().name()));
     buildFrame(title);
     connect(m_server.get(), &platform::AudioServer::unavailable, this, &ExerciseWindow::showSoundProblem);
+    connect(m_server.get(), &platform::AudioServer::ready, this, [this] {
+        // The server is back (it was restarted): its trouble is over.
+        m_soundLine->hide();
+        showWorkLeft();
+    });
     connect(m_player.get(), &platform::SoundPlayer::failed, this,
             [this](const QString &, const QString &reason) { showSoundProblem(reason); });
 }
@@ -143,6 +148,9 @@ void ExerciseWindow::buildFrame(const QString &title)
     m_soundLine = makeLabel(this, SoundLine, exerciseStyle::textFont(14), Qt::white);
     m_soundLine->setObjectName(QStringLiteral("ExerciseSoundLine"));
     m_soundLine->hide();
+    m_workLeftLine = makeLabel(this, SoundLine, exerciseStyle::textFont(14, true), Qt::white);
+    m_workLeftLine->setObjectName(QStringLiteral("ExerciseWorkLeft"));
+    m_workLeftLine->hide();
 
     m_pages = new QStackedWidget(this);
     m_pages->setGeometry(ContentArea);
@@ -168,7 +176,16 @@ void ExerciseWindow::setContent(ExerciseContent *content)
         connect(m_check, &QPushButton::clicked, content, &ExerciseContent::check);
         connect(content, &ExerciseContent::checkAllowed, m_check, &QPushButton::setEnabled);
     }
+    connect(content, &ExerciseContent::workLeftChanged, this, &ExerciseWindow::showWorkLeft);
+    showWorkLeft();
     content->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseWindow::showWorkLeft()
+{
+    const QString left = m_content ? m_content->workLeft() : QString();
+    m_workLeftLine->setText(left);
+    m_workLeftLine->setVisible(!left.isEmpty() && m_soundLine->isHidden());
 }
 
 void ExerciseWindow::showMaterialProblem(const QString &message)
@@ -231,12 +248,13 @@ void ExerciseWindow::showSoundProblem(const QString &reason)
     m_soundLine->setText(
         QStringLiteral("Звук недоступен: %1. Упражнение можно выполнять и без звука.").arg(reason));
     m_soundLine->show();
+    m_workLeftLine->hide();
 }
 
 void ExerciseWindow::finish(std::int32_t continueCode)
 {
-    // What the pupil was saying when they left is kept, as if they had stopped first.
-    m_recorder->stop();
+    // A take cut off by leaving is no answer: it is dropped, and the phrase's earlier take stays.
+    m_recorder->cancel();
     m_player->stop();
     m_continueCode = continueCode;
     done(QDialog::Accepted);

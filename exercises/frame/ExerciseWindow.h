@@ -57,6 +57,7 @@ private:
     void addButtons(bool withCheck, bool withNext);
     void toggleHelp();
     void showSoundProblem(const QString &reason);
+    void showWorkLeft();
     void finish(std::int32_t continueCode);
 
     QPixmap m_background;
@@ -64,6 +65,7 @@ private:
     QLabel *m_title = nullptr;
     QLabel *m_task = nullptr;
     QLabel *m_soundLine = nullptr;
+    QLabel *m_workLeftLine = nullptr; // in the sound line's place while the sound works
     QStackedWidget *m_pages = nullptr;
     QWidget *m_contentArea = nullptr;
     QLabel *m_helpPage = nullptr;

@@ -1,19 +1,29 @@
 #include "PupilRecording.h"
 
 #include "CoursePath.h"
+#include "FileLock.h"
 #include "ShortStringText.h"
 #include "SoundRecorder.h"
 #include "WavWriter.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 namespace {
 
 // A recording stays within what the program plays: the takes of all phrases together.
 constexpr std::int64_t RecordingFrameLimit = (platform::WavFileLimit - (qint64(1) << 16)) / 2;
+
+// Merging a take rewrites at most a few megabytes: well within the time after which a
+// lock left by another computer is taken over.
+using namespace std::chrono_literals;
+constexpr FileLock::Timing RecordingLock{30s, 1s, 10s};
 
 QString absoluteHostPath(const QString &coursePath)
 {
@@ -89,24 +99,66 @@ common::Expected<std::unique_ptr<platform::WavWriter>> PupilRecording::beginTake
         return Result::failure(QStringLiteral("не указано, куда записывать"));
     if (takeFrameLimit(phrase) <= 0)
         return Result::failure(QStringLiteral("запись упражнения заполнена: перезапишите другие фразы короче"));
+    static std::atomic<int> takesBegun{0};
+    const QString takeFile = QDir(QDir::tempPath())
+                                 .filePath(QStringLiteral("mirvell-take-%1-%2.wav")
+                                               .arg(QCoreApplication::applicationPid())
+                                               .arg(++takesBegun));
+    return platform::WavWriter::begin(takeFile, platform::SoundRecorder::SampleRate, platform::SoundRecorder::Channels);
+}
+
+common::Outcome PupilRecording::keepTake(int phrase, const QString &takeHostPath)
+{
+    const common::Outcome merged = mergeTake(phrase, takeHostPath);
+    dropTake(takeHostPath);
+    load();
+    return merged;
+}
+
+void PupilRecording::dropTake(const QString &takeHostPath)
+{
+    if (!takeHostPath.isEmpty())
+        QFile::remove(takeHostPath);
+}
+
+common::Outcome PupilRecording::mergeTake(int phrase, const QString &takeHostPath)
+{
+    using common::Outcome;
+    if (m_hostPath.isEmpty())
+        return Outcome::failure(QStringLiteral("не указано, куда записывать"));
+    const auto take = platform::inspectChangingWavFile(takeHostPath, takeHostPath);
+    if (!take)
+        return Outcome::failure(QStringLiteral("запись не удалась"));
+    FileLock lock(m_hostPath + QStringLiteral(".lock"), RecordingLock);
+    if (!lock.lock()) {
+        std::fprintf(stderr, "%s\n", qPrintable(lock.error()));
+        return Outcome::failure(QStringLiteral("запись занята другим сеансом этого ученика"));
+    }
+    load(); // the takes another session may have kept meanwhile
+    const std::int64_t frames = std::min(take.value().frames, takeFrameLimit(phrase));
+    if (frames <= 0)
+        return Outcome::failure(QStringLiteral("запись упражнения заполнена: перезапишите другие фразы короче"));
     const std::vector<Take> kept = keptBeside(phrase);
     std::vector<platform::WavCue> cues;
     std::int64_t at = 0;
-    for (const Take &take : kept) {
-        cues.push_back({static_cast<std::uint32_t>(take.phrase), at});
-        at += take.frames;
+    for (const Take &other : kept) {
+        cues.push_back({static_cast<std::uint32_t>(other.phrase), at});
+        at += other.frames;
     }
     cues.push_back({static_cast<std::uint32_t>(phrase), at});
     auto writer = platform::WavWriter::begin(m_hostPath, platform::SoundRecorder::SampleRate,
                                              platform::SoundRecorder::Channels, cues);
     if (!writer)
-        return writer;
-    for (const Take &take : kept) {
-        const auto copied = writer.value()->appendSection(m_hostPath, {take.firstFrame, take.frames});
+        return Outcome::failure(writer.error());
+    for (const Take &other : kept) {
+        const auto copied = writer.value()->appendSection(m_hostPath, {other.firstFrame, other.frames});
         if (!copied)
-            return Result::failure(copied.error());
+            return copied;
     }
-    return writer;
+    const auto appended = writer.value()->appendSection(takeHostPath, {0, frames});
+    if (!appended)
+        return appended;
+    return writer.value()->commit();
 }
 
 bool writeScriptedRecording(const TRecReport &record)

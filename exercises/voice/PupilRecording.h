@@ -18,6 +18,9 @@ class WavWriter;
 // The pupil's recording of one exercise, in the file that the progress record's FileRes1
 // names: the pupil's latest take of each phrase (RecordingTakes.h). A new take of a phrase
 // replaces the phrase's old one and keeps the others; the file is only ever replaced whole.
+// A take is recorded into a file of its own and merged into the recording only once it is
+// kept, under a lock on the recording and from the file as it is then, so that two
+// sessions of one pupil (two computers on one network folder) keep each other's takes.
 class PupilRecording {
 public:
     enum class State {
@@ -40,14 +43,23 @@ public:
     std::optional<Take> take(int phrase) const;
     std::int64_t frames() const { return m_frames; }
 
-    // The file of a new take of `phrase` (from 1): the takes of the other phrases copied
-    // in, the new one to follow, at most takeFrameLimit(phrase) frames long. The file in
-    // place stays as it is until the new one is committed.
+    // The file of a new take of `phrase` (from 1): a sound of its own, apart from the
+    // recording, to be at most takeFrameLimit(phrase) frames long. The recording stays as
+    // it is until the take is kept.
     common::Expected<std::unique_ptr<platform::WavWriter>> beginTake(int phrase) const;
     std::int64_t takeFrameLimit(int phrase) const;
 
+    // Puts a finished take (the file that beginTake's writer committed) in place of the
+    // phrase's earlier take: under the recording's lock, the recording is read again and
+    // written whole with the takes it holds then. The take's own file is removed whatever
+    // happens; the recording is then looked at again, so it shows what the file holds.
+    common::Outcome keepTake(int phrase, const QString &takeHostPath);
+    // Removes the file of a take that is not kept.
+    static void dropTake(const QString &takeHostPath);
+
 private:
     std::vector<Take> keptBeside(int phrase) const;
+    common::Outcome mergeTake(int phrase, const QString &takeHostPath);
 
     QString m_coursePath;
     QString m_hostPath;

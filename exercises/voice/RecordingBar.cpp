@@ -4,6 +4,8 @@
 #include "LevelMeter.h"
 #include "PupilRecording.h"
 #include "SoundRecorder.h"
+#include "VoiceMeasure.h"
+#include "WavFile.h"
 #include "WavWriter.h"
 
 #include <QHBoxLayout>
@@ -50,13 +52,20 @@ RecordingBar::RecordingBar(PupilRecording &recording, platform::SoundRecorder &r
     layout->addLayout(row);
     layout->addWidget(m_status);
     setRecordingLook(false);
-    showTime(0);
+    showPhraseState();
 
     connect(m_button, &QPushButton::clicked, this, [this] { isRecording() ? stop() : start(); });
     connect(&m_recorder, &platform::SoundRecorder::level, this, &RecordingBar::onLevel);
-    connect(&m_recorder, &platform::SoundRecorder::finished, this,
-            [this](const QString &, std::int64_t frames, bool reachedLimit) { onFinished(frames, reachedLimit); });
+    connect(&m_recorder, &platform::SoundRecorder::finished, this, &RecordingBar::onFinished);
     connect(&m_recorder, &platform::SoundRecorder::failed, this, &RecordingBar::onFailed);
+    connect(&m_recorder, &platform::SoundRecorder::inputLost, this, [this](const QString &message) {
+        const int phrase = std::exchange(m_recordingPhrase, 0);
+        if (!phrase)
+            return;
+        setRecordingLook(false);
+        m_status->setText(message);
+        emit takeLost(phrase);
+    });
     connect(&m_recorder, &platform::SoundRecorder::inputUnavailable, this, [this](const QString &reason) {
         if (!isRecording())
             m_status->setText(
@@ -67,7 +76,17 @@ RecordingBar::RecordingBar(PupilRecording &recording, platform::SoundRecorder &r
 
 void RecordingBar::setPhrase(int phrase)
 {
-    m_phrase = phrase;
+    if (std::exchange(m_phrase, phrase) != phrase && !isRecording())
+        showPhraseState();
+}
+
+void RecordingBar::showPhraseState()
+{
+    const auto take = m_recording.take(m_phrase);
+    m_frameLimit = 0;
+    showTime(take ? take->frames : 0);
+    if (!inputMissing())
+        m_status->setText(take ? QStringLiteral("Запись сохранена.") : QString());
 }
 
 bool RecordingBar::isRecording() const
@@ -114,13 +133,26 @@ void RecordingBar::cancel()
     m_status->setText(QStringLiteral("Запись отменена."));
 }
 
-void RecordingBar::onFinished(std::int64_t frames, bool reachedLimit)
+void RecordingBar::onFinished(const QString &takeFile, std::int64_t frames, bool reachedLimit)
 {
     const int phrase = std::exchange(m_recordingPhrase, 0);
-    if (!phrase)
+    if (!phrase) {
+        PupilRecording::dropTake(takeFile);
         return;
+    }
     setRecordingLook(false);
-    m_recording.load();
+    const auto samples = platform::readWavSamples(takeFile, {}, takeFile);
+    if (!samples || !measureVoice(samples.value(), platform::SoundRecorder::SampleRate).holdsVoice()) {
+        PupilRecording::dropTake(takeFile);
+        m_status->setText(QStringLiteral("Не слышно голоса — проверьте микрофон и запишите ещё раз."));
+        emit takeLost(phrase);
+        return;
+    }
+    const auto kept = m_recording.keepTake(phrase, takeFile);
+    if (!kept) {
+        onKeepFailed(phrase, kept.error());
+        return;
+    }
     m_status->setText(reachedLimit ? QStringLiteral("Прошло %1 — запись остановлена и сохранена.")
                                          .arg(minutesAndSeconds(frames))
                                    : QStringLiteral("Запись сохранена."));
@@ -133,6 +165,11 @@ void RecordingBar::onFailed(const QString &reason)
     if (!phrase)
         return;
     setRecordingLook(false);
+    onKeepFailed(phrase, reason);
+}
+
+void RecordingBar::onKeepFailed(int phrase, const QString &reason)
+{
     const bool hadOne = m_recording.state() != PupilRecording::State::Absent;
     m_status->setText(QStringLiteral("Запись не сохранена: %1.").arg(reason)
                       + (hadOne ? QStringLiteral(" Прежняя запись осталась как была.") : QString()));

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -32,13 +33,15 @@ public:
 
 signals:
     void stepStarted(int tag);
+    void stepPlayed(const SoundSequence::Step &step); // heard to its end
     void ended(); // played to its end; not when it was cut off
 
 private:
     void playNext();
-    void onPlayerDone(const QString &hostPath);
+    void onPlayerDone(const QString &hostPath, bool played);
 
     platform::SoundPlayer &m_player;
     std::vector<Step> m_steps;
     std::size_t m_next = 0; // 0 while silent, else one past the step that plays
+    std::uint64_t m_sequences = 0; // how many were begun or stopped: a handler may begin another
 };

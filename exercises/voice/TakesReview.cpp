@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TakesReview::TakesReview(const std::vector<Phrase> &phrases, const PupilRecording &recording, SoundSequence &sequence,
                          Manner manner, QWidget *parent)
     : QWidget(parent), m_phrases(phrases), m_recording(recording), m_sequence(sequence), m_manner(manner)
@@ -61,6 +63,7 @@ TakesReview::TakesReview(const std::vector<Phrase> &phrases, const PupilRecordin
         if (row >= 0)
             m_list->scrollToItem(m_list->item(row));
     });
+    connect(&m_sequence, &SoundSequence::stepPlayed, this, &TakesReview::onStepPlayed);
     connect(&m_sequence, &SoundSequence::ended, this, [this] {
         setSounding(-1);
         m_playingWhole = false;
@@ -68,6 +71,37 @@ TakesReview::TakesReview(const std::vector<Phrase> &phrases, const PupilRecordin
     });
     refresh();
     m_list->setCurrentRow(0);
+}
+
+void TakesReview::onStepPlayed(const SoundSequence::Step &step)
+{
+    if (step.hostPath.isEmpty() || step.hostPath != m_recording.hostPath())
+        return;
+    int phrase = 0;
+    if (m_recording.state() == PupilRecording::State::Phrases) {
+        const auto &takes = m_recording.takes();
+        const auto take = std::find_if(takes.begin(), takes.end(), [&](const Take &t) {
+            return t.firstFrame == step.section.firstFrame && t.frames == step.section.frames;
+        });
+        if (take == takes.end())
+            return;
+        phrase = take->phrase;
+    }
+    if (m_heard.insert(phrase).second)
+        emit takeHeard();
+}
+
+int TakesReview::takesNotHeard() const
+{
+    switch (m_recording.state()) {
+    case PupilRecording::State::Whole:
+        return m_heard.count(0) ? 0 : 1;
+    case PupilRecording::State::Phrases:
+        return static_cast<int>(std::count_if(m_recording.takes().begin(), m_recording.takes().end(),
+                                              [this](const Take &take) { return !m_heard.count(take.phrase); }));
+    default:
+        return -1;
+    }
 }
 
 QString TakesReview::phraseText(int row) const

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <set>
 #include <vector>
 
 class PhraseDelegate;
@@ -35,7 +36,13 @@ public:
 
     // Reads the takes again from the recording (after a new take).
     void refresh();
+    // How many of the recording's takes (a recording without phrase marks: the whole) are
+    // still to be heard to their end; -1 when there is no recording to hear.
+    int takesNotHeard() const;
     QListWidget *list() const { return m_list; }
+
+signals:
+    void takeHeard();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,6 +55,7 @@ private:
     void setSounding(int row);
     void play(std::vector<SoundSequence::Step> steps, bool whole);
     void updateButtons();
+    void onStepPlayed(const SoundSequence::Step &step);
     QString phraseText(int row) const;
     QString noteText(int row) const;
 
@@ -63,4 +71,5 @@ private:
     QPushButton *m_whole = nullptr;
     int m_soundingRow = -1;
     bool m_playingWhole = false;
+    std::set<int> m_heard; // the phrases whose take was heard to its end; 0 for a whole recording
 };

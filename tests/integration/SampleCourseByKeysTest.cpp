@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,16 @@ KeyScript keys(std::initializer_list<int> pressed, const char *leaveBy = "Exerci
         pressKey(window, Qt::Key_Return);
     };
 }
+
+// The text by vocabulary: ↓ through the list of the text's words, every card opened once.
+const KeyScript openEveryWord = [](QDialog *window) {
+    auto *words = window->findChild<QListWidget *>(QStringLiteral("TextWords"));
+    ASSERT_NE(words, nullptr);
+    while (words->currentRow() + 1 < words->count())
+        pressKey(window, Qt::Key_Down);
+    ASSERT_TRUE(tabTo(window, QStringLiteral("ExerciseNext"))) << qPrintable(window->windowTitle());
+    pressKey(window, Qt::Key_Return);
+};
 
 // The exercises that record the pupil are left at once.
 const KeyScript leave = [](QDialog *window) { pressKey(window, Qt::Key_Escape); };
@@ -78,9 +89,9 @@ TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
         {"Словарь урока: закрепление", leave},
         {"Текст «My Family»: чтение вслух", keys({Qt::Key_Down, Qt::Key_Space, Qt::Key_End})},
         {"Текст «My Family» с переводом", keys({Qt::Key_End})},
-        {"Слова урока в тексте «My Family»", keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})},
+        {"Слова урока в тексте «My Family»", openEveryWord},
         {"Скажи по-английски: семья", leave},
-        {"Слова раздела в тексте «A Trip to the Sea»", keys({Qt::Key_End, Qt::Key_Up})},
+        {"Слова раздела в тексте «A Trip to the Sea»", openEveryWord},
     });
     qApp->installEventFilter(&pupil);
     const TDlgOkCancel dialog;

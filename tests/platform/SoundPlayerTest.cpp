@@ -127,10 +127,12 @@ TEST_F(SoundPlayerTest, WithoutAServerThePlayerSaysSoAndNothingPlays)
         ASSERT_TRUE(failed.count() == 1 || failed.wait(Patience));
         EXPECT_EQ(failed.front().at(1).toString(), QStringLiteral("звуковой сервер не отвечает"));
         EXPECT_FALSE(player.isPlaying());
-        // Asked again, it answers the same at once, and the server is not asked again.
+        // Asked again, it looks for the server again (it may have been restarted meanwhile),
+        // and, still finding none, says the same.
         player.play(tone(QStringLiteral("tone.wav"), 100));
         ASSERT_TRUE(failed.wait(Patience));
-        EXPECT_EQ(unavailable.count(), 1);
+        EXPECT_EQ(failed.back().at(1).toString(), QStringLiteral("звуковой сервер не отвечает"));
+        EXPECT_EQ(unavailable.count(), 2);
     }
     qputenv("PULSE_SERVER", previous);
 }

@@ -144,15 +144,15 @@ TEST_F(SoundRecorderTest, ADeviceThatGoesAwayLeavesTheEarlierRecording)
     course.writeFile(QStringLiteral("Pupils/Ivanov/S1_3.wav"), "the earlier recording");
     SoundRecorder recorder(server.connection);
     QSignalSpy started(&recorder, &SoundRecorder::started);
-    QSignalSpy failed(&recorder, &SoundRecorder::failed);
+    QSignalSpy lost(&recorder, &SoundRecorder::inputLost);
     recorder.start(take());
     ASSERT_TRUE(started.wait(Patience));
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(server.daemon.control({QStringLiteral("unload-module"), QStringLiteral("module-null-sink")}));
-    const bool told = failed.wait(Patience);
+    const bool told = lost.wait(Patience);
     ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(told);
-    EXPECT_EQ(failed.front().front().toString(), QStringLiteral("микрофон отключён"));
+    EXPECT_EQ(lost.front().front().toString(), QStringLiteral("Микрофон отключён — запись остановлена."));
     EXPECT_FALSE(recorder.isRecording());
     EXPECT_EQ(folder(), QStringList{"S1_3.wav"});
     EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Ivanov/S1_3.wav")), "the earlier recording");

@@ -33,7 +33,7 @@ TEST(SectionTally, TheSectionMark)
         {"instruction only keeps it open", {result(KindResInstructionOnly), result(KindResPercentPassed, 90)}, std::nullopt},
         {"pass/fail only: the share of passes", {result(KindResPassFail, 1), result(KindResPassFail, 0), result(KindResViewed)}, 50},
         {"pass/fail only: two of three", {result(KindResPassFail, 1), result(KindResPassFail, 1), result(KindResPassFail, 0)}, 67},
-        {"viewed only", {result(KindResViewed), result(KindResViewed)}, 100},
+        {"viewed only: no mark", {result(KindResViewed), result(KindResViewed)}, SectionWithoutMark},
     };
     for (const Case &c : cases) {
         SectionTally tally;

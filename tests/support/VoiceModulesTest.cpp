@@ -95,9 +95,11 @@ void VoiceModulesTest::writeRecording(std::initializer_list<int> phrases, int fr
         PupilRecording recording(PupilFile);
         auto take = recording.beginTake(phrase);
         ASSERT_TRUE(take.ok());
+        const QString takeFile = take.value()->hostPath();
         const Samples voice(static_cast<std::size_t>(frames), static_cast<std::int16_t>(phrase * 1000));
         ASSERT_TRUE(take.value()->append(voice.data(), frames).ok());
         ASSERT_TRUE(take.value()->commit().ok());
+        ASSERT_TRUE(recording.keepTake(phrase, takeFile).ok());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ExerciseStyle.h"
 #include "SoundSequence.h"
 #include "TakesReview.h"
+#include "WorkLeft.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -38,6 +39,7 @@ OwnRecordingReview::OwnRecordingReview(std::vector<Phrase> phrases, const QStrin
     m_note->setText(recordingNote());
     m_note->setVisible(!m_note->text().isEmpty());
     m_review = new TakesReview(m_phrases, m_recording, *m_sequence, mannerOf(m_kind), this);
+    connect(m_review, &TakesReview::takeHeard, this, &OwnRecordingReview::workLeftChanged);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 2);
     layout->addWidget(m_note);
@@ -89,7 +91,13 @@ QString OwnRecordingReview::help() const
 
 std::optional<DrillResult> OwnRecordingReview::result() const
 {
-    return DrillResult{KindResViewed, 0};
+    return DrillResult{m_review->takesNotHeard() == 0 ? KindResViewed : KindResInstructionOnly, 0};
+}
+
+QString OwnRecordingReview::workLeft() const
+{
+    return workLeftText(QStringLiteral("прослушать"), m_review->takesNotHeard(),
+                        {QStringLiteral("запись"), QStringLiteral("записи"), QStringLiteral("записей")});
 }
 
 common::Expected<ExerciseContent *> OwnRecordingReview::build(const DrillContext &context)

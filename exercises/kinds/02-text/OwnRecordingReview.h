@@ -17,7 +17,8 @@ class TakesReview;
 //   11 the whole recording, each take followed by its model;
 //   13 the whole recording straight through, the English text to follow, no translation.
 // A recording that is missing or cannot be played is said in a line of its own; the text
-// and its sounds still work. The exercise counts as viewed however it ends.
+// and its sounds still work. The exercise counts as viewed once the pupil heard every take
+// of the recording (or the whole of one without phrase marks) to its end.
 class OwnRecordingReview : public ExerciseContent {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ public:
     QString task() const override;
     QString help() const override;
     std::optional<DrillResult> result() const override;
+    QString workLeft() const override;
 
     static common::Expected<ExerciseContent *> build(const DrillContext &context);
 

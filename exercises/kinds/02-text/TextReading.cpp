@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,6 +73,12 @@ TextReading::TextReading(std::vector<Phrase> phrases, std::uint8_t kind, platfor
     m_repeatPause.setSingleShot(true);
     connect(&m_repeatPause, &QTimer::timeout, this, [this] { playNextOfWholeText(m_list->currentRow() + 1); });
     connect(m_list, &QListWidget::currentRowChanged, this, &TextReading::onCurrentRowChanged);
+    // Scrolled to its end, the text's last phrase is in sight: read as far as by the keys.
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        const QScrollBar *bar = m_list->verticalScrollBar();
+        if (bar->maximum() > 0 && value >= bar->maximum())
+            markEndReached();
+    });
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { playPhrase(m_list->row(item)); });
     connect(m_playPhrase, &QPushButton::clicked, this, [this] { playPhrase(m_list->currentRow()); });
     connect(m_translation, &QPushButton::clicked, this, [this] {
@@ -107,6 +114,11 @@ QString TextReading::help() const
                           "Перевод фразы открывает кнопка «Перевод» или клавиша →, закрывает клавиша ←.\n")
            + wholeText
            + QStringLiteral("\nДочитайте текст до последней фразы и нажмите «Далее». Tab переходит к кнопкам.");
+}
+
+QString TextReading::workLeft() const
+{
+    return m_reachedEnd ? QString() : QStringLiteral("Осталось дочитать текст до последней фразы.");
 }
 
 std::optional<DrillResult> TextReading::result() const
@@ -205,7 +217,7 @@ void TextReading::stopWholeText()
 void TextReading::onCurrentRowChanged(int row)
 {
     if (row == static_cast<int>(m_phrases.size()) - 1)
-        m_reachedEnd = true;
+        markEndReached();
     if (!m_movedBySound && m_playingWholeText) {
         // The pupil took over: the whole text stops where they are.
         stopWholeText();
@@ -213,6 +225,14 @@ void TextReading::onCurrentRowChanged(int row)
         setSounding(-1);
     }
     updateControls();
+}
+
+void TextReading::markEndReached()
+{
+    if (std::exchange(m_reachedEnd, true))
+        return;
+    updateControls();
+    emit workLeftChanged();
 }
 
 void TextReading::setTranslationShown(int row, bool shown)

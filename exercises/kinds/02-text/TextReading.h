@@ -14,7 +14,8 @@ class QPushButton;
 
 // The first meeting with the main text: the text phrase by phrase, each with its English
 // sound and its Russian translation on demand; each phrase or the whole text can be
-// played. The pupil has viewed the text once they reached its last phrase. The kind sets
+// played. The pupil has viewed the text once they reached its last phrase: by the keys, a
+// click, the whole text's sound, or by scrolling the text to its end. The kind sets
 // the manner: 2 translations on demand; 3 the whole text leaves a pause after each
 // phrase to say it aloud; 4 translations open from the start.
 class TextReading : public ExerciseContent {
@@ -26,6 +27,7 @@ public:
     QString task() const override;
     QString help() const override;
     std::optional<DrillResult> result() const override;
+    QString workLeft() const override;
 
     static common::Expected<ExerciseContent *> build(const DrillContext &context);
 
@@ -42,6 +44,7 @@ private:
     void stopWholeText();
     void setSounding(int row);
     void updateControls();
+    void markEndReached();
 
     std::vector<Phrase> m_phrases;
     std::uint8_t m_kind;

@@ -4,8 +4,12 @@
 #include "MaterialText.h"
 #include "RecordingBar.h"
 #include "ShortStringText.h"
+#include "SoundRecorder.h"
 #include "SoundSequence.h"
 #include "WordCardView.h"
+#include "WorkLeft.h"
+
+#include <algorithm>
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -32,7 +36,7 @@ QIcon takeMark(bool present)
 Pronunciation::Pronunciation(std::vector<WordCard> items, const QString &materialFile, const QString &recordingFile,
                              const DrillContext &context)
     : ExerciseContent(context.contentArea), m_items(std::move(items)), m_materialFile(materialFile),
-      m_recording(recordingFile)
+      m_recording(recordingFile), m_modelHeard(m_items.size(), false)
 {
     m_sequence = new SoundSequence(context.sound, this);
     m_progress = new QLabel(this);
@@ -93,6 +97,14 @@ Pronunciation::Pronunciation(std::vector<WordCard> items, const QString &materia
     connect(m_bar, &RecordingBar::takeSaved, this, &Pronunciation::onTakeSaved);
     connect(m_bar, &RecordingBar::recordingStarted, m_sequence, &SoundSequence::stop);
     connect(m_bar, &RecordingBar::takeLost, this, &Pronunciation::updateControls);
+    connect(m_sequence, &SoundSequence::stepPlayed, this, [this](const SoundSequence::Step &step) {
+        if (step.tag < 0 || step.tag >= static_cast<int>(m_items.size())
+            || step.hostPath != m_items[static_cast<std::size_t>(step.tag)].soundPath)
+            return;
+        m_modelHeard[static_cast<std::size_t>(step.tag)] = true;
+        emit workLeftChanged();
+    });
+    connect(&context.recorder, &platform::SoundRecorder::inputUnavailable, this, &Pronunciation::workLeftChanged);
     m_list->setCurrentRow(0);
 }
 
@@ -110,13 +122,37 @@ QString Pronunciation::help() const
         "или «Остановить». Сразу после этого прозвучат образец и ваша запись.\n"
         "Клавиша → или кнопка «Образец и я» повторяют образец и вашу запись. Записанные слова "
         "отмечены в списке значком. Новая запись слова заменяет прежнюю, записи других слов сохраняются.\n"
-        "Одна запись длится не больше минуты. Запишите хотя бы одно слово и нажмите «Далее».");
+        "Одна запись длится не больше минуты. Запишите каждое слово и нажмите «Далее».");
+}
+
+int Pronunciation::wordsWithoutTake() const
+{
+    int left = 0;
+    for (int phrase = 1; phrase <= static_cast<int>(m_items.size()); ++phrase)
+        left += !m_recording.take(phrase).has_value();
+    return left;
+}
+
+int Pronunciation::modelsNotHeard() const
+{
+    return static_cast<int>(std::count(m_modelHeard.begin(), m_modelHeard.end(), false));
 }
 
 std::optional<DrillResult> Pronunciation::result() const
 {
-    const bool viewedWithoutMicrophone = m_bar->inputMissing() && m_reachedEnd;
-    return DrillResult{m_recorded || viewedWithoutMicrophone ? KindResViewed : KindResInstructionOnly, 0};
+    const bool done = wordsWithoutTake() == 0 || (m_bar->inputMissing() && modelsNotHeard() == 0);
+    return DrillResult{done ? KindResViewed : KindResInstructionOnly, 0};
+}
+
+QString Pronunciation::workLeft() const
+{
+    if (wordsWithoutTake() == 0)
+        return {};
+    if (m_bar->inputMissing())
+        return workLeftText(QStringLiteral("послушать"), modelsNotHeard(),
+                            {QStringLiteral("слово"), QStringLiteral("слова"), QStringLiteral("слов")});
+    return workLeftText(QStringLiteral("записать"), wordsWithoutTake(),
+                        {QStringLiteral("слово"), QStringLiteral("слова"), QStringLiteral("слов")});
 }
 
 std::optional<QString> Pronunciation::secondResultFile() const
@@ -154,8 +190,6 @@ void Pronunciation::onCurrentRowChanged(int row)
     m_bar->stop();
     m_bar->setPhrase(row + 1);
     m_card->setCard(&m_items[static_cast<std::size_t>(row)]);
-    if (row == static_cast<int>(m_items.size()) - 1)
-        m_reachedEnd = true;
     listenToModel();
     updateControls();
 }
@@ -205,6 +239,7 @@ void Pronunciation::updateControls()
         recorded += present;
         m_list->item(row)->setIcon(takeMark(present));
     }
+    emit workLeftChanged();
     const int row = currentRow();
     m_progress->setText(QStringLiteral("Слово %1 из %2 · записано: %3").arg(row + 1).arg(m_items.size()).arg(recorded));
     m_compare->setEnabled(m_recording.take(row + 1).has_value());

@@ -16,8 +16,9 @@ class WordCardView;
 // Pronunciation work: the words and phrases of the unit, each with its model sound. For
 // each, the pupil listens to the model, records themselves, and hears their attempt right
 // after the model. The takes go into the pupil's recording of the exercise (FileRes1),
-// one per word, kept apart by phrase marks. Done once the pupil recorded at least once, or,
-// where there is nothing to record from, once they went through every word.
+// one per word, kept apart by phrase marks. Done once every word has a take with a voice in
+// the recording, or, where there is nothing to record from, once the pupil heard every
+// word's model to its end.
 class Pronunciation : public ExerciseContent {
     Q_OBJECT
 
@@ -29,6 +30,7 @@ public:
     QString help() const override;
     std::optional<DrillResult> result() const override;
     std::optional<QString> secondResultFile() const override;
+    QString workLeft() const override;
 
     static common::Expected<ExerciseContent *> build(const DrillContext &context);
 
@@ -43,6 +45,8 @@ private:
     void onTakeSaved(int phrase);
     void updateControls();
     int currentRow() const;
+    int wordsWithoutTake() const;
+    int modelsNotHeard() const;
 
     std::vector<WordCard> m_items;
     QString m_materialFile;
@@ -55,5 +59,5 @@ private:
     QPushButton *m_compare = nullptr;
     RecordingBar *m_bar = nullptr;
     bool m_recorded = false;
-    bool m_reachedEnd = false;
+    std::vector<bool> m_modelHeard;
 };

@@ -4,14 +4,18 @@
 #include "MaterialText.h"
 #include "RecordingBar.h"
 #include "ShortStringText.h"
+#include "SoundRecorder.h"
 #include "SoundSequence.h"
 #include "TakesReview.h"
+#include "WorkLeft.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +39,7 @@ QLabel *makeLine(const QString &name, const QFont &font, const QColor &colour, Q
 SimultaneousTranslation::SimultaneousTranslation(std::vector<Phrase> phrases, const QString &materialFile,
                                                  const QString &recordingFile, const DrillContext &context)
     : ExerciseContent(context.contentArea), m_phrases(std::move(phrases)), m_kind(context.kind()),
-      m_materialFile(materialFile), m_recording(recordingFile)
+      m_materialFile(materialFile), m_recording(recordingFile), m_goneThrough(m_phrases.size(), false)
 {
     m_sequence = new SoundSequence(context.sound, this);
     m_pages = new QStackedWidget(this);
@@ -101,6 +105,8 @@ SimultaneousTranslation::SimultaneousTranslation(std::vector<Phrase> phrases, co
     connect(m_bar, &RecordingBar::recordingStarted, m_sequence, &SoundSequence::stop);
     connect(m_bar, &RecordingBar::takeSaved, this, &SimultaneousTranslation::onTakeSaved);
     connect(m_bar, &RecordingBar::takeLost, this, &SimultaneousTranslation::onTakeLost);
+    connect(&context.recorder, &platform::SoundRecorder::inputUnavailable, this,
+            &SimultaneousTranslation::workLeftChanged);
     showPhrase(0);
 }
 
@@ -143,9 +149,33 @@ QString SimultaneousTranslation::help() const
                             "Tab переходит к кнопкам, «Далее» — к следующему упражнению.");
 }
 
+int SimultaneousTranslation::phrasesWithoutTake() const
+{
+    int left = 0;
+    for (int phrase = 1; phrase <= static_cast<int>(m_phrases.size()); ++phrase)
+        left += !m_recording.take(phrase).has_value();
+    return left;
+}
+
+int SimultaneousTranslation::phrasesNotGoneThrough() const
+{
+    return static_cast<int>(std::count(m_goneThrough.begin(), m_goneThrough.end(), false));
+}
+
 std::optional<DrillResult> SimultaneousTranslation::result() const
 {
-    return DrillResult{KindResViewed, 0};
+    const bool done = phrasesWithoutTake() == 0 || (m_bar->inputMissing() && phrasesNotGoneThrough() == 0);
+    return DrillResult{done ? KindResViewed : KindResInstructionOnly, 0};
+}
+
+QString SimultaneousTranslation::workLeft() const
+{
+    const std::array<QString, 3> phrases{QStringLiteral("фразу"), QStringLiteral("фразы"), QStringLiteral("фраз")};
+    if (phrasesWithoutTake() == 0)
+        return {};
+    if (m_bar->inputMissing())
+        return workLeftText(QStringLiteral("пройти"), phrasesNotGoneThrough(), phrases);
+    return workLeftText(QStringLiteral("записать"), phrasesWithoutTake(), phrases);
 }
 
 std::optional<QString> SimultaneousTranslation::secondResultFile() const
@@ -219,6 +249,7 @@ void SimultaneousTranslation::onTakeSaved()
 {
     m_recorded = true;
     m_review->refresh();
+    emit workLeftChanged();
     if (m_step == Step::Answer)
         afterAnswer(); // the answer ended, by the pupil or at the time limit
     else
@@ -236,6 +267,8 @@ void SimultaneousTranslation::onTakeLost()
 void SimultaneousTranslation::afterAnswer()
 {
     m_answerGiven = false;
+    m_goneThrough[static_cast<std::size_t>(m_row)] = true;
+    emit workLeftChanged();
     if (!wholeText()) {
         showModel();
         return;

@@ -20,6 +20,8 @@ class TakesReview;
 //   8  phrase by phrase: each answer is followed by its model, shown and heard;
 //   10 the whole text: the phrases follow one another without a break, the models come at the end;
 //   12 by ear: as 8, but the English is only heard, never shown.
+// Done once every phrase has an answer with a voice in the recording, or, where there is
+// nothing to record from, once the pupil went through every phrase.
 class SimultaneousTranslation : public ExerciseContent {
     Q_OBJECT
 
@@ -31,6 +33,7 @@ public:
     QString help() const override;
     std::optional<DrillResult> result() const override;
     std::optional<QString> secondResultFile() const override;
+    QString workLeft() const override;
 
     static common::Expected<ExerciseContent *> build(const DrillContext &context);
 
@@ -51,6 +54,8 @@ private:
     void updateControls();
     bool wholeText() const;
     bool englishShown() const;
+    int phrasesWithoutTake() const;
+    int phrasesNotGoneThrough() const;
 
     std::vector<Phrase> m_phrases;
     std::uint8_t m_kind;
@@ -74,4 +79,5 @@ private:
     bool m_promptSounding = false;
     bool m_answerGiven = false; // the pupil ended their answer; the take is being put in place
     bool m_recorded = false;
+    std::vector<bool> m_goneThrough; // the phrases whose answer step the pupil ended
 };

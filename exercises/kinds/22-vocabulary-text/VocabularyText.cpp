@@ -3,6 +3,7 @@
 #include "ExerciseStyle.h"
 #include "SoundPlayer.h"
 #include "WordCardView.h"
+#include "WorkLeft.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -109,9 +110,20 @@ QString VocabularyText::help() const
                           "Когда просмотрите слова, нажмите «Далее».");
 }
 
+int VocabularyText::wordsNotOpened() const
+{
+    return static_cast<int>(std::count_if(m_listed.begin(), m_listed.end(), [this](int card) { return !m_opened.count(card); }));
+}
+
 std::optional<DrillResult> VocabularyText::result() const
 {
-    return DrillResult{KindResViewed, 0};
+    return DrillResult{wordsNotOpened() == 0 ? KindResViewed : KindResInstructionOnly, 0};
+}
+
+QString VocabularyText::workLeft() const
+{
+    return workLeftText(QStringLiteral("открыть"), wordsNotOpened(),
+                        {QStringLiteral("слово"), QStringLiteral("слова"), QStringLiteral("слов")});
 }
 
 bool VocabularyText::eventFilter(QObject *watched, QEvent *event)
@@ -143,6 +155,8 @@ void VocabularyText::onAnchorClicked(const QUrl &link)
 void VocabularyText::choose(int card)
 {
     m_chosen = card;
+    if (m_opened.insert(card).second)
+        emit workLeftChanged();
     m_card->setCard(&m_cards[static_cast<std::size_t>(card)]);
     const int scrolled = m_view->verticalScrollBar()->value();
     m_view->setHtml(markedText());

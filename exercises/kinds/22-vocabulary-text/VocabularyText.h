@@ -5,6 +5,7 @@
 #include "Vocabulary.h"
 #include "VocabularyMarks.h"
 
+#include <set>
 #include <vector>
 
 class QListWidget;
@@ -14,7 +15,8 @@ class WordCardView;
 
 // Viewing by vocabulary: the main text with every word of the unit's vocabulary marked.
 // Choosing a marked word, in the text by the mouse or in the list of the text's words by
-// the keys, shows its card, lights it up wherever it stands in the text, and plays it.
+// the keys, shows its card, lights it up wherever it stands in the text, and plays it. Done
+// once every marked word's card was opened.
 class VocabularyText : public ExerciseContent {
     Q_OBJECT
 
@@ -26,6 +28,7 @@ public:
     QString task() const override;
     QString help() const override;
     std::optional<DrillResult> result() const override;
+    QString workLeft() const override;
 
     static common::Expected<ExerciseContent *> build(const DrillContext &context);
 
@@ -37,6 +40,7 @@ private:
     void onAnchorClicked(const QUrl &link);
     void listen();
     QString markedText() const;
+    int wordsNotOpened() const;
 
     std::vector<WordCard> m_cards;
     platform::SoundPlayer &m_sound;
@@ -44,6 +48,7 @@ private:
     std::vector<VocabularyMark> m_marks;
     std::vector<int> m_listed; // the cards whose words stand in the text, in the vocabulary's order
     int m_chosen = -1;
+    std::set<int> m_opened; // the cards shown at least once
     QTextBrowser *m_view = nullptr;
     QListWidget *m_words = nullptr;
     WordCardView *m_card = nullptr;

@@ -49,7 +49,8 @@ TEST_F(VoiceModulesTest, ATakeRecordedFromTheServerKeepsTheOtherTakes)
     recorder.stop();
     ASSERT_EQ(finished.count(), 1);
 
-    recording.load();
+    // The finished take goes into the recording once it is kept.
+    ASSERT_TRUE(recording.keepTake(2, finished.front().at(0).toString()).ok());
     ASSERT_EQ(recording.state(), PupilRecording::State::Phrases);
     ASSERT_EQ(recording.takes().size(), 2u);
     const Take kept = *recording.take(1);

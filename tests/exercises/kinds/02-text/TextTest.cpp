@@ -236,9 +236,12 @@ TEST_F(VoiceModulesTest, ARecordingThatCannotBePlayedIsSaidAndTheTextStillWorks)
             if (c.wholePlays) {
                 QTest::mouseClick(child<QPushButton>(w, "WholeRecording"), Qt::LeftButton);
                 QTRY_COMPARE(played, (QStringList{"f1.wav", "S1_3.wav"}));
+                // Heard to its end: nothing is left to do.
+                QTRY_VERIFY(!child<QLabel>(w, "ExerciseWorkLeft")->isVisible());
             }
             leaveBy(w, "ExerciseNext");
         });
-        EXPECT_EQ(record.KindRes, KindResViewed) << c.what;
+        // Viewed once the recording was heard through: one that cannot be heard leaves the work undone.
+        EXPECT_EQ(record.KindRes, c.wholePlays ? KindResViewed : KindResInstructionOnly) << c.what;
     }
 }

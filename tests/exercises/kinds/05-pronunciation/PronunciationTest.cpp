@@ -65,7 +65,8 @@ TEST_F(VoiceModulesTest, EachWordIsRecordedAndHeardRightAfterItsModel)
         leaveBy(w, "ExerciseNext");
     });
     EXPECT_EQ(code, ContinueWithNextExercise);
-    expectResult(KindResViewed, Words);
+    // The third word has no take: not viewed yet.
+    expectResult(KindResInstructionOnly, Words);
     EXPECT_EQ(pupilFolder(), QStringList{"S1_3.wav"});
     EXPECT_EQ(takes(), (std::vector<Take>{{1, 16000, 8000}, {2, 0, 16000}}));
     Samples expected(16000, 2000);
@@ -103,7 +104,8 @@ TEST_F(VoiceModulesTest, WithoutAMicrophoneTheWordsAreStillWorkedThrough)
         QTRY_COMPARE(played.last(), QStringLiteral("mother.wav"));
         leaveBy(w, "ExerciseNext");
     });
-    expectResult(KindResViewed, QString());
+    // The second word's model was passed over, never heard: not viewed yet.
+    expectResult(KindResInstructionOnly, QString());
     EXPECT_TRUE(pupilFolder().isEmpty());
 }
 

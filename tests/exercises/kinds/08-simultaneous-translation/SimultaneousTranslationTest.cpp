@@ -142,7 +142,8 @@ TEST_F(VoiceModulesTest, WithoutAMicrophoneTheTranslationGoesOnAloud)
         QTRY_COMPARE(played, (QStringList{"f1-ru.wav", "f1.wav"}));
         leaveBy(w, "ExerciseNext");
     });
-    expectResult(KindResViewed, QString());
+    // One phrase of three gone through: not viewed yet.
+    expectResult(KindResInstructionOnly, QString());
     EXPECT_TRUE(pupilFolder().isEmpty());
 }
 

@@ -65,7 +65,8 @@ TEST_F(ModulesTest, AClickOnAMarkedWordShowsItsCardAndPlaysIt)
         EXPECT_EQ(child<WordCardView>(w, "WordCard")->card()->word, QStringLiteral("father"));
         w->reject();
     });
-    expectResult(KindResViewed);
+    // "sister" was never opened: not viewed yet.
+    expectResult(KindResInstructionOnly);
 }
 
 TEST_F(ModulesTest, AVocabularyThatTheTextDoesNotUseIsAProblem)
