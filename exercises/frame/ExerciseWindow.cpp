@@ -9,6 +9,7 @@
 #include "ExerciseStyle.h"
 #include "SoundPlayer.h"
 #include "SoundRecorder.h"
+#include "StagePlace.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -286,14 +287,14 @@ void ExerciseWindow::paintEvent(QPaintEvent *)
 
 void ExerciseWindow::showEvent(QShowEvent *event)
 {
-    // Centred over the course menu, as the menu's stage is centred on the screen.
+    // Exactly over the course menu's stage, placed in its window as the menu places it.
     QRect area;
     if (const QWidget *owner = parentWidget())
         area = owner->window()->geometry();
     else if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     if (area.isValid())
-        move(area.center() - rect().center());
+        move(stagePlace(area, size()));
     QDialog::showEvent(event);
     // The sound server is connected to once the window is up, so the window waits for
     // nothing; a window that only says what is wrong with the material needs no sound.
