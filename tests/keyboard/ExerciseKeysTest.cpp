@@ -380,4 +380,35 @@ TEST_F(ExerciseKeys, FourPictureCardsFitAboveThePagerWithTheirCaptions)
     });
 }
 
+// The results list gives each chosen option as it is written, with no comma after its own
+// full stop.
+TEST_F(ExerciseKeys, TheResultsListTheChosenOptionsAsWritten)
+{
+    run(18, [&](QDialog *w) {
+        for (int page = 0; page < 3; ++page)
+            key(QStringLiteral("Next")); // the fourth question: two right answers, each a sentence
+        QStringList chosen;
+        for (int number = 1; number <= 6; ++number) {
+            auto *option = w->findChild<QCheckBox *>(QStringLiteral("Option%1").arg(number));
+            if (!option || !option->isVisible() || !option->text().endsWith(u'.'))
+                continue;
+            xdisplay::clickOn(option, QPoint(20, option->height() / 2));
+            ASSERT_TRUE(waitUntil([&] { return option->isChecked(); }));
+            chosen << option->text().section(QStringLiteral(". "), 1); // without its number
+        }
+        ASSERT_GE(chosen.size(), 2);
+        xdisplay::clickOn(w->findChild<QPushButton *>(QStringLiteral("ExerciseCheck")));
+        QListWidget *results = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            results = w->findChild<QListWidget *>(QStringLiteral("CheckResults"));
+            return results && results->count() >= 4;
+        }));
+        const QString fourth = results->item(3)->text();
+        EXPECT_TRUE(fourth.contains(QStringLiteral("Ваш ответ: ") + chosen.join(u' '))) << fourth.toStdString();
+        for (int row = 0; row < results->count(); ++row)
+            EXPECT_FALSE(results->item(row)->text().contains(QStringLiteral(".,"))) << row;
+        w->reject();
+    });
+}
+
 } // namespace
