@@ -240,7 +240,8 @@ void TBtnImgItListQX::prepareLook()
     };
     prepare(look.markText, m_contents.markText);
     prepare(look.firstLine, look.layout.caption.first);
-    prepare(look.secondLine, look.layout.caption.rest);
+    prepare(look.secondLine, look.layout.shownRest);
+    setToolTip(look.layout.cut ? m_contents.caption : QString());
     m_look = std::move(look);
 }
 

@@ -54,6 +54,16 @@ const QImage &TBtnImgTransD1QX::bitmapCurrent() const
     return m_state.current.isEmpty() ? m_normal.picture : m_state.current.picture;
 }
 
+void TBtnImgTransD1QX::setKeyboardMark(bool marked)
+{
+    m_keyboardMark = marked;
+    if (!isEnabled() || m_state.pointerInside)
+        return;
+    const Picture &look = marked ? m_over : m_normal;
+    if (!look.isEmpty())
+        makeCurrent(look);
+}
+
 void TBtnImgTransD1QX::setHint(const QString &hint)
 {
     m_hint = hint;
@@ -212,8 +222,10 @@ void TBtnImgTransD1QX::pointerEntered()
 void TBtnImgTransD1QX::pointerLeft()
 {
     m_state.pointerInside = false;
-    if (isEnabled() && !m_normal.isEmpty())
-        makeCurrent(m_normal);
+    // A button the keys have chosen keeps showing it when the pointer leaves.
+    const Picture &look = m_keyboardMark && !m_over.isEmpty() ? m_over : m_normal;
+    if (isEnabled() && !look.isEmpty())
+        makeCurrent(look);
 }
 
 bool TBtnImgTransD1QX::isUnderPointer() const

@@ -6,8 +6,9 @@
 
 #include <functional>
 
-// The picture button of the course's windows. It never takes the focus and has no
-// background: each picture is drawn without the colour of its own top-right pixel, so
+// The picture button of the course's windows. It never takes the focus (a window that
+// lets the keys choose between its buttons marks the chosen one, see setKeyboardMark) and
+// has no background: each picture is drawn without the colour of its own top-right pixel, so
 // the window shows through around the button's shape. The picture follows the pointer
 // (hover), the left mouse button (pressed, released) and the enabled state, and the
 // button takes the size of the picture it shows.
@@ -49,6 +50,11 @@ public:
     void setHint(const QString &hint);
     bool showHint() const { return m_showHint; }
     void setShowHint(bool show);
+
+    // The keyboard's mark: a window whose keys choose between its buttons marks the chosen
+    // one, which then shows its hover picture as if the pointer were on it.
+    bool hasKeyboardMark() const { return m_keyboardMark; }
+    void setKeyboardMark(bool marked);
 
     // Event handlers, each called with this button as sender; only the left mouse
     // button on an enabled button reaches them. An error a handler raises goes to the
@@ -102,4 +108,5 @@ private:
     State m_state;
     QString m_hint;
     bool m_showHint = true;
+    bool m_keyboardMark = false;
 };

@@ -1,5 +1,16 @@
 #include "MenuItemLayout.h"
 
+QString elidedToWidth(const QString &text, int available, const TextWidth &width)
+{
+    if (width(text) < available)
+        return text;
+    const QString ellipsis(QChar(0x2026));
+    QString kept = text;
+    while (!kept.isEmpty() && width(kept + ellipsis) >= available)
+        kept.chop(1);
+    return kept.trimmed() + ellipsis;
+}
+
 MenuItemLayout menuItemLayout(QSize item, QSize title, QSize mark, const QString &markText,
                               const QString &caption, int pointSize, const TextWidth &width)
 {
@@ -18,6 +29,8 @@ MenuItemLayout menuItemLayout(QSize item, QSize title, QSize mark, const QString
 
     const int available = w - mark.width() - title.width() - markTextWidth;
     layout.caption = splitCaption(caption, available, width);
+    layout.shownRest = elidedToWidth(layout.caption.rest, available, width);
+    layout.cut = layout.shownRest != layout.caption.rest;
     layout.oneLine = layout.caption.rest.isEmpty();
     if (layout.oneLine) {
         layout.firstLine = QPoint(title.width(), h / 2 - textOffset);

@@ -13,6 +13,10 @@ struct MenuItemLayout {
     QPoint mark;
     QPoint markText;
     CaptionLines caption;
+    // The second line as drawn: the rest, ended with "…" where it would run under the mark
+    // picture; `cut` then, and the entry shows the whole caption as its tooltip.
+    QString shownRest;
+    bool cut = false;
     bool oneLine = true;
     QPoint firstLine; // the single line when oneLine, else the upper one
     QPoint secondLine;
@@ -20,5 +24,9 @@ struct MenuItemLayout {
 
 // `item` is the entry's size, `title` and `mark` the pictures' sizes (0 by 0 when a
 // picture is empty), `pointSize` the font's size in points, which places the text.
+// `text` cut short and ended with "…" so that it is narrower than `available`; as it is
+// when it fits.
+QString elidedToWidth(const QString &text, int available, const TextWidth &width);
+
 MenuItemLayout menuItemLayout(QSize item, QSize title, QSize mark, const QString &markText,
                               const QString &caption, int pointSize, const TextWidth &width);

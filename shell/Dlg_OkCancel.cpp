@@ -62,7 +62,15 @@ int TDlgOkCancel::ask(PromptForm form, const QString &text)
     btCancel->setVisible(withCancel);
     btOk->move((withCancel ? PromptDialogLayout::OkBesideCancel : PromptDialogLayout::OkAlone).topLeft());
     setCaption(LabelText, text);
+    chooseCancel(false);
     return exec();
+}
+
+void TDlgOkCancel::chooseCancel(bool cancel)
+{
+    m_cancelChosen = cancel && btCancel->isVisibleTo(this);
+    btOk->setKeyboardMark(!m_cancelChosen);
+    btCancel->setKeyboardMark(m_cancelChosen);
 }
 
 void TDlgOkCancel::btOkClick(TBtnImgTransD1QX *)
@@ -82,11 +90,42 @@ void TDlgOkCancel::reject()
 
 void TDlgOkCancel::keyPressEvent(QKeyEvent *event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
-        done(ResultOk);
-    else if (!enter && event->key() != Qt::Key_Escape)
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_F4 && modifiers == Qt::AltModifier) {
+        reject();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape)
+        return;
+    if (modifiers != Qt::NoModifier && !(event->key() == Qt::Key_Backtab && modifiers == Qt::ShiftModifier)) {
         QDialog::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        chooseCancel(false);
+        return;
+    case Qt::Key_Right:
+        chooseCancel(true);
+        return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        chooseCancel(!m_cancelChosen);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A key held down since before the prompt opened answers nothing.
+        if (!event->isAutoRepeat())
+            done(m_cancelChosen ? ResultCancel : ResultOk);
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool TDlgOkCancel::focusNextPrevChild(bool)
+{
+    return false;
 }
 
 void TDlgOkCancel::showEvent(QShowEvent *event)

@@ -28,21 +28,30 @@ public:
     // Closing by the window's own close command answers Cancel.
     void reject() override;
 
+    // The button Enter presses: OK when the prompt opens, so Enter alone answers OK.
+    bool isCancelChosen() const { return m_cancelChosen; }
+
 protected:
     void showEvent(QShowEvent *event) override;
-    // Enter answers OK; Escape does nothing, as a stray key must not give up a run or
-    // replace a better mark. Cancel takes the pointer or the window's close command.
+    // ← and → (and Tab, Shift+Tab) choose between OK and Cancel, the chosen button showing
+    // its hover picture; Enter presses the chosen one. Alt+F4 is the window's close command
+    // even where no window manager gives it, and answers Cancel. Escape does nothing, as a
+    // stray key must not give up a run or replace a better mark.
     void keyPressEvent(QKeyEvent *event) override;
+    // The buttons take no focus: Tab moves the choice instead.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class PromptDialogParts; // the tests' view of the components
 
     void btOkClick(TBtnImgTransD1QX *sender);
     void btCancelClick(TBtnImgTransD1QX *sender);
+    void chooseCancel(bool cancel);
 
     // Components, in the order the dialog declares them.
     QLabel *LabelText = nullptr;
     QLabel *Image1 = nullptr;
     TBtnImgTransD1QX *btOk = nullptr;
     TBtnImgTransD1QX *btCancel = nullptr;
+    bool m_cancelChosen = false;
 };

@@ -14,6 +14,7 @@
 #include "MessageCaptions.h"
 #include "ModuleFunctions.h"
 #include "ShortStringText.h"
+#include "StagePlace.h"
 #include "WindowHandle.h"
 
 #include <QCoreApplication>
@@ -154,7 +155,7 @@ void TFormMain::showEvent(QShowEvent *event)
 void TFormMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_stage->move(std::max(0, (width() - m_stage->width()) / 2), std::max(0, (height() - m_stage->height()) / 2));
+    m_stage->move(stagePlace(rect(), m_stage->size()));
 }
 
 std::uintptr_t TFormMain::handle()

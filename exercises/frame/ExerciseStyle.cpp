@@ -14,20 +14,20 @@ namespace {
 constexpr QSize PictogramSize(20, 20);
 
 QString buttonSheet(const QColor &text, const QColor &top, const QColor &bottom, const QColor &rim,
-                    const QColor &pressedTop, const QColor &pressedBottom)
+                    const QColor &hoverRim, const QColor &pressedTop, const QColor &pressedBottom)
 {
-    // The focus rim is thicker than the hover rim: a pupil working by keys sees at a
-    // glance which button Enter presses.
+    // The focus rim is thicker than the hover rim and in the sun colour, which the pointer
+    // never shows: a pupil working by keys sees at a glance which button Enter presses.
     return QStringLiteral(
                "QPushButton { color: %1; border: 2px solid %4; border-radius: 16px; padding: 0 12px;"
                " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, stop:1 %3); }"
-               "QPushButton:hover { border-color: %7; }"
+               "QPushButton:hover { border-color: %10; }"
                "QPushButton:focus { border: 3px solid %7; }"
                "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %5, stop:1 %6); }"
                "QPushButton:disabled { color: #EEF2F5; border-color: %8;"
                " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %8, stop:1 %9); }")
         .arg(text.name(), top.name(), bottom.name(), rim.name(), pressedTop.name(), pressedBottom.name(),
-             palette::sun.name(), palette::grey.name(), palette::darkGrey.name());
+             palette::sun.name(), palette::grey.name(), palette::darkGrey.name(), hoverRim.name());
 }
 
 QPushButton *makeButton(const QString &text, const QString &pictogramName, const QColor &ink, const QString &sheet,
@@ -119,17 +119,21 @@ QIcon pictogram(const QString &name, const QColor &colour)
 
 QPushButton *makeBarButton(const QString &text, const QString &pictogramName, QWidget *parent)
 {
-    return makeButton(text, pictogramName, palette::white,
-                      buttonSheet(palette::white, palette::sky, palette::blue, palette::pale, palette::blue,
-                                  palette::deepBlue),
-                      parent);
+    // Reached by Tab alone: a click leaves the keys in the exercise's content.
+    QPushButton *button =
+        makeButton(text, pictogramName, palette::white,
+                   buttonSheet(palette::white, palette::sky, palette::blue, palette::pale, palette::white, palette::blue,
+                               palette::deepBlue),
+                   parent);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
 }
 
 QPushButton *makePanelButton(const QString &text, const QString &pictogramName, QWidget *parent)
 {
     return makeButton(text, pictogramName, palette::deepBlue,
-                      buttonSheet(palette::deepBlue, palette::white, palette::pale, palette::sky, palette::pale,
-                                  palette::sky.lighter(130)),
+                      buttonSheet(palette::deepBlue, palette::white, palette::pale, palette::sky, palette::deepBlue,
+                                  palette::pale, palette::sky.lighter(130)),
                       parent);
 }
 

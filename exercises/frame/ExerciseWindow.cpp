@@ -5,9 +5,11 @@
 #include "DrillCore.h"
 #include "ExerciseContent.h"
 #include "ExerciseFrameLayout.h"
+#include "ExerciseKeys.h"
 #include "ExerciseStyle.h"
 #include "SoundPlayer.h"
 #include "SoundRecorder.h"
+#include "StagePlace.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -110,8 +112,11 @@ ExerciseWindow::ExerciseWindow(const QString &title, std::uint8_t kind, QWidget 
     setWindowTitle(title);
     setModal(true);
     setFixedSize(WindowSize);
-    // Flat scroll bars in the course's blues for whatever the content scrolls.
+    // Flat scroll bars in the course's blues for whatever the content scrolls, and a rim in
+    // the sun colour round the list or text that has the keys (a module's own rim wins).
     setStyleSheet(QStringLiteral(
+        "QAbstractItemView, QTextBrowser { border: 3px solid transparent; border-radius: 8px; }"
+        "QAbstractItemView:focus, QTextBrowser:focus { border-color: %4; }"
         "QScrollBar:vertical { background: %1; width: 12px; margin: 2px; border-radius: 4px; }"
         "QScrollBar:horizontal { background: %1; height: 12px; margin: 2px; border-radius: 4px; }"
         "QScrollBar::handle { background: %2; border-radius: 4px; min-height: 28px; min-width: 28px; }"
@@ -119,7 +124,7 @@ ExerciseWindow::ExerciseWindow(const QString &title, std::uint8_t kind, QWidget 
         "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
         "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
                       .arg(exerciseStyle::highlight().name(), exerciseStyle::accent().lighter(150).name(),
-                           exerciseStyle::accent().name()));
+                           exerciseStyle::accent().name(), exerciseStyle::sun().name()));
     buildFrame(title);
     connect(m_server.get(), &platform::AudioServer::unavailable, this, &ExerciseWindow::showSoundProblem);
     connect(m_server.get(), &platform::AudioServer::ready, this, [this] {
@@ -159,6 +164,7 @@ void ExerciseWindow::buildFrame(const QString &title)
     auto *layout = new QVBoxLayout(m_contentArea);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pages->addWidget(m_contentArea);
+    m_keys = new ExerciseKeys(this, m_contentArea);
     m_helpPage = makePage(m_pages);
     m_helpPage->setObjectName(QStringLiteral("ExerciseHelpPage"));
     m_pages->addWidget(m_helpPage);
@@ -168,6 +174,7 @@ void ExerciseWindow::setContent(ExerciseContent *content)
 {
     m_content = content;
     m_contentArea->layout()->addWidget(content);
+    m_contentArea->setFocusProxy(content);
     m_task->setText(content->task());
     m_helpPage->setText(asParagraphs(QStringLiteral("Как выполнять упражнение"), content->help(), exerciseStyle::accent()));
     // The buttons come after the content in the order of the Tab key, as they are made after it.
@@ -272,7 +279,18 @@ void ExerciseWindow::keyPressEvent(QKeyEvent *event)
         toggleHelp();
         return;
     }
+    // Enter that the content did not take: the dialog would press its default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            m_keys->enterNotTaken();
+        return;
+    }
     QDialog::keyPressEvent(event);
+}
+
+bool ExerciseWindow::focusNextPrevChild(bool next)
+{
+    return m_keys->moveFocusByArrow() || QDialog::focusNextPrevChild(next);
 }
 
 void ExerciseWindow::paintEvent(QPaintEvent *)
@@ -295,14 +313,14 @@ void ExerciseWindow::paintEvent(QPaintEvent *)
 
 void ExerciseWindow::showEvent(QShowEvent *event)
 {
-    // Centred over the course menu, as the menu's stage is centred on the screen.
+    // Exactly over the course menu's stage, placed in its window as the menu places it.
     QRect area;
     if (const QWidget *owner = parentWidget())
         area = owner->window()->geometry();
     else if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     if (area.isValid())
-        move(area.center() - rect().center());
+        move(stagePlace(area, size()));
     QDialog::showEvent(event);
     // The sound server is connected to once the window is painted, so the window waits
     // for nothing (and at the latest a moment after showing, should no paint come); a

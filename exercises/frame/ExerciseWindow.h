@@ -8,6 +8,7 @@
 #include <memory>
 
 class ExerciseContent;
+class ExerciseKeys;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -49,6 +50,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -74,6 +76,7 @@ private:
     QPushButton *m_next = nullptr;
     QPushButton *m_menu = nullptr;
     ExerciseContent *m_content = nullptr;
+    ExerciseKeys *m_keys = nullptr;
     std::unique_ptr<platform::AudioServer> m_server;
     std::unique_ptr<platform::SoundPlayer> m_player;
     std::unique_ptr<platform::SoundRecorder> m_recorder;

@@ -299,15 +299,22 @@ void WordTiles::mouseReleaseEvent(QMouseEvent *event)
     }
     const int pressed = m_pressed;
     const bool dragged = m_dragging;
-    const int place = dragged ? dropPlace(event->position().toPoint()) : -1;
+    const bool dropped = dragged && rect().contains(event->position().toPoint());
     m_pressed = -1;
     m_dragging = false;
-    if (dragged) {
-        moveTile(pressed, place);
+    if (dropped) {
+        moveTile(pressed, dropPlace(event->position().toPoint()));
     } else if (m_mode == Mode::Pick && tileAt(event->position().toPoint()) == pressed) {
         emit tileChosen(pressed);
     }
     update();
+}
+
+void WordTiles::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click: the first click has taken its word already, and
+    // the next word has slid under the pointer since.
+    event->accept();
 }
 
 void WordTiles::focusInEvent(QFocusEvent *event)

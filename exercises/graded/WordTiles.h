@@ -10,6 +10,7 @@
 // drags one with the mouse to another place, or, by keys, picks the tile with the focus
 // up with Space or Enter, moves it with ← and →, and puts it down with Space, Enter or
 // Escape (Ctrl+← and Ctrl+→ move it at once). ← → Home End move the focus between tiles.
+// A double click is one click; a tile dropped outside the row stays where it was.
 class WordTiles : public QWidget {
     Q_OBJECT
 
@@ -45,6 +46,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

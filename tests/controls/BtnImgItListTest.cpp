@@ -94,7 +94,15 @@ TEST(BtnImgItList, DrawsEveryPartAtItsPlace)
     const QImage mark = solid(30, 30, Qt::blue);
     const QImage lowMark = solid(30, 20, Qt::darkGreen);
     const QString longWord = QStringLiteral("Сверхдлинноесловокотороеникакневлезаетводнустроку");
-    const int markTextWidth = QFontMetrics(TBtnImgItListQX().font()).horizontalAdvance(QStringLiteral("85%"));
+    const QFontMetrics metrics(TBtnImgItListQX().font());
+    const int markTextWidth = metrics.horizontalAdvance(QStringLiteral("85%"));
+    // A second line too long for the room between the title and the mark ends with "…": the
+    // longest start of it that stays narrower than the room with the "…".
+    const int room = 320 - 40 - 30;
+    QString cutWord = longWord;
+    while (metrics.horizontalAdvance(cutWord + QChar(0x2026)) >= room)
+        cutWord.chop(1);
+    cutWord += QChar(0x2026);
 
     struct DrawCase {
         const char *what;
@@ -117,9 +125,9 @@ TEST(BtnImgItList, DrawsEveryPartAtItsPlace)
          QStringLiteral("Урок 1. Знакомство"), {0, 5}, {290, 5}, {{{40, 15}, QStringLiteral("Урок 1. Знакомство")}}},
         {"a caption that does not fit breaks after its last fitting word", title, mark, "",
          QStringLiteral("Урок ") + longWord, {0, 5}, {290, 5},
-         {{{40, 5}, QStringLiteral("Урок ")}, {{40, 25}, longWord}}},
+         {{{40, 5}, QStringLiteral("Урок ")}, {{40, 25}, cutWord}}},
         {"a first word that does not fit goes to the second line", title, mark, "", longWord, {0, 5}, {290, 5},
-         {{{40, 25}, longWord}}},
+         {{{40, 25}, cutWord}}},
         {"an ampersand is drawn as it is", QImage(), QImage(), "", QStringLiteral("Rock & Roll"), {0, 0}, {320, 20},
          {{{0, 15}, QStringLiteral("Rock & Roll")}}},
     };

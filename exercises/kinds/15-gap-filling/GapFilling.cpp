@@ -35,6 +35,16 @@ int fieldWidth(const AnswerKey &key, const QFont &font)
     return std::clamp(widest + 40, 90, 600);
 }
 
+// The field grows with what is typed, from its least width up to its line's, so the whole
+// answer stays in sight, also when it is checked.
+void fitToAnswer(QLineEdit *field, int least)
+{
+    const int wanted = QFontMetrics(field->font()).horizontalAdvance(field->text()) + 40;
+    const QWidget *line = field->parentWidget();
+    const int room = line && line->contentsRect().width() > least ? line->contentsRect().width() : 600;
+    field->setFixedWidth(std::clamp(wanted, least, std::max(least, room)));
+}
+
 } // namespace
 
 GapFilling::GapFilling(const DrillContext &context, GapText text)
@@ -94,8 +104,10 @@ void GapFilling::addParagraph(const GapParagraph &paragraph, QWidget *parent, QV
         const Gap &gap = m_text.gaps[m_fields.size()];
         auto *field = new AnswerField(line, TextSize);
         field->setObjectName(QStringLiteral("Gap%1").arg(m_fields.size() + 1));
-        field->setFixedWidth(fieldWidth(gap.key, field->font()));
+        const int least = fieldWidth(gap.key, field->font());
+        field->setFixedWidth(least);
         field->setEnglishExpected(gap.key.isEnglish());
+        connect(field, &QLineEdit::textChanged, field, [field, least] { fitToAnswer(field, least); });
         flow->addWidget(field);
         auto *right = textLabel(QStringLiteral("→ %1").arg(gap.key.shownAnswer()), line);
         right->setObjectName(QStringLiteral("GapRight%1").arg(m_fields.size() + 1));
@@ -152,6 +164,7 @@ void GapFilling::showChecked(const std::vector<CheckedItem> &items)
         field->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: %2; border: 3px solid %1;"
                                             " border-radius: 8px; padding: 3px 8px; }")
                                  .arg(colour, items[i].right ? QStringLiteral("#E8F5E9") : QStringLiteral("#FFEBEE")));
+        field->setCursorPosition(0); // the answer from its start, should it be wider than the line
         QLabel *beside = m_rightAnswers[i];
         if (!items[i].right) {
             field->setToolTip(QStringLiteral("Верно: %1").arg(items[i].rightAnswer));

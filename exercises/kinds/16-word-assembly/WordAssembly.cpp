@@ -57,6 +57,9 @@ WordAssembly::WordAssembly(const DrillContext &context, SentenceExercise exercis
     m_clear = exerciseStyle::makePanelButton(QStringLiteral("Собрать заново"), QStringLiteral("DrillBack"), itemArea());
     m_clear->setObjectName(QStringLiteral("ClearLine"));
     m_clear->setMinimumHeight(32);
+    // It throws the line away at once, so it is the pointer's alone: the keys give the
+    // words back one by one with Backspace.
+    m_clear->setFocusPolicy(Qt::NoFocus);
 
     auto *clearRow = new QHBoxLayout;
     clearRow->addStretch();
@@ -75,7 +78,6 @@ WordAssembly::WordAssembly(const DrillContext &context, SentenceExercise exercis
     layout->addStretch();
     // The words below come first in the order of the Tab key.
     setTabOrder(m_pool, m_line);
-    setTabOrder(m_line, m_clear);
 
     connect(m_pool, &WordTiles::tileChosen, this, &WordAssembly::take);
     connect(m_line, &WordTiles::tileChosen, this, &WordAssembly::giveBack);
@@ -99,7 +101,7 @@ QString WordAssembly::help() const
                           "встанет в строку «Ваш ответ».\n"
                           "Слово, поставленное по ошибке, вернётся вниз, если щёлкнуть по нему в строке ответа "
                           "(или перейти туда клавишей Tab и нажать пробел). Клавиша Backspace возвращает "
-                          "последнее слово, кнопка «Собрать заново» — все слова.\n"
+                          "последнее слово, кнопка «Собрать заново» (мышью) — все слова.\n"
                           "Следующее предложение — кнопка «Вперёд» или Page Down, предыдущее — «Назад» или "
                           "Page Up. Когда соберёте все, нажмите «Проверить».");
 }

@@ -16,17 +16,23 @@
 namespace {
 
 constexpr std::uint8_t PicturesKind = 19;
-constexpr int PictureColumns = 3;
+constexpr int PictureColumns = 4; // four pictures in one row, their captions in full
 const QSize PictureSize(150, 104);
 
+// The options as they are written, one after another: a comma between them, unless an
+// option ends a sentence with its own mark.
 QString optionsText(const ChoiceQuestion &question, const std::vector<int> &order, const std::vector<bool> &which)
 {
-    QStringList texts;
+    QString text;
     for (int index : order) {
-        if (which[static_cast<std::size_t>(index)])
-            texts << question.options[static_cast<std::size_t>(index)].text;
+        if (!which[static_cast<std::size_t>(index)])
+            continue;
+        const QString option = question.options[static_cast<std::size_t>(index)].text.trimmed();
+        if (!text.isEmpty())
+            text += QStringView(u".!?\u2026").contains(text.back()) ? QStringLiteral(" ") : QStringLiteral(", ");
+        text += option;
     }
-    return texts.join(QStringLiteral(", "));
+    return text;
 }
 
 std::vector<bool> rightOptions(const ChoiceQuestion &question)
@@ -115,10 +121,11 @@ QAbstractButton *MultipleChoice::makeOption()
     if (!m_pictures) {
         auto *box = new QCheckBox(m_options);
         box->setFont(exerciseStyle::textFont(19));
-        box->setStyleSheet(QStringLiteral("QCheckBox { %1 padding: 6px; border-radius: 8px; }"
-                                          "QCheckBox:focus { background: %2; }"
+        box->setStyleSheet(QStringLiteral("QCheckBox { %1 padding: 4px; border: 2px solid transparent;"
+                                          " border-radius: 8px; }"
+                                          "QCheckBox:focus { background: %2; border-color: %3; }"
                                           "QCheckBox::indicator { width: 24px; height: 24px; }")
-                               .arg(sheet, exerciseStyle::highlight().name()));
+                               .arg(sheet, exerciseStyle::highlight().name(), exerciseStyle::sun().name()));
         return box;
     }
     auto *button = new QToolButton(m_options);

@@ -45,7 +45,9 @@ VocabularyText::VocabularyText(QString text, std::vector<VocabularyMark> marks, 
     m_view->setObjectName(QStringLiteral("MarkedText"));
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setOpenLinks(false);
-    m_view->setFocusPolicy(Qt::ClickFocus); // the list of words is the keyboard's way in
+    // The list of words is the keyboard's way in: a click in the text leaves the keys
+    // there, so that Enter repeats the word clicked.
+    m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setFont(exerciseStyle::textFont(19));
     m_view->setStyleSheet(QStringLiteral("QTextBrowser { color: %1; background: white; }").arg(exerciseStyle::ink().name()));
     m_view->document()->setDocumentMargin(10);
@@ -145,6 +147,7 @@ void VocabularyText::onAnchorClicked(const QUrl &link)
     const int card = link.path().toInt(&ok);
     if (link.scheme() != WordScheme || !ok)
         return;
+    m_words->setFocus(Qt::MouseFocusReason);
     const auto row = std::find(m_listed.begin(), m_listed.end(), card) - m_listed.begin();
     if (row == m_words->currentRow())
         listen();

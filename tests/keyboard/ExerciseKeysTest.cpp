@@ -1,0 +1,414 @@
+// Every exercise module worked by real keys and pointer on an X display without a window
+// manager, on the demo course's material: where the keys start, that ↓ and Enter act in
+// the content and never leave the exercise, that the bar is reached by Tab alone, and the
+// accidents a pupil met: Enter after a click on a word, arrows after a click on a button,
+// Tab and Enter on an assembled line, double clicks, a word dropped outside its row.
+
+#include "ModuleFunctions.h"
+#include "WordTiles.h"
+
+#include "ExerciseDriver.h"
+#include "ExerciseNode.h"
+#include "ScopedBackend.h"
+#include "SoundPlayer.h"
+#include "TemporaryCourse.h"
+#include "XDisplay.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using namespace std::chrono_literals;
+using xdisplay::waitUntil;
+
+using ModuleEntry = std::int32_t (*)(const TRecNode &node, const char *folder, TRecReport *record);
+
+#define MODULE(number) [](const TRecNode &node, const char *folder, TRecReport *record) { \
+    return Drill##number##Show(0, node, folder, record);                                 \
+}
+
+ModuleEntry moduleOf(std::uint8_t kind)
+{
+    switch (kind) {
+    case 1: return MODULE(01);
+    case 2: return MODULE(02);
+    case 5: return MODULE(05);
+    case 6: return MODULE(06);
+    case 7: return MODULE(07);
+    case 8: return MODULE(08);
+    case 14: return MODULE(14);
+    case 15: return MODULE(15);
+    case 16:
+    case 17:
+    case 21:
+        return [](const TRecNode &node, const char *folder, TRecReport *record) {
+            TRecNode copy = node;
+            return Drill16Show(0, &copy, folder, record);
+        };
+    case 18:
+    case 19: return MODULE(18);
+    case 20: return MODULE(20);
+    case 22: return MODULE(22);
+    default: return nullptr;
+    }
+}
+
+#undef MODULE
+
+const QStringList BarButtons{QStringLiteral("ExerciseHelp"), QStringLiteral("ExerciseCheck"),
+                             QStringLiteral("ExerciseNext"), QStringLiteral("ExerciseMenu")};
+
+QString focusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+bool focusIsInContent(const QWidget *window)
+{
+    const auto *area = window->findChild<QWidget *>(QStringLiteral("ExerciseContentArea"));
+    const QWidget *focus = QApplication::focusWidget();
+    return area && focus && area->isAncestorOf(focus);
+}
+
+// The demo course copied for the test, and its exercises run as the shell hands them over.
+class ExerciseKeys : public ::testing::Test {
+protected:
+    ExerciseKeys()
+        : m_sound(platform::soundPlayerBackend(), [this](const QString &path) { played << path; })
+    {
+        course.copyFrom(QStringLiteral(MIRVELL_DEMO_DIR));
+        QFile file(course.filePath(QStringLiteral("InitDB.inr")));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        m_courseFile = QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    // Runs the course's first exercise of `kind`; `drive` gets its window once it has the
+    // keyboard, and ends it.
+    std::int32_t run(std::uint8_t kind, const std::function<void(QDialog *)> &drive)
+    {
+        for (const QJsonValue section : m_courseFile[QStringLiteral("sections")].toArray()) {
+            for (const QJsonValue exercise : section[QStringLiteral("exercises")].toArray()) {
+                if (exercise[QStringLiteral("kind")].toInt() != kind)
+                    continue;
+                const QString folder = QStringLiteral("Disk%1%2")
+                                           .arg(exercise[QStringLiteral("disk")].toInt())
+                                           .arg(exercise[QStringLiteral("folder")].toString());
+                QStringList files;
+                for (const QJsonValue name : exercise[QStringLiteral("files")].toArray())
+                    files << folder + u'\\' + name.toString();
+                const TRecNode node = exerciseNodeOf(kind, exercise[QStringLiteral("title")].toString(), files);
+                std::memset(&record, 0, sizeof record);
+                const QByteArray folderBytes = folder.toLatin1();
+                return driveExercise([&] { return moduleOf(kind)(node, folderBytes.constData(), &record); },
+                                     [&](QDialog *window) {
+                                         if (!waitUntil([window] { return window->isActiveWindow(); }))
+                                             ADD_FAILURE() << "kind " << int(kind) << ": the window never got the keyboard";
+                                         else
+                                             drive(window);
+                                     });
+            }
+        }
+        ADD_FAILURE() << "the demo course has no exercise of kind " << int(kind);
+        return -1;
+    }
+
+    TemporaryCourse course;
+    TRecReport record{};
+    QStringList played;
+
+private:
+    QJsonObject m_courseFile;
+    platform::ScopedBackend<std::function<void(const QString &)>> m_sound;
+};
+
+void key(const QString &name)
+{
+    xdisplay::pressKey(name);
+    xdisplay::settle();
+    QTest::qWait(30); // the window's answer to the key, before the next look
+}
+
+// The keys of every module: where they start, that ↓ and Enter stay in the exercise, and
+// that Tab reaches the whole content before the bar.
+TEST_F(ExerciseKeys, EveryModuleKeepsItsKeysInTheContentUntilTabReachesTheBar)
+{
+    struct Module {
+        std::uint8_t kind;
+        const char *firstStop;  // where the keys are when the window opens
+        const char *afterDown;  // where ↓ leaves them
+    };
+    const Module modules[] = {
+        {1, "InstructionText", "InstructionText"},
+        {2, "PhraseList", "PhraseList"},
+        {5, "PronunciationList", "PronunciationList"},
+        {6, "WordCard", "WordCard"},
+        {7, "Meaning1", "Meaning3"},
+        {8, "NextStep", "RecordTake"},
+        {14, "TranslationAnswer", "TranslationAnswer"},
+        {15, "Gap1", "Gap1"},
+        {16, "WordPool", "WordPool"},
+        {18, "Option1", "Option2"},
+        {19, "Option1", "Option1"},
+        {20, "SentenceWords", "SentenceWords"},
+        {22, "TextWords", "TextWords"},
+    };
+    for (const Module &m : modules) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(m.kind));
+        run(m.kind, [&](QDialog *w) {
+            EXPECT_EQ(focusName(), QString::fromLatin1(m.firstStop));
+            key(QStringLiteral("Down"));
+            EXPECT_TRUE(w->isVisible()) << "↓ left the exercise";
+            EXPECT_EQ(focusName(), QString::fromLatin1(m.afterDown));
+            key(QStringLiteral("Return"));
+            EXPECT_TRUE(w->isVisible()) << "Enter left the exercise";
+            EXPECT_TRUE(focusIsInContent(w)) << "Enter moved the keys to " << focusName().toStdString();
+
+            // Tab: the content's stops, then the bar's, never back into the content before
+            // the bar is done, and never a button that throws the pupil's work away.
+            QStringList stops;
+            bool barReached = false;
+            for (int i = 0; i < 40 && w->isVisible(); ++i) {
+                key(QStringLiteral("Tab"));
+                const QString name = focusName();
+                EXPECT_NE(name, QStringLiteral("ClearLine"));
+                const bool onBar = BarButtons.contains(name);
+                if (barReached && !onBar)
+                    break;
+                barReached = barReached || onBar;
+                stops << name;
+            }
+            EXPECT_TRUE(barReached) << "Tab never reached the bar: " << stops.join(u' ').toStdString();
+            EXPECT_TRUE(stops.contains(QStringLiteral("ExerciseMenu"))) << stops.join(u' ').toStdString();
+            w->reject();
+        });
+    }
+}
+
+TEST_F(ExerciseKeys, EnterAfterAClickOnAWordInTheTextRepeatsItAndKeepsTheWindow)
+{
+    run(22, [&](QDialog *w) {
+        auto *text = w->findChild<QTextBrowser *>(QStringLiteral("MarkedText"));
+        auto *words = w->findChild<QListWidget *>(QStringLiteral("TextWords"));
+        ASSERT_TRUE(text && words);
+        // The second word of the list, where it stands in the text.
+        const QString word = words->item(1)->text().section(QStringLiteral(" — "), 0, 0);
+        QTextCursor at = text->document()->find(word, 0, QTextDocument::FindWholeWords);
+        ASSERT_FALSE(at.isNull()) << word.toStdString();
+        at.setPosition(at.selectionStart() + 1);
+        xdisplay::clickOn(text->viewport(), text->cursorRect(at).center());
+        ASSERT_TRUE(waitUntil([&] { return words->currentRow() == 1; })) << "the click did not choose the word";
+        key(QStringLiteral("Return"));
+        EXPECT_TRUE(w->isVisible()) << "Enter after a click on a word left the exercise";
+        EXPECT_EQ(focusName(), QStringLiteral("TextWords"));
+        w->reject();
+    });
+}
+
+TEST_F(ExerciseKeys, ArrowsAndSpaceAfterAClickOnAButtonStayInTheText)
+{
+    const auto code = run(2, [&](QDialog *w) {
+        auto *whole = w->findChild<QPushButton *>(QStringLiteral("WholeText"));
+        ASSERT_NE(whole, nullptr);
+        xdisplay::clickOn(whole);
+        xdisplay::settle();
+        for (const char *name : {"Down", "Down", "space"})
+            key(QString::fromLatin1(name));
+        EXPECT_TRUE(w->isVisible()) << "↓ ↓ Space left the exercise";
+        EXPECT_TRUE(focusIsInContent(w)) << focusName().toStdString();
+        w->reject();
+    });
+    EXPECT_EQ(code, BackToTheMenu);
+}
+
+TEST_F(ExerciseKeys, TabAndEnterKeepAnAssembledLine)
+{
+    run(16, [&](QDialog *w) {
+        auto *pool = w->findChild<WordTiles *>(QStringLiteral("WordPool"));
+        auto *line = w->findChild<WordTiles *>(QStringLiteral("AssembledWords"));
+        ASSERT_TRUE(pool && line);
+        const qsizetype words = pool->words().size();
+        for (qsizetype i = 0; i < words; ++i)
+            key(QStringLiteral("Return"));
+        ASSERT_EQ(line->words().size(), words);
+        EXPECT_EQ(focusName(), QStringLiteral("AssembledWords"));
+        const QStringList assembled = line->words();
+        // Tab goes on to the bar, where Enter presses «Проверить»: the line stays as it is.
+        key(QStringLiteral("Tab"));
+        EXPECT_EQ(focusName(), QStringLiteral("ExerciseCheck"));
+        key(QStringLiteral("Return"));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(line->words(), assembled) << "Tab and Enter threw the line away";
+        w->reject();
+    });
+}
+
+TEST_F(ExerciseKeys, ADoubleClickIsOneClick)
+{
+    const auto doubleClick = [](const QWidget *widget, QPoint at) {
+        xdisplay::clickOn(widget, at);
+        xdisplay::xdotool({QStringLiteral("click"), QStringLiteral("1")}); // within the double-click time
+        xdisplay::settle();
+        QTest::qWait(50);
+    };
+    run(16, [&](QDialog *w) {
+        auto *pool = w->findChild<WordTiles *>(QStringLiteral("WordPool"));
+        auto *line = w->findChild<WordTiles *>(QStringLiteral("AssembledWords"));
+        ASSERT_TRUE(pool && line);
+        const QString first = pool->words().front();
+        doubleClick(pool, pool->tileRect(0).center());
+        EXPECT_EQ(line->words(), QStringList{first}) << "a double click took two words";
+        w->reject();
+    });
+    run(18, [&](QDialog *w) {
+        auto *option = w->findChild<QCheckBox *>(QStringLiteral("Option1"));
+        ASSERT_NE(option, nullptr);
+        doubleClick(option, QPoint(20, option->height() / 2)); // on its box
+        EXPECT_TRUE(option->isChecked()) << "a double click ticked and unticked";
+        w->reject();
+    });
+}
+
+TEST_F(ExerciseKeys, AWordDroppedOutsideItsSentenceStaysWhereItWas)
+{
+    run(20, [&](QDialog *w) {
+        auto *words = w->findChild<WordTiles *>(QStringLiteral("SentenceWords"));
+        ASSERT_NE(words, nullptr);
+        const QStringList before = words->words();
+        ASSERT_GE(before.size(), 3);
+        const QPoint from = words->mapToGlobal(words->tileRect(1).center());
+        const QPoint outside = words->mapToGlobal(QPoint(words->width() / 2, words->height() + 40));
+        const auto move = [](QPoint to) {
+            xdisplay::xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
+            xdisplay::settle();
+            QTest::qWait(30);
+        };
+        move(from);
+        xdisplay::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        move(from + QPoint(20, 10));
+        move(outside);
+        xdisplay::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        xdisplay::settle();
+        QTest::qWait(50);
+        EXPECT_EQ(words->words(), before) << "the word went somewhere";
+        w->reject();
+    });
+}
+
+TEST_F(ExerciseKeys, DownInTheGridOfMeaningsGoesDownItsColumn)
+{
+    run(7, [&](QDialog *w) {
+        const QStringList steps{QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Up"),
+                                QStringLiteral("Left"), QStringLiteral("Up")};
+        const QStringList expected{QStringLiteral("Meaning3"), QStringLiteral("Meaning4"), QStringLiteral("Meaning2"),
+                                   QStringLiteral("Meaning1"), QStringLiteral("Meaning1")};
+        ASSERT_EQ(focusName(), QStringLiteral("Meaning1"));
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            key(steps[i]);
+            EXPECT_EQ(focusName(), expected[i]) << "after " << steps[i].toStdString();
+        }
+        w->reject();
+    });
+}
+
+// Layout: the field of a gap grows with the answer typed, so the whole answer stays in sight,
+// also once it is checked; four picture cards fit above the pager with their captions.
+
+TEST_F(ExerciseKeys, AGapFieldGrowsWithTheAnswerAndShowsItWholeWhenChecked)
+{
+    run(15, [&](QDialog *w) {
+        auto *field = w->findChild<QLineEdit *>(QStringLiteral("Gap1"));
+        ASSERT_NE(field, nullptr);
+        ASSERT_EQ(focusName(), QStringLiteral("Gap1"));
+        const int least = field->width();
+        const QString answer = QStringLiteral("breakfast with my family");
+        xdisplay::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), answer});
+        ASSERT_TRUE(waitUntil([&] { return field->text() == answer; }));
+        const auto showsAll = [&] {
+            const QMargins margins = field->textMargins();
+            return field->fontMetrics().horizontalAdvance(answer)
+                   < field->contentsRect().width() - margins.left() - margins.right();
+        };
+        EXPECT_GT(field->width(), least);
+        EXPECT_TRUE(showsAll()) << "the answer scrolls out of its field";
+        auto *check = w->findChild<QPushButton *>(QStringLiteral("ExerciseCheck"));
+        ASSERT_NE(check, nullptr);
+        xdisplay::clickOn(check);
+        ASSERT_TRUE(waitUntil([&] { return field->isReadOnly(); }));
+        EXPECT_TRUE(showsAll()) << "the checked answer is cut";
+        w->reject();
+    });
+}
+
+TEST_F(ExerciseKeys, FourPictureCardsFitAboveThePagerWithTheirCaptions)
+{
+    run(19, [&](QDialog *w) {
+        for (int page = 0; page < 3; ++page)
+            key(QStringLiteral("Next")); // Page Down: the fourth question has four pictures
+        auto *pager = w->findChild<QWidget *>(QStringLiteral("ItemPager"));
+        ASSERT_NE(pager, nullptr);
+        const int pagerTop = pager->mapTo(w, QPoint(0, 0)).y();
+        int shown = 0;
+        for (int number = 1; number <= 6; ++number) {
+            auto *card = w->findChild<QAbstractButton *>(QStringLiteral("Option%1").arg(number));
+            if (!card || !card->isVisible())
+                continue;
+            ++shown;
+            const QRect at(card->mapTo(w, QPoint(0, 0)), card->size());
+            EXPECT_LE(at.bottom(), pagerTop) << "card " << number << " reaches the pager";
+            EXPECT_GE(card->height(), card->sizeHint().height()) << "card " << number << " is cut";
+            EXPECT_GE(card->width(), card->sizeHint().width()) << "card " << number << " is cut";
+        }
+        EXPECT_EQ(shown, 4);
+        w->reject();
+    });
+}
+
+// The results list gives each chosen option as it is written, with no comma after its own
+// full stop.
+TEST_F(ExerciseKeys, TheResultsListTheChosenOptionsAsWritten)
+{
+    run(18, [&](QDialog *w) {
+        for (int page = 0; page < 3; ++page)
+            key(QStringLiteral("Next")); // the fourth question: two right answers, each a sentence
+        QStringList chosen;
+        for (int number = 1; number <= 6; ++number) {
+            auto *option = w->findChild<QCheckBox *>(QStringLiteral("Option%1").arg(number));
+            if (!option || !option->isVisible() || !option->text().endsWith(u'.'))
+                continue;
+            xdisplay::clickOn(option, QPoint(20, option->height() / 2));
+            ASSERT_TRUE(waitUntil([&] { return option->isChecked(); }));
+            chosen << option->text().section(QStringLiteral(". "), 1); // without its number
+        }
+        ASSERT_GE(chosen.size(), 2);
+        xdisplay::clickOn(w->findChild<QPushButton *>(QStringLiteral("ExerciseCheck")));
+        QListWidget *results = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            results = w->findChild<QListWidget *>(QStringLiteral("CheckResults"));
+            return results && results->count() >= 4;
+        }));
+        const QString fourth = results->item(3)->text();
+        EXPECT_TRUE(fourth.contains(QStringLiteral("Ваш ответ: ") + chosen.join(u' '))) << fourth.toStdString();
+        for (int row = 0; row < results->count(); ++row)
+            EXPECT_FALSE(results->item(row)->text().contains(QStringLiteral(".,"))) << row;
+        w->reject();
+    });
+}
+
+} // namespace
