@@ -72,7 +72,7 @@ TEST_F(TeacherViewer, ShowsTheResultsTheCourseStored)
         QStringLiteral("section\tРаздел 4. Путешествие"),
         QStringLiteral("exercise\tКак работать с курсом\tПросмотренно"),
         QStringLiteral("exercise\tТекст «My Family»: первое знакомство\tЗачет"),
-        QStringLiteral("exercise\tПроизношение: звуки [θ] и [ð]\tВыполненно 75%"),
+        QStringLiteral("exercise\tПроизношение: межзубные звуки th\tВыполненно 75%"),
         QStringLiteral("exercise\tСловарь урока: знакомство со словами\tПросмотренно"),
         QStringLiteral("exercise\tСловарь урока: закрепление\tВыполненно 85%"),
     };

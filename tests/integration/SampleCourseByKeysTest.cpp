@@ -81,7 +81,7 @@ TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
     Pupil pupil({
         {"Как работать с курсом", keys({Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp})},
         {"Текст «My Family»: первое знакомство", keys({Qt::Key_Return, Qt::Key_Right, Qt::Key_Down, Qt::Key_End})},
-        {"Произношение: звуки [θ] и [ð]", leave},
+        {"Произношение: межзубные звуки th", leave},
         {"Словарь урока: знакомство со словами",
          keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
                Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
