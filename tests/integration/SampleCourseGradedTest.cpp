@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QListWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -150,7 +151,14 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
         {"Выберите подходящие картинки", choose(pictures, {1})},
         {"Расставьте слова: лето у бабушки", layOut(order, true)},
         {"Составьте рассказ о путешествии", assemble(story)},
-        {"Слова раздела в тексте «A Trip to the Sea»", [](QDialog *window) { pressKey(window, Qt::Key_End); }},
+        {"Слова раздела в тексте «A Trip to the Sea»",
+         [](QDialog *window) {
+             // Every word opened, one after another: the text's words are then viewed.
+             auto *words = window->findChild<QListWidget *>(QStringLiteral("TextWords"));
+             ASSERT_NE(words, nullptr);
+             while (words->currentRow() + 1 < words->count())
+                 pressKey(window, Qt::Key_Down);
+         }},
     });
     qApp->installEventFilter(&pupil);
     const TDlgOkCancel dialog;

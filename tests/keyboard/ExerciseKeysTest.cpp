@@ -327,6 +327,17 @@ TEST_F(ExerciseKeys, DownInTheGridOfMeaningsGoesDownItsColumn)
     });
 }
 
+// Items left empty: «Проверить» asks first, and the pupil checks all the same.
+void checkAllTheSame(QDialog *window)
+{
+    QPushButton *anyway = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        anyway = window->findChild<QPushButton *>(QStringLiteral("CheckAnyway"));
+        return anyway && anyway->isVisible();
+    })) << "the question about empty answers never came";
+    xdisplay::clickOn(anyway);
+}
+
 // Layout: the field of a gap grows with the answer typed, so the whole answer stays in sight,
 // also once it is checked; four picture cards fit above the pager with their captions.
 
@@ -350,6 +361,7 @@ TEST_F(ExerciseKeys, AGapFieldGrowsWithTheAnswerAndShowsItWholeWhenChecked)
         auto *check = w->findChild<QPushButton *>(QStringLiteral("ExerciseCheck"));
         ASSERT_NE(check, nullptr);
         xdisplay::clickOn(check);
+        checkAllTheSame(w); // the other gaps are empty
         ASSERT_TRUE(waitUntil([&] { return field->isReadOnly(); }));
         EXPECT_TRUE(showsAll()) << "the checked answer is cut";
         w->reject();
@@ -398,6 +410,7 @@ TEST_F(ExerciseKeys, TheResultsListTheChosenOptionsAsWritten)
         }
         ASSERT_GE(chosen.size(), 2);
         xdisplay::clickOn(w->findChild<QPushButton *>(QStringLiteral("ExerciseCheck")));
+        checkAllTheSame(w); // the other questions are not answered
         QListWidget *results = nullptr;
         ASSERT_TRUE(waitUntil([&] {
             results = w->findChild<QListWidget *>(QStringLiteral("CheckResults"));
