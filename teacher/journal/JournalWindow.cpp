@@ -1,5 +1,6 @@
 #include "JournalWindow.h"
 
+#include "ActivationKeeper.h"
 #include "AttemptDetail.h"
 #include "AudioServer.h"
 #include "CoursePath.h"
@@ -39,6 +40,8 @@ JournalWindow::JournalWindow(std::function<void(QWidget *)> openViewer, QWidget 
       m_player(std::make_unique<platform::SoundPlayer>(*m_server))
 {
     setObjectName(QStringLiteral("ClassJournal"));
+    // A dialog or message box that closes gives the keyboard back to the journal.
+    new platform::ActivationKeeper(this);
     setWindowTitle(QStringLiteral("Журнал класса"));
     m_model = new JournalModel(m_journal, this);
     m_filter = new JournalFilter(this);
@@ -154,6 +157,8 @@ void JournalWindow::showEvent(QShowEvent *event)
     if (!m_loaded && !event->spontaneous()) {
         load();
         QTimer::singleShot(0, m_server.get(), &platform::AudioServer::connectToServer);
+        // Without a window manager a new window gets no keyboard of its own.
+        activateWindow();
     }
 }
 
