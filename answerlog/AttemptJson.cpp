@@ -6,6 +6,7 @@
 #include <QJsonParseError>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,7 +30,8 @@ bool isWholeNumber(const QJsonValue &value, double low, double high)
     if (!value.isDouble())
         return false;
     const double number = value.toDouble();
-    return number == static_cast<double>(static_cast<qint64>(number)) && number >= low && number <= high;
+    // The range first: a number past it has no qint64 to compare with.
+    return number >= low && number <= high && number == std::trunc(number);
 }
 
 QStringList textsOf(const QJsonArray &array, bool &ok)
