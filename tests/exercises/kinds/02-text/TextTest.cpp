@@ -163,6 +163,8 @@ TEST_F(VoiceModulesTest, PhraseByPhraseThePupilsTakeComesBeforeTheModel)
         QTRY_COMPARE(played.mid(2), QStringList{"f2.wav"});
         QTest::mouseClick(child<QPushButton>(w, "WholeRecording"), Qt::LeftButton);
         QTRY_COMPARE(played.mid(3), (QStringList{"S1_3.wav 0+8000", "S1_3.wav 8000+8000"}));
+        // Heard to its end: nothing is left to do.
+        QTRY_VERIFY(!child<QLabel>(w, "ExerciseWorkLeft")->isVisible());
         leaveBy(w, "ExerciseNext");
     });
     EXPECT_EQ(code, ContinueWithNextExercise);
