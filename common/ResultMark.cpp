@@ -25,11 +25,8 @@ std::optional<ResultMark> resultMarkOf(std::uint8_t kindRes, std::int32_t mark)
             return ResultMark{QStringLiteral("зачет"), QStringLiteral("BitMap\\Reject.bmp")};
         return ResultMark{QStringLiteral("незачет"), QStringLiteral("BitMap\\NoReject.bmp")};
     case KindResPercentPassed:
-        if (mark < 80)
-            return ResultMark{percentText(mark), QStringLiteral("BitMap\\3.bmp")};
-        if (mark < 90)
-            return ResultMark{percentText(mark), QStringLiteral("BitMap\\4.bmp")};
-        return ResultMark{percentText(mark), QStringLiteral("BitMap\\5.bmp")};
+        return ResultMark{percentText(mark),
+                          QStringLiteral("BitMap\\%1.bmp").arg(schoolMarkOfPassedPercentage(mark))};
     case KindResPercentFailed:
         return ResultMark{percentText(mark), QStringLiteral("BitMap\\2.bmp")};
     case KindResInstructionOnly:
@@ -37,6 +34,11 @@ std::optional<ResultMark> resultMarkOf(std::uint8_t kindRes, std::int32_t mark)
     default:
         return std::nullopt;
     }
+}
+
+int schoolMarkOfPassedPercentage(std::int32_t percentage)
+{
+    return percentage >= 90 ? 5 : percentage >= 80 ? 4 : 3;
 }
 
 } // namespace common

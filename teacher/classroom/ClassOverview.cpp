@@ -1,6 +1,7 @@
 #include "ClassOverview.h"
 
 #include "ArtworkPalette.h"
+#include "ResultMark.h"
 #include "U_ReportDataType.h"
 #include "WholeFile.h"
 
@@ -26,7 +27,14 @@ constexpr int Resolution = 150; // dots per inch of the PDF's page: fine lines, 
 
 QColor markColour(std::int32_t percentage)
 {
-    return percentage >= 90 ? palette::grade5 : percentage >= 80 ? palette::grade4 : palette::grade3;
+    switch (common::schoolMarkOfPassedPercentage(percentage)) {
+    case 5:
+        return palette::grade5;
+    case 4:
+        return palette::grade4;
+    default:
+        return palette::grade3;
+    }
 }
 
 void setPageA4Landscape(QPagedPaintDevice &device)

@@ -3,6 +3,7 @@
 #include "Cp1251.h"
 #include "ModuleFunctions.h"
 #include "PupilList.h"
+#include "ResultMark.h"
 #include "ShortStringText.h"
 
 #include <cstring>
@@ -86,13 +87,11 @@ ClassResults readClassResults()
 
 QString schoolMarkText(std::uint8_t kindRes, std::int32_t markRes)
 {
-    // The same steps as the marks of the course menu: 90 % and more is a 5, 80 % a 4, a
-    // passed percentage below that a 3, and a failed one a 2.
     switch (kindRes) {
     case KindResPassFail:
         return markRes == 0 ? QStringLiteral("незачет") : QStringLiteral("зачет");
     case KindResPercentPassed:
-        return markRes >= 90 ? QStringLiteral("5") : markRes >= 80 ? QStringLiteral("4") : QStringLiteral("3");
+        return QString::number(common::schoolMarkOfPassedPercentage(markRes));
     case KindResPercentFailed:
         return QStringLiteral("2");
     default:
