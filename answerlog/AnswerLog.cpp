@@ -1,5 +1,6 @@
 #include "AnswerLog.h"
 
+#include "AttemptHeadsFile.h"
 #include "AttemptJson.h"
 #include "FileSync.h"
 #include "FolderSync.h"
@@ -11,11 +12,15 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 
 namespace {
 
 const QString CurrentName = QStringLiteral("Answers.jsonl");
 const QString LockName = QStringLiteral("Answers.lock");
+const QString ArchivePrefix = QStringLiteral("Answers-");
+const QString ArchiveSuffix = QStringLiteral(".jsonl");
 
 // Appends with one write, so that a line is never split by another workstation's.
 common::Outcome appendBytes(const QString &path, const QByteArray &bytes)
@@ -34,20 +39,34 @@ common::Outcome appendBytes(const QString &path, const QByteArray &bytes)
 
 // Calls `take` with every line that is not blank, its number from 1 and its offset.
 template <typename Take>
-void forEachLine(const QByteArray &bytes, Take take)
+void forEachLine(QByteArrayView bytes, Take take)
 {
     qsizetype start = 0;
     int lineNumber = 0;
     while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
+        const void *feed = std::memchr(bytes.data() + start, '\n', static_cast<std::size_t>(bytes.size() - start));
+        const qsizetype end = feed ? static_cast<const char *>(feed) - bytes.data() : bytes.size();
         ++lineNumber;
-        const QByteArrayView line(bytes.constData() + start, end - start);
+        const QByteArrayView line(bytes.data() + start, end - start);
         if (!line.trimmed().isEmpty())
             take(line, lineNumber, start);
         start = end + 1;
     }
+}
+
+// What is wrong with each line the heads file lists as holding no attempt, read again.
+QStringList problemsOfLinesWithoutAttempt(QFile &log, const std::vector<IndexedLine> &lines)
+{
+    QStringList problems;
+    for (const IndexedLine &line : lines) {
+        if (line.head)
+            continue;
+        const QByteArray text = log.seek(line.offset) ? log.read(line.length) : QByteArray();
+        const auto head = headOfLine(text);
+        problems.append(QStringLiteral("line %1: %2").arg(line.number).arg(head ? QStringLiteral("changed since it was read")
+                                                                                 : head.error()));
+    }
+    return problems;
 }
 
 } // namespace
@@ -94,6 +113,8 @@ common::Outcome AnswerLog::append(const Attempt &attempt, QDate today) const
         return appended;
     if (!existed)
         platform::syncFolder(m_folder);
+    // Not synced, and its failure costs only speed: a heads file that does not match is not read.
+    heads_file::add(currentFile(), QByteArrayView(line).chopped(1));
     return common::Outcome(std::monostate{});
 }
 
@@ -130,38 +151,73 @@ common::Outcome AnswerLog::rollOver(QDate today) const
         || !kept.commit())
         return common::Outcome::failure(QStringLiteral("%1: cannot write (%2)").arg(currentFile(), kept.errorString()));
     platform::syncFolder(m_folder);
+    heads_file::write(currentFile(), QByteArrayView(bytes).sliced(cut));
+    if (QFile written(archive); written.open(QIODevice::ReadOnly))
+        heads_file::write(archive, written.readAll());
     return common::Outcome(std::monostate{});
 }
 
+// Listed without Qt's name filter, which would compile a pattern for every pupil's folder.
 QStringList AnswerLog::archiveNames() const
 {
-    return QDir(m_folder).entryList({QStringLiteral("Answers-*.jsonl")}, QDir::Files, QDir::Name);
+    QStringList names;
+    for (const auto &[name, size] : logFiles()) {
+        if (name != CurrentName)
+            names.append(name);
+    }
+    return names;
 }
 
+std::vector<std::pair<QString, qint64>> AnswerLog::logFiles() const
+{
+    std::vector<std::pair<QString, qint64>> files;
+    std::optional<qint64> currentSize;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(QFile::encodeName(m_folder).toStdString(), error)) {
+        const QString name = QFile::decodeName(entry.path().filename().string().c_str());
+        const bool log = name == CurrentName || (name.startsWith(ArchivePrefix) && name.endsWith(ArchiveSuffix));
+        if (!log || !entry.is_regular_file(error))
+            continue;
+        const auto size = static_cast<qint64>(entry.file_size(error));
+        if (name == CurrentName)
+            currentSize = size;
+        else
+            files.emplace_back(name, size);
+    }
+    std::sort(files.begin(), files.end());
+    if (currentSize)
+        files.emplace_back(CurrentName, *currentSize);
+    return files;
+}
+
+// Each file's heads come from its heads file where that matches it, and from the file
+// itself otherwise; a line that holds no attempt is read again to say why.
 AnswerLogIndex AnswerLog::index() const
 {
     AnswerLogIndex index;
-    QStringList names = archiveNames();
-    names.append(CurrentName);
-    QByteArray bytes;
-    for (const QString &name : names) {
-        QFile file(QDir(m_folder).filePath(name));
-        if (!file.exists())
-            continue;
-        if (!file.open(QIODevice::ReadOnly)) {
-            index.problems.append(QStringLiteral("%1: cannot be read (%2)").arg(name, file.errorString()));
-            continue;
-        }
-        bytes = file.readAll();
-        index.files.append(file.fileName());
+    for (const auto &[name, size] : logFiles()) {
+        const QString path = QDir(m_folder).filePath(name);
+        index.files.append(path);
         const int fileNumber = static_cast<int>(index.files.size() - 1);
-        forEachLine(bytes, [&](QByteArrayView line, int lineNumber, qsizetype offset) {
-            auto head = headOfLine(line);
-            if (head)
-                index.attempts.push_back({std::move(head).value(), fileNumber, offset, line.size()});
+        QStringList problems;
+        std::optional<std::vector<IndexedLine>> lines = heads_file::read(path, size);
+        if (!lines || std::any_of(lines->begin(), lines->end(), [](const IndexedLine &line) { return !line.head; })) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                index.problems.append(QStringLiteral("%1: cannot be read (%2)").arg(name, file.errorString()));
+                continue;
+            }
+            if (lines)
+                problems = problemsOfLinesWithoutAttempt(file, *lines);
             else
-                index.problems.append(QStringLiteral("%1, line %2: %3").arg(name).arg(lineNumber).arg(head.error()));
-        });
+                lines = indexedLinesOf(file.readAll(), &problems);
+        }
+        for (const IndexedLine &line : *lines) {
+            if (line.head)
+                index.attempts.push_back({*line.head, fileNumber, line.offset, line.length});
+        }
+        for (const QString &problem : std::as_const(problems))
+            index.problems.append(QStringLiteral("%1, %2").arg(name, problem));
     }
     return index;
 }

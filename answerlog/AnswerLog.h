@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // What a reading of the answer log found: every attempt that could be read, oldest first,
@@ -74,6 +75,8 @@ public:
 private:
     common::Outcome rollOver(QDate today) const;
     QStringList archiveNames() const;
+    // The archives by name, oldest first, then the log, each with its size.
+    std::vector<std::pair<QString, qint64>> logFiles() const;
 
     QString m_folder;
     Limits m_limits;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -56,9 +58,10 @@ class HeadScanner {
 public:
     explicit HeadScanner(QByteArrayView line) : m_line(line) {}
 
-    bool literal(QByteArrayView expected)
+    bool literal(std::string_view expected)
     {
-        if (!m_line.sliced(std::min(m_at, m_line.size())).startsWith(expected))
+        const auto size = static_cast<qsizetype>(expected.size());
+        if (m_line.size() - m_at < size || std::memcmp(m_line.data() + m_at, expected.data(), expected.size()) != 0)
             return false;
         m_at += expected.size();
         return true;
@@ -80,7 +83,8 @@ public:
     // The local date at the start of an ISO time, up to the closing quote.
     bool day(QDate &date)
     {
-        const qsizetype close = m_line.indexOf('"', m_at);
+        const void *quote = std::memchr(m_line.data() + m_at, '"', static_cast<std::size_t>(m_line.size() - m_at));
+        const qsizetype close = quote ? static_cast<const char *>(quote) - m_line.data() : -1;
         if (close < m_at + 10)
             return false;
         const QByteArrayView text = m_line.sliced(m_at, 10);

@@ -2,6 +2,7 @@
 // and the cap with the oldest attempts rolled into the archive of the day.
 
 #include "AnswerLog.h"
+#include "AttemptHeadsFile.h"
 #include "AttemptJson.h"
 #include "U_ReportDataType.h"
 
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +170,120 @@ TEST_F(AnswerLogFolder, PastItsCapTheOldestAttemptsGoToTheArchiveOfTheDay)
     EXPECT_LT(current.attempts.size(), written.size());
 }
 
+std::vector<AttemptHead> headsOf(const std::vector<Attempt> &attempts)
+{
+    std::vector<AttemptHead> heads;
+    for (const Attempt &attempt : attempts)
+        heads.push_back(AttemptHead{attempt.time.date(), attempt.section, attempt.exercise, attempt.result});
+    return heads;
+}
+
+std::vector<AttemptHead> headsOf(const AnswerLogIndex &index)
+{
+    std::vector<AttemptHead> heads;
+    for (const AnswerLogIndex::Entry &entry : index.attempts)
+        heads.push_back(entry.head);
+    return heads;
+}
+
+// The heads file matches its log when it lists exactly the lines a reading of the log finds.
+void expectHeadsFileMatches(const QString &logFile)
+{
+    SCOPED_TRACE(logFile.toStdString());
+    QFile log(logFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray bytes = log.readAll();
+    const auto listed = heads_file::read(logFile, bytes.size());
+    ASSERT_TRUE(listed) << "the heads file does not match its log";
+    EXPECT_EQ(*listed, indexedLinesOf(bytes, nullptr));
+}
+
+TEST_F(AnswerLogFolder, TheHeadsFileFollowsEveryAppendAndTheRollOver)
+{
+    const AnswerLog::Limits limits{attemptLine(attemptNumber(10)).size() * 5, std::chrono::seconds(5)};
+    const AnswerLog log(folder.path(), limits);
+    const QDate monday(2026, 3, 2);
+    std::vector<Attempt> written;
+    for (int n = 10; n < 24; ++n) {
+        written.push_back(attemptNumber(n));
+        ASSERT_TRUE(log.append(written.back(), monday));
+        expectHeadsFileMatches(log.currentFile());
+    }
+    ASSERT_TRUE(QFile::exists(log.archiveFile(monday)));
+    expectHeadsFileMatches(log.archiveFile(monday));
+
+    const AnswerLogIndex index = log.index();
+    EXPECT_TRUE(index.problems.isEmpty()) << index.problems.join(u'\n').toStdString();
+    EXPECT_EQ(headsOf(index), headsOf(written));
+    ASSERT_EQ(index.files.size(), 2);
+    for (std::size_t i = 0; i < index.attempts.size(); ++i) {
+        const auto attempt = index.attempt(index.attempts[i]);
+        ASSERT_TRUE(attempt) << attempt.error().toStdString();
+        EXPECT_EQ(attempt.value(), written[i]) << "the heads file points at the wrong line";
+    }
+}
+
+// Whatever happened to the heads file or behind its back, the index is the log's own, and
+// the next append makes the heads file match again.
+TEST_F(AnswerLogFolder, AHeadsFileThatDoesNotMatchItsLogIsNotTrusted)
+{
+    struct Row {
+        const char *name;
+        std::function<void()> damage;
+        int attemptsLeft;
+    };
+    const QString logName = QStringLiteral("Answers.jsonl");
+    const QString headsName = QStringLiteral("Answers.heads");
+    const Row rows[] = {
+        {"the heads file deleted", [&] { QFile::remove(path(headsName)); }, 3},
+        {"a line added to the log by hand",
+         [&] { writeBytes(logName, bytesOf(logName) + attemptLine(attemptNumber(4))); }, 4},
+        {"the log cut to its first line",
+         [&] { writeBytes(logName, attemptLine(attemptNumber(1))); }, 1},
+        {"the heads file cut inside a record",
+         [&] { writeBytes(headsName, bytesOf(headsName).chopped(7)); }, 3},
+        {"the heads file not a heads file", [&] { writeBytes(headsName, "not heads"); }, 3},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(path(logName));
+        QFile::remove(path(headsName));
+        const AnswerLog log(folder.path());
+        std::vector<Attempt> written;
+        for (int n = 1; n <= 3; ++n) {
+            written.push_back(attemptNumber(n));
+            ASSERT_TRUE(log.append(written.back()));
+        }
+        row.damage();
+        written.resize(std::min<std::size_t>(written.size(), static_cast<std::size_t>(row.attemptsLeft)));
+        if (row.attemptsLeft > 3)
+            written.push_back(attemptNumber(4));
+
+        const AnswerLogIndex index = log.index();
+        EXPECT_TRUE(index.problems.isEmpty()) << index.problems.join(u'\n').toStdString();
+        EXPECT_EQ(headsOf(index), headsOf(written));
+
+        written.push_back(attemptNumber(9));
+        ASSERT_TRUE(log.append(written.back()));
+        expectHeadsFileMatches(log.currentFile());
+        EXPECT_EQ(headsOf(log.index()), headsOf(written));
+    }
+}
+
+TEST_F(AnswerLogFolder, ALineThatHoldsNoAttemptIsReportedAlsoThroughTheHeadsFile)
+{
+    const AnswerLog log(folder.path());
+    ASSERT_TRUE(log.append(attemptNumber(1)));
+    writeBytes(QStringLiteral("Answers.jsonl"), bytesOf(QStringLiteral("Answers.jsonl")) + "@@@ not an attempt\n");
+    ASSERT_TRUE(log.append(attemptNumber(2)));
+    expectHeadsFileMatches(log.currentFile());
+
+    const AnswerLogIndex index = log.index();
+    EXPECT_EQ(headsOf(index), headsOf({attemptNumber(1), attemptNumber(2)}));
+    ASSERT_EQ(index.problems.size(), 1);
+    EXPECT_TRUE(index.problems[0].startsWith(QLatin1String("Answers.jsonl, line 2: "))) << index.problems[0].toStdString();
+}
+
 TEST_F(AnswerLogFolder, AFolderThatIsGoneIsAFailureNamingIt)
 {
     const QString gone = path(QStringLiteral("no-such-pupil"));
@@ -221,6 +338,7 @@ TEST_F(AnswerLogFolder, TwoProcessesAppendingKeepEveryAttempt)
         lastOfEach[process] = attempt.exercise;
         EXPECT_EQ(attempt, attemptNumber(attempt.exercise, 12));
     }
+    expectHeadsFileMatches(QDir(folder.path()).filePath(QStringLiteral("Answers.jsonl")));
 }
 
 } // namespace

@@ -1,0 +1,158 @@
+#include "AttemptHeadsFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+// A heads file: this header, then one record a line of the log, in the log's order.
+constexpr QByteArrayView Header("MIRVELL HEADS 1\n");
+
+// A record, little-endian:
+//   0 offset (8)  8 length (4)  12 number (4)  16 Julian day (4)  20 section (4)
+//  24 exercise (4)  28 mark (4)  32 flags (1)  33 result kind (1)  34 zero (6)
+constexpr qsizetype RecordSize = 40;
+constexpr std::uint8_t HoldsAttempt = 1;
+constexpr std::uint8_t HasResult = 2;
+
+QByteArray recordOf(const IndexedLine &line)
+{
+    QByteArray record(RecordSize, '\0');
+    char *at = record.data();
+    qToLittleEndian<qint64>(line.offset, at);
+    qToLittleEndian<qint32>(static_cast<qint32>(line.length), at + 8);
+    qToLittleEndian<qint32>(line.number, at + 12);
+    if (const std::optional<AttemptHead> &head = line.head) {
+        qToLittleEndian<qint32>(static_cast<qint32>(head->day.toJulianDay()), at + 16);
+        qToLittleEndian<qint32>(head->section, at + 20);
+        qToLittleEndian<qint32>(head->exercise, at + 24);
+        at[32] = static_cast<char>(HoldsAttempt | (head->result ? HasResult : 0));
+        if (head->result) {
+            qToLittleEndian<qint32>(head->result->mark, at + 28);
+            at[33] = static_cast<char>(head->result->kind);
+        }
+    }
+    return record;
+}
+
+IndexedLine lineOf(const char *at)
+{
+    IndexedLine line;
+    line.offset = qFromLittleEndian<qint64>(at);
+    line.length = qFromLittleEndian<qint32>(at + 8);
+    line.number = qFromLittleEndian<qint32>(at + 12);
+    const auto flags = static_cast<std::uint8_t>(at[32]);
+    if (flags & HoldsAttempt) {
+        AttemptHead head;
+        head.day = QDate::fromJulianDay(qFromLittleEndian<qint32>(at + 16));
+        head.section = qFromLittleEndian<qint32>(at + 20);
+        head.exercise = qFromLittleEndian<qint32>(at + 24);
+        if (flags & HasResult)
+            head.result = AttemptResult{static_cast<std::uint8_t>(at[33]), qFromLittleEndian<qint32>(at + 28)};
+        line.head = head;
+    }
+    return line;
+}
+
+// Where the log must end for the heads file to match it: after the last line's feed.
+qint64 endOf(const IndexedLine &line)
+{
+    return line.offset + line.length + 1;
+}
+
+} // namespace
+
+std::vector<IndexedLine> indexedLinesOf(QByteArrayView bytes, QStringList *problems)
+{
+    std::vector<IndexedLine> lines;
+    qsizetype start = 0;
+    int number = 0;
+    while (start < bytes.size()) {
+        const void *feed = std::memchr(bytes.data() + start, '\n', static_cast<std::size_t>(bytes.size() - start));
+        const qsizetype end = feed ? static_cast<const char *>(feed) - bytes.data() : bytes.size();
+        ++number;
+        const QByteArrayView text(bytes.data() + start, end - start);
+        if (!text.trimmed().isEmpty()) {
+            IndexedLine line{start, text.size(), number, std::nullopt};
+            auto head = headOfLine(text);
+            if (head)
+                line.head = std::move(head).value();
+            else if (problems)
+                problems->append(QStringLiteral("line %1: %2").arg(number).arg(head.error()));
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+namespace heads_file {
+
+QString pathBeside(const QString &logFile)
+{
+    QString path = logFile;
+    if (path.endsWith(QLatin1String(".jsonl")))
+        path.chop(6);
+    return path + QStringLiteral(".heads");
+}
+
+std::optional<std::vector<IndexedLine>> read(const QString &logFile, qint64 logSize)
+{
+    QFile file(pathBeside(logFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (!bytes.startsWith(Header) || (bytes.size() - Header.size()) % RecordSize != 0)
+        return std::nullopt;
+    std::vector<IndexedLine> lines;
+    lines.reserve(static_cast<std::size_t>((bytes.size() - Header.size()) / RecordSize));
+    for (qsizetype at = Header.size(); at < bytes.size(); at += RecordSize)
+        lines.push_back(lineOf(bytes.constData() + at));
+    const qint64 end = lines.empty() ? 0 : endOf(lines.back());
+    if (end != logSize)
+        return std::nullopt;
+    return lines;
+}
+
+bool write(const QString &logFile, QByteArrayView logBytes)
+{
+    QByteArray bytes = Header.toByteArray();
+    for (const IndexedLine &line : indexedLinesOf(logBytes, nullptr))
+        bytes += recordOf(line);
+    QSaveFile file(pathBeside(logFile));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool add(const QString &logFile, QByteArrayView lineBytes)
+{
+    const qint64 logSize = QFileInfo(logFile).size();
+    const qint64 offset = logSize - lineBytes.size() - 1;
+    QFile file(pathBeside(logFile));
+    if (file.open(QIODevice::ReadWrite)) {
+        const qint64 size = file.size();
+        std::optional<IndexedLine> last;
+        bool matches = false;
+        if (size == Header.size()) {
+            matches = file.read(Header.size()) == Header && offset == 0;
+        } else if (size > Header.size() && (size - Header.size()) % RecordSize == 0 && file.seek(size - RecordSize)) {
+            const QByteArray record = file.read(RecordSize);
+            last = record.size() == RecordSize ? std::optional(lineOf(record.constData())) : std::nullopt;
+            matches = last && endOf(*last) == offset;
+        }
+        if (matches) {
+            auto head = headOfLine(lineBytes);
+            const IndexedLine line{offset, lineBytes.size(), last ? last->number + 1 : 1,
+                                   head ? std::optional(std::move(head).value()) : std::nullopt};
+            const QByteArray record = recordOf(line);
+            return file.seek(size) && file.write(record) == record.size() && file.flush();
+        }
+    }
+    QFile log(logFile);
+    return log.open(QIODevice::ReadOnly) && write(logFile, log.readAll());
+}
+
+} // namespace heads_file
