@@ -3,6 +3,7 @@
 // answer logs raw. The journal reads through the real course database, user list and
 // progress service, as the teacher's program does. Aim: at most twice the floor.
 
+#include "AttemptHeadsFile.h"
 #include "AttemptJson.h"
 #include "ClassJournal.h"
 #include "JournalWindow.h"
@@ -117,7 +118,11 @@ private:
             }
         }
         SaveReport(path.constData());
-        writeFile(QDir(folder).filePath(QStringLiteral("Answers.jsonl")), log);
+        // As the exercise modules leave a log: with its heads file beside it.
+        const QString logFile = QDir(folder).filePath(QStringLiteral("Answers.jsonl"));
+        writeFile(logFile, log);
+        if (!heads_file::write(logFile, log))
+            qFatal("cannot write the heads file of %s", qPrintable(logFile));
     }
 
     QTemporaryDir m_folder;
@@ -167,7 +172,7 @@ void BM_JournalOpensAgainstReadingItsFilesRaw(benchmark::State &state)
     state.counters["ratio"] = static_cast<double>(journal) / static_cast<double>(raw);
     state.counters["aim_ratio"] = 2;
 }
-BENCHMARK(BM_JournalOpensAgainstReadingItsFilesRaw)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_JournalOpensAgainstReadingItsFilesRaw)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 

@@ -10,7 +10,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 TRecReport JournalPupil::result(std::int32_t section, std::int32_t item) const
 {
@@ -33,16 +39,25 @@ std::vector<AttemptHead> JournalPupil::attemptHeads(std::int32_t section, std::i
     return heads;
 }
 
+// One stat a file, and no local time: the state is compared, never shown.
 QByteArray folderStateOf(const QString &folder)
 {
-    QByteArray state;
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo &file : files) {
-        if (file.suffix().endsWith(QLatin1String("lock")))
+    std::vector<std::pair<std::string, std::string>> files;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(QFile::encodeName(folder).toStdString(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with("lock"))
             continue; // present only while a workstation writes
-        state += file.fileName().toUtf8() + '\t' + QByteArray::number(file.size()) + '\t'
-                 + QByteArray::number(file.lastModified().toMSecsSinceEpoch()) + '\n';
+        struct stat status {};
+        if (::stat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        files.emplace_back(name, std::to_string(status.st_size) + '\t' + std::to_string(status.st_mtim.tv_sec) + '.'
+                                     + std::to_string(status.st_mtim.tv_nsec));
     }
+    std::sort(files.begin(), files.end());
+    QByteArray state;
+    for (const auto &[name, sizeAndTime] : files)
+        state += QByteArray::fromStdString(name) + '\t' + QByteArray::fromStdString(sizeAndTime) + '\n';
     return state;
 }
 
