@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -118,6 +119,40 @@ std::vector<WordPicture> travelWordPictures()
              p.drawEllipse(QPointF(96, 78), 18, 12);
              p.setBrush(red);
              p.drawEllipse(QPointF(80, 28), 7, 7);
+         })},
+        {"book.bmp", canvas([](QPainter &p) {
+             // An open book: two pages on a cover, lines of text on each.
+             p.setPen(Qt::NoPen);
+             p.setBrush(palette::deepBlue);
+             p.drawRoundedRect(QRectF(12, 40, 136, 92), 8, 8);
+             p.setBrush(Qt::white);
+             p.drawPolygon(QPolygonF({QPointF(20, 44), QPointF(78, 52), QPointF(78, 124), QPointF(20, 116)}));
+             p.drawPolygon(QPolygonF({QPointF(140, 44), QPointF(82, 52), QPointF(82, 124), QPointF(140, 116)}));
+             p.setPen(line(palette::grey, 3));
+             for (qreal y = 64; y < 112; y += 12) {
+                 p.drawLine(QPointF(30, y - 4), QPointF(68, y + 1));
+                 p.drawLine(QPointF(130, y - 4), QPointF(92, y + 1));
+             }
+             p.setPen(line(red, 3));
+             p.drawLine(QPointF(110, 48), QPointF(110, 28));
+         })},
+        {"ball.bmp", canvas([](QPainter &p) {
+             // A beach ball: bands of colour from pole to pole, tilted, with a shine.
+             const qreal radius = 56;
+             p.translate(80, 84);
+             p.rotate(-25);
+             p.setPen(Qt::NoPen);
+             const std::pair<qreal, QColor> bands[] = {
+                 {1.0, red}, {0.74, Qt::white}, {0.48, palette::blue}, {0.2, palette::sun}};
+             for (const auto &[width, colour] : bands) {
+                 p.setBrush(colour);
+                 p.drawEllipse(QPointF(0, 0), radius * width, radius);
+             }
+             p.setBrush(QColor(255, 255, 255, 140));
+             p.drawEllipse(QPointF(-24, -26), 9, 14);
+             p.setPen(line(ink, 2));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QPointF(0, 0), radius, radius);
          })},
         {"bus.bmp", canvas([](QPainter &p) {
              p.setPen(Qt::NoPen);

@@ -49,7 +49,7 @@ TEST(CourseCheck, FindsNoFaultInTheSampleCourse)
     EXPECT_TRUE(check.isCourse);
     EXPECT_TRUE(check.faults.empty()) << describe(check.faults);
     EXPECT_EQ(check.sections, 4);
-    EXPECT_EQ(check.exercises, 23);
+    EXPECT_EQ(check.exercises, 26);
     EXPECT_GT(check.materialFiles, 10);
 }
 

@@ -20,8 +20,8 @@ using desktop::type;
 using desktop::waitForKeyboard;
 using namespace courseWindows;
 
-const QString Translation = QStringLiteral("Переведите предложения на английский"); // exercise 3.3
-const QString Gaps = QStringLiteral("Вставьте пропущенные слова");          // exercise 3.4
+const QString Translation = QStringLiteral("Переведите предложения на английский"); // exercise 3.5
+const QString Gaps = QStringLiteral("Вставьте пропущенные слова");          // exercise 3.6
 const QString Instruction = QStringLiteral("Как работать с курсом");        // exercise 1.1
 const QString BetterMarkQuestion =
     QStringLiteral("prompt\tРанее Вы получили за это упражнение\tболее высокую оценку.\tОставить прежнюю оценку?");
@@ -66,7 +66,7 @@ TEST_F(PupilSession, ChoosesThePupilDoesTwoExercisesByKeysKeepsTheBetterMarkSwit
 
     // Section 3, and in it the translation with a key.
     clickInCourse(*menu, coursePlaces::sectionEntry(3));
-    clickInCourse(*menu, coursePlaces::exerciseEntry(3));
+    clickInCourse(*menu, coursePlaces::exerciseEntry(5));
     const auto exercise = waitForKeyboard(Translation);
     ASSERT_TRUE(exercise);
     answerByKeys(Translations);
@@ -80,7 +80,7 @@ TEST_F(PupilSession, ChoosesThePupilDoesTwoExercisesByKeysKeepsTheBetterMarkSwit
     ASSERT_TRUE(waitForKeyboard(MainWindow));
 
     // The gaps again, two of seven right: the question keeps the better mark with OK (Enter).
-    clickInCourse(*menu, coursePlaces::exerciseEntry(4));
+    clickInCourse(*menu, coursePlaces::exerciseEntry(6));
     ASSERT_TRUE(waitForKeyboard(Gaps));
     answerByKeys({QStringLiteral("get"), QStringLiteral("go"), QStringLiteral("ceiling")});
     pressKeys({QStringLiteral("Escape")});
@@ -90,7 +90,7 @@ TEST_F(PupilSession, ChoosesThePupilDoesTwoExercisesByKeysKeepsTheBetterMarkSwit
     ASSERT_TRUE(waitForKeyboard(MainWindow));
 
     // The translation again, one right: Cancel stores the lower mark.
-    clickInCourse(*menu, coursePlaces::exerciseEntry(3));
+    clickInCourse(*menu, coursePlaces::exerciseEntry(5));
     ASSERT_TRUE(waitForKeyboard(Translation));
     answerByKeys({Translations.front()});
     pressKeys({QStringLiteral("Escape")});
@@ -104,8 +104,8 @@ TEST_F(PupilSession, ChoosesThePupilDoesTwoExercisesByKeysKeepsTheBetterMarkSwit
     clickInCourse(*menu, coursePlaces::userButton());
     ASSERT_TRUE(waitForKeyboard(UserDialog));
     const std::vector<ExpectedResult> kostya = {
-        {3, 3, KindResPercentFailed, 12}, // 1 of 8, stored on Cancel
-        {3, 4, KindResPercentPassed, 100}, // 7 of 7, kept on OK over 29
+        {3, 5, KindResPercentFailed, 12}, // 1 of 8, stored on Cancel
+        {3, 6, KindResPercentPassed, 100}, // 7 of 7, kept on OK over 29
     };
     expectStoredResults(home.pupilFolder(QStringLiteral("Kozlov")), kostya, began);
     pressKeys({QStringLiteral("Home"), QStringLiteral("Return")});

@@ -36,9 +36,8 @@ using KeyScript = ScriptedPupil::Script;
 // Plays a pupil's keys into every exercise window as it opens, chosen by its title.
 using Pupil = ScriptedPupil;
 
-KeyScript keys(std::initializer_list<int> pressed, const char *leaveBy = "ExerciseNext")
+KeyScript keys(std::vector<int> sequence, const char *leaveBy = "ExerciseNext")
 {
-    const std::vector<int> sequence(pressed);
     return [sequence, leaveBy](QDialog *window) {
         for (int key : sequence)
             pressKey(window, key);
@@ -48,14 +47,17 @@ KeyScript keys(std::initializer_list<int> pressed, const char *leaveBy = "Exerci
 }
 
 // The text by vocabulary: ↓ through the list of the text's words, every card opened once.
-const KeyScript openEveryWord = [](QDialog *window) {
-    auto *words = window->findChild<QListWidget *>(QStringLiteral("TextWords"));
-    ASSERT_NE(words, nullptr);
-    while (words->currentRow() + 1 < words->count())
-        pressKey(window, Qt::Key_Down);
-    ASSERT_TRUE(tabTo(window, QStringLiteral("ExerciseNext"))) << qPrintable(window->windowTitle());
-    pressKey(window, Qt::Key_Return);
-};
+KeyScript openEveryWord(const char *leaveBy = "ExerciseNext")
+{
+    return [leaveBy](QDialog *window) {
+        auto *words = window->findChild<QListWidget *>(QStringLiteral("TextWords"));
+        ASSERT_NE(words, nullptr);
+        while (words->currentRow() + 1 < words->count())
+            pressKey(window, Qt::Key_Down);
+        ASSERT_TRUE(tabTo(window, QString::fromLatin1(leaveBy))) << qPrintable(window->windowTitle());
+        pressKey(window, Qt::Key_Return);
+    };
+}
 
 // The exercises that record the pupil are left at once.
 const KeyScript leave = [](QDialog *window) { pressKey(window, Qt::Key_Escape); };
@@ -89,9 +91,13 @@ TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
         {"Словарь урока: закрепление", leave},
         {"Текст «My Family»: чтение вслух", keys({Qt::Key_Down, Qt::Key_Space, Qt::Key_End})},
         {"Текст «My Family» с переводом", keys({Qt::Key_End})},
-        {"Слова урока в тексте «My Family»", openEveryWord},
+        {"Слова урока в тексте «My Family»", openEveryWord()},
         {"Скажи по-английски: семья", leave},
-        {"Слова раздела в тексте «A Trip to the Sea»", openEveryWord},
+        {"Текст «Lucy's School Day» с переводом", keys({Qt::Key_Return, Qt::Key_End})},
+        // Twenty cards: → to the last one, then back to the menu.
+        {"Слова раздела: школьный день", keys(std::vector<int>(19, Qt::Key_Right), "ExerciseMenu")},
+        {"Текст «A Trip to the Sea» с переводом", keys({Qt::Key_Return, Qt::Key_End})},
+        {"Слова раздела в тексте «A Trip to the Sea»", openEveryWord("ExerciseMenu")},
     });
     qApp->installEventFilter(&pupil);
     const TDlgOkCancel dialog;
@@ -103,15 +109,16 @@ TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
         main.ExecuteLesson(1, 1); // the instruction, the text, then the pronunciation, left
         main.ExecuteLesson(1, 4); // the cards, then the placeholder of exercise 5
         main.ExecuteLesson(2, 1); // the text read aloud, with its translation, by vocabulary, then exercise 4
-        main.ExecuteLesson(4, 5); // the trip by vocabulary, from disk 2
+        main.ExecuteLesson(3, 1); // the school day's text with its translation, then its word cards
+        main.ExecuteLesson(4, 1); // the trip's text with its translation, then by vocabulary, from disk 2
     } // the shutdown saves the report
     qApp->removeEventFilter(&pupil);
     qunsetenv("MIRVELL_PUPIL");
     qunsetenv("MIRVELL_DRIVES");
     EXPECT_TRUE(messages.empty()) << qPrintable(messages.front());
-    EXPECT_EQ(pupil.windows().size(), 10) << qPrintable(pupil.windows().join(u'|'));
+    EXPECT_EQ(pupil.windows().size(), 13) << qPrintable(pupil.windows().join(u'|'));
     // What the pupil heard came from the course's own sounds.
-    for (const char *sound : {"text01.wav", "text02.wav", "dog.wav", "father.wav", "camera.wav"})
+    for (const char *sound : {"text01.wav", "text02.wav", "dog.wav", "father.wav", "day01.wav", "sunday.wav", "trip01.wav", "camera.wav"})
         EXPECT_TRUE(heard.contains(QString::fromLatin1(sound))) << sound << ": " << qPrintable(heard.join(u' '));
 
     ASSERT_EQ(ReadReport("Pupils\\Ivanov"), 0);
@@ -122,7 +129,9 @@ TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
     };
     for (const Kept &kept : {Kept{1, 1, "the instruction"}, Kept{1, 2, "the text"}, Kept{1, 4, "the word cards"},
                              Kept{2, 1, "the text read aloud"}, Kept{2, 2, "the text with its translation"},
-                             Kept{2, 3, "the text by vocabulary"}, Kept{4, 5, "the trip by vocabulary"}}) {
+                             Kept{2, 3, "the text by vocabulary"}, Kept{3, 1, "the school day's text"},
+                             Kept{3, 2, "the school day's word cards"}, Kept{4, 1, "the trip's text"},
+                             Kept{4, 2, "the trip by vocabulary"}}) {
         TRecReport record;
         GetRepExec(&record, kept.section, kept.exercise);
         EXPECT_EQ(record.KindRes, KindResViewed) << kept.what;

@@ -1,6 +1,6 @@
-// A pupil works through the sample course's travel section with the real graded
-// modules, answering through their widgets by keys: every answer right in one exercise,
-// some wrong in the others. The marks the modules gave reach the progress file, and the
+// A pupil works through the sample course's travel section, its text and the text's
+// words first, then the real graded modules, answering through their widgets by keys:
+// every answer right in one exercise, some wrong in the others. The marks the modules gave reach the progress file, and the
 // section's mark is their mean as the shell rounds it.
 
 #include "BtnImgItList.h"
@@ -147,10 +147,8 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
     ASSERT_EQ(order.sentences.size(), 6u);
 
     Pupil pupil({
-        {"Выберите верные ответы", choose(questions)},
-        {"Выберите подходящие картинки", choose(pictures, {1})},
-        {"Расставьте слова: лето у бабушки", layOut(order, true)},
-        {"Составьте рассказ о путешествии", assemble(story)},
+        // The text first, read to its last phrase: viewed.
+        {"Текст «A Trip to the Sea» с переводом", [](QDialog *window) { pressKey(window, Qt::Key_End); }},
         {"Слова раздела в тексте «A Trip to the Sea»",
          [](QDialog *window) {
              // Every word opened, one after another: the text's words are then viewed.
@@ -159,6 +157,10 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
              while (words->currentRow() + 1 < words->count())
                  pressKey(window, Qt::Key_Down);
          }},
+        {"Выберите верные ответы", choose(questions)},
+        {"Выберите подходящие картинки", choose(pictures, {1})},
+        {"Расставьте слова: лето у бабушки", layOut(order, true)},
+        {"Составьте рассказ о путешествии", assemble(story)},
     });
     qApp->installEventFilter(&pupil);
     const TDlgOkCancel dialog;
@@ -177,7 +179,7 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
     qunsetenv("MIRVELL_DRIVES");
     qunsetenv("MIRVELL_SHUFFLE_SEED");
     EXPECT_TRUE(messages.empty()) << qPrintable(messages.front());
-    EXPECT_EQ(pupil.windows().size(), 5) << qPrintable(pupil.windows().join(u'|'));
+    EXPECT_EQ(pupil.windows().size(), 6) << qPrintable(pupil.windows().join(u'|'));
 
     // What each module showed the pupil: all right, one question of four half answered,
     // one sentence of six wrong, all right.
@@ -193,10 +195,10 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
     // The progress file holds the marks the modules showed, and the section's mark is
     // their mean: (100 + 75 + 83 + 100) / 4 = 89.5, which goes to the even 90.
     const std::pair<std::int32_t, QString> graded[] = {
-        {1, "Выберите верные ответы"},
-        {2, "Выберите подходящие картинки"},
-        {3, "Расставьте слова: лето у бабушки"},
-        {4, "Составьте рассказ о путешествии"},
+        {3, "Выберите верные ответы"},
+        {4, "Выберите подходящие картинки"},
+        {5, "Расставьте слова: лето у бабушки"},
+        {6, "Составьте рассказ о путешествии"},
     };
     TRecReport record;
     int sum = 0;
@@ -206,8 +208,10 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
         EXPECT_EQ(record.MarkRes, expected.at(title)) << qPrintable(title);
         sum += record.MarkRes;
     }
-    GetRepExec(&record, 4, 5);
-    EXPECT_EQ(record.KindRes, KindResViewed);
+    for (const std::int32_t viewed : {1, 2}) { // the text, then its words
+        GetRepExec(&record, 4, viewed);
+        EXPECT_EQ(record.KindRes, KindResViewed) << viewed;
+    }
     const auto mean = static_cast<std::int32_t>(std::nearbyint(sum / 4.0));
     EXPECT_EQ(mean, 90);
     GetRepExec(&record, 4, 0);
