@@ -23,6 +23,8 @@ struct AttemptTake {
     int phrase = 0; // from 1, as the phrases stand in the material
     std::int64_t firstFrame = 0;
     std::int64_t frames = 0;
+    QString text;  // the phrase as the material gives it; empty when unknown
+    QString model; // the model's sound as the workstation found it, a full path; empty when none
 
     bool operator==(const AttemptTake &) const = default;
 };

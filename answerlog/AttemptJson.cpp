@@ -22,9 +22,14 @@ QJsonObject itemObject(const AttemptItem &item)
 
 QJsonObject takeObject(const AttemptTake &take)
 {
-    return QJsonObject{{QStringLiteral("phrase"), take.phrase},
+    QJsonObject object{{QStringLiteral("phrase"), take.phrase},
                        {QStringLiteral("firstFrame"), qint64(take.firstFrame)},
                        {QStringLiteral("frames"), qint64(take.frames)}};
+    if (!take.text.isEmpty())
+        object.insert(QStringLiteral("text"), take.text);
+    if (!take.model.isEmpty())
+        object.insert(QStringLiteral("model"), take.model);
+    return object;
 }
 
 bool isWholeNumber(const QJsonValue &value, double low, double high)
@@ -227,10 +232,14 @@ common::Expected<Attempt> attemptOfLine(QByteArrayView line)
         const QJsonValue phrase = take.value(QStringLiteral("phrase"));
         const QJsonValue first = take.value(QStringLiteral("firstFrame"));
         const QJsonValue frames = take.value(QStringLiteral("frames"));
-        if (!isWholeNumber(phrase, 1, 1e6) || !isWholeNumber(first, 0, 9e15) || !isWholeNumber(frames, 0, 9e15))
+        const QJsonValue text = take.value(QStringLiteral("text"));
+        const QJsonValue model = take.value(QStringLiteral("model"));
+        if (!isWholeNumber(phrase, 1, 1e6) || !isWholeNumber(first, 0, 9e15) || !isWholeNumber(frames, 0, 9e15)
+            || !(text.isUndefined() || text.isString()) || !(model.isUndefined() || model.isString()))
             return Failure::failure(QStringLiteral("take %1 is not valid").arg(attempt.takes.size() + 1));
         attempt.takes.push_back(AttemptTake{phrase.toInt(), static_cast<std::int64_t>(first.toDouble()),
-                                            static_cast<std::int64_t>(frames.toDouble())});
+                                            static_cast<std::int64_t>(frames.toDouble()), text.toString(),
+                                            model.toString()});
     }
     return attempt;
 }

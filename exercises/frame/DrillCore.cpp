@@ -10,6 +10,8 @@
 #include "ShortStringText.h"
 #include "WindowHandle.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -36,6 +38,7 @@ struct ExerciseEnd {
     std::int32_t continueCode = BackToTheMenu;
     std::optional<QString> secondFile;
     std::vector<AttemptItem> items;
+    std::vector<ExerciseContent::SpokenPhrase> phrases;
 };
 
 // The window of one exercise, from opening to its end; nothing when the material could
@@ -55,13 +58,14 @@ std::optional<ExerciseEnd> showExercise(const DrillModule &module, WindowHandle 
     window.setContent(content.value());
     window.exec();
     return ExerciseEnd{content.value()->result(), window.continueCode(), content.value()->secondResultFile(),
-                       content.value()->attemptItems()};
+                       content.value()->attemptItems(), content.value()->spokenPhrases()};
 }
 
 // Appends the attempt to the pupil's answer log when the shell said whose it is. A log that
 // cannot be written costs the pupil nothing: the result still goes to the progress.
 void logAttempt(const DrillModule &module, const TRecNode &node, const TRecReport &record,
-                const std::optional<DrillResult> &result, std::vector<AttemptItem> items)
+                const std::optional<DrillResult> &result, std::vector<AttemptItem> items,
+                const std::vector<ExerciseContent::SpokenPhrase> &phrases)
 {
     const std::optional<AttemptPlace> place = currentAttemptPlace();
     if (!place)
@@ -79,8 +83,15 @@ void logAttempt(const DrillModule &module, const TRecNode &node, const TRecRepor
         PupilRecording recording(common::textOf(record.FileRes1));
         recording.load();
         attempt.recording = recording.coursePath();
-        for (const Take &take : recording.takes())
-            attempt.takes.push_back(AttemptTake{take.phrase, take.firstFrame, take.frames});
+        for (const Take &take : recording.takes()) {
+            AttemptTake logged{take.phrase, take.firstFrame, take.frames, {}, {}};
+            if (take.phrase >= 1 && static_cast<std::size_t>(take.phrase) <= phrases.size()) {
+                const ExerciseContent::SpokenPhrase &phrase = phrases[static_cast<std::size_t>(take.phrase) - 1];
+                logged.text = phrase.text;
+                logged.model = phrase.model.isEmpty() ? QString() : QFileInfo(phrase.model).absoluteFilePath();
+            }
+            attempt.takes.push_back(logged);
+        }
     }
     const QString folder = platform::hostPath(place->pupilFolder);
     if (const auto appended = AnswerLog(folder).append(attempt); !appended)
@@ -97,7 +108,7 @@ std::int32_t takeScriptedOutcome(const DrillModule &module, const TRecNode &node
     record.MarkRes = scripted->mark;
     if (module.recordsThePupil && scripted->kind != KindResNotDone)
         writeScriptedRecording(record);
-    logAttempt(module, node, record, DrillResult{scripted->kind, scripted->mark}, {});
+    logAttempt(module, node, record, DrillResult{scripted->kind, scripted->mark}, {}, {});
     return scripted->continueCode;
 }
 
@@ -130,7 +141,7 @@ std::int32_t runDrill(const DrillModule &module, WindowHandle owner, const TRecN
             showExercise(module, owner, node, common::fromCp1251(folder ? folder : ""), *record);
         if (!end)
             return BackToTheMenu;
-        logAttempt(module, node, *record, end->result, std::move(end->items));
+        logAttempt(module, node, *record, end->result, std::move(end->items), end->phrases);
         if (!end->result)
             return end->continueCode;
         record->KindRes = end->result->kind;

@@ -43,6 +43,14 @@ public:
     // The items as the pupil answered them, for the answer log; asked once the exercise
     // has ended, whichever way. None for an exercise that asks nothing.
     virtual std::vector<AttemptItem> attemptItems() const { return {}; }
+    // The phrases the pupil records, in the material's order (phrase 1 first), for the
+    // answer log to tell each take's phrase and its model. None for an exercise that
+    // records nothing.
+    struct SpokenPhrase {
+        QString text;
+        QString model; // host path of the model's sound; empty when none
+    };
+    virtual std::vector<SpokenPhrase> spokenPhrases() const { return {}; }
 
     // What is left to do before the exercise counts as done («Осталось записать 3 фразы.»),
     // shown on the window's last line; empty once it is done, or for an exercise that

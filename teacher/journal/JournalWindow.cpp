@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -292,9 +293,22 @@ void JournalWindow::attemptChosen(int row)
     m_attemptView->setHtml(attemptDetailHtml(attempt.value()));
     const QString recording = platform::hostPath(attempt.value().recording);
     for (const AttemptTake &take : attempt.value().takes) {
-        auto *item = new QListWidgetItem(QStringLiteral("Фраза %1: послушать запись ученика").arg(take.phrase));
+        const QString phrase = take.text.isEmpty() ? QStringLiteral("Фраза %1").arg(take.phrase)
+                                                   : QStringLiteral("Фраза %1 «%2»").arg(take.phrase).arg(take.text);
+        auto *item = new QListWidgetItem(QStringLiteral("%1: послушать запись ученика").arg(phrase));
         item->setData(TakeRole, QVariantList{recording, qint64(take.firstFrame), qint64(take.frames)});
         m_takes->addItem(item);
+        if (take.model.isEmpty())
+            continue;
+        if (!QFileInfo::exists(take.model)) {
+            auto *missing = new QListWidgetItem(QStringLiteral("%1: образец не найден (%2)").arg(phrase, take.model));
+            missing->setFlags(missing->flags() & ~Qt::ItemIsEnabled);
+            m_takes->addItem(missing);
+            continue;
+        }
+        auto *model = new QListWidgetItem(QStringLiteral("%1: послушать образец").arg(phrase));
+        model->setData(TakeRole, QVariantList{take.model, qint64(0), qint64(-1)});
+        m_takes->addItem(model);
     }
     if (!attempt.value().recording.isEmpty() && attempt.value().takes.empty())
         m_takes->addItem(QStringLiteral("Запись без отметок фраз: послушать целиком"));

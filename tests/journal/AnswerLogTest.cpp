@@ -42,7 +42,8 @@ TEST(AttemptLine, AnAttemptComesBackFromItsLineUnchanged)
     spoken.kind = 5;
     spoken.result = std::nullopt;
     spoken.recording = QStringLiteral("Pupils\\Ivanov\\S1_2.wav");
-    spoken.takes = {{1, 0, 22050}, {2, 22050, 11025}};
+    spoken.takes = {{1, 0, 22050, QStringLiteral("think"), QStringLiteral("/opt/course/Disk1/Unit1/Sounds/think.wav")},
+                    {2, 22050, 11025, {}, {}}};
     for (const Attempt &attempt : {attemptNumber(7), spoken}) {
         const QByteArray line = attemptLine(attempt);
         EXPECT_TRUE(line.endsWith('\n'));

@@ -4,10 +4,13 @@
 // test doubles; the answer logs are real files in the pupils' folders.
 
 #include "AnswerLog.h"
+#include "AudioServer.h"
+#include "CoursePath.h"
 #include "DayDate.h"
 #include "FakeModules.h"
 #include "JournalModel.h"
 #include "JournalWindow.h"
+#include "ScopedBackend.h"
 #include "TemporaryCourse.h"
 
 #include <QCheckBox>
@@ -15,6 +18,7 @@
 #include <QDate>
 #include <QListWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTextBrowser>
 #include <QPushButton>
 #include <QTimer>
@@ -208,6 +212,53 @@ TEST_F(ClassJournalTest, ACellListsItsAttemptsAndShowsOneItemByItemWithTheClasss
     window.grid()->setCurrentIndex(grid->index(rowOf(grid, QStringLiteral("Kozlov")), 1));
     EXPECT_EQ(window.attemptList()->count(), 0);
     EXPECT_TRUE(window.attemptView()->toPlainText().contains(QStringLiteral("Не удаётся прочитать отчёт")));
+}
+
+TEST_F(ClassJournalTest, ASpokenAttemptPlaysEachTakeAndItsModelWithOneClick)
+{
+    std::vector<platform::SoundRequest> played;
+    const platform::ScopedBackend<std::function<void(const platform::SoundRequest &)>> speaker(
+        platform::soundRequestBackend(), [&](const platform::SoundRequest &request) { played.push_back(request); });
+    course.writeFile(QStringLiteral("Disk1/Sounds/think.wav"), "RIFF");
+    const QString model = course.filePath(QStringLiteral("Disk1/Sounds/think.wav"));
+    const QString gone = course.filePath(QStringLiteral("Disk1/Sounds/that.wav"));
+    Attempt spoken = attempt(2, Monday, std::nullopt);
+    spoken.kind = 5;
+    spoken.recording = QStringLiteral("Pupils\\Ivanov\\S1_2.wav");
+    spoken.takes = {{1, 0, 22050, QStringLiteral("think"), model}, {2, 22050, 11025, QStringLiteral("that"), gone}};
+    append("Pupils/Ivanov", spoken);
+
+    JournalWindow window;
+    window.resize(900, 700);
+    window.show();
+    window.sectionChoice()->setCurrentIndex(1);
+    const QAbstractItemModel *grid = window.grid()->model();
+    window.grid()->setCurrentIndex(grid->index(rowOf(grid, QStringLiteral("Ivanov")), 2));
+
+    QListWidget *takes = window.takeList();
+    const QStringList expected{QStringLiteral("Фраза 1 «think»: послушать запись ученика"),
+                               QStringLiteral("Фраза 1 «think»: послушать образец"),
+                               QStringLiteral("Фраза 2 «that»: послушать запись ученика"),
+                               QStringLiteral("Фраза 2 «that»: образец не найден (%1)").arg(gone)};
+    ASSERT_EQ(takes->count(), expected.size());
+    for (int row = 0; row < takes->count(); ++row)
+        EXPECT_EQ(takes->item(row)->text(), expected[row]);
+    EXPECT_FALSE(takes->item(3)->flags() & Qt::ItemIsEnabled) << "a model that is not there cannot be played";
+
+    const auto click = [&](int row) {
+        takes->scrollToItem(takes->item(row));
+        QTest::mouseClick(takes->viewport(), Qt::LeftButton, {}, takes->visualItemRect(takes->item(row)).center());
+    };
+    click(1);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played.back().hostPath, model);
+    EXPECT_EQ(played.back().section, platform::SoundSection{});
+    click(2);
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played.back().hostPath, platform::hostPath(spoken.recording));
+    EXPECT_EQ(played.back().section, (platform::SoundSection{22050, 11025}));
+    click(3);
+    EXPECT_EQ(played.size(), 2u) << "the missing model played";
 }
 
 TEST_F(ClassJournalTest, AnAttemptSavedMeanwhileShowsWithoutARestart)

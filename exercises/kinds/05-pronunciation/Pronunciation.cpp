@@ -144,6 +144,14 @@ std::optional<DrillResult> Pronunciation::result() const
     return DrillResult{done ? KindResViewed : KindResInstructionOnly, 0};
 }
 
+std::vector<ExerciseContent::SpokenPhrase> Pronunciation::spokenPhrases() const
+{
+    std::vector<SpokenPhrase> phrases;
+    for (const WordCard &item : m_items)
+        phrases.push_back({item.word, item.soundPath});
+    return phrases;
+}
+
 QString Pronunciation::workLeft() const
 {
     if (wordsWithoutTake() == 0)

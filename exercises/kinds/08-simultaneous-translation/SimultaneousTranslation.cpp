@@ -168,6 +168,14 @@ std::optional<DrillResult> SimultaneousTranslation::result() const
     return DrillResult{done ? KindResViewed : KindResInstructionOnly, 0};
 }
 
+std::vector<ExerciseContent::SpokenPhrase> SimultaneousTranslation::spokenPhrases() const
+{
+    std::vector<SpokenPhrase> phrases;
+    for (const Phrase &phrase : m_phrases)
+        phrases.push_back({phrase.english, phrase.soundPath});
+    return phrases;
+}
+
 QString SimultaneousTranslation::workLeft() const
 {
     const std::array<QString, 3> phrases{QStringLiteral("фразу"), QStringLiteral("фразы"), QStringLiteral("фраз")};

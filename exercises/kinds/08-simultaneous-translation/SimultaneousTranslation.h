@@ -34,6 +34,7 @@ public:
     std::optional<DrillResult> result() const override;
     std::optional<QString> secondResultFile() const override;
     QString workLeft() const override;
+    std::vector<SpokenPhrase> spokenPhrases() const override;
 
     static common::Expected<ExerciseContent *> build(const DrillContext &context);
 

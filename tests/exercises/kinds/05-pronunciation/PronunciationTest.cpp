@@ -3,6 +3,8 @@
 // record and into the pupil's folder is checked, and which sound, or which part of the
 // recording, each key plays.
 
+#include "AnswerLog.h"
+#include "AttemptPlace.h"
 #include "DrillCore.h"
 #include "LevelMeter.h"
 #include "ModuleFunctions.h"
@@ -72,6 +74,29 @@ TEST_F(VoiceModulesTest, EachWordIsRecordedAndHeardRightAfterItsModel)
     Samples expected(16000, 2000);
     expected.insert(expected.end(), 8000, 3000);
     EXPECT_EQ(recorded(), expected);
+}
+
+TEST_F(VoiceModulesTest, TheAnswerLogTellsEachTakesWordAndItsModel)
+{
+    course.makeFolder(QStringLiteral("Pupils/Log"));
+    const AttemptPlaceScope place({QStringLiteral("Pupils\\Log"), 1, 3});
+    const TRecNode n = node(5, {Words});
+    driveExercise([&] { return Drill05Show(0, n, "Disk1\\Sounds", &record); }, [&](QDialog *w) {
+        QTRY_COMPARE(played, QStringList{"three.wav"});
+        pressKey(w, Qt::Key_Down);
+        pressKey(w, Qt::Key_Space);
+        waitForTheVoice(w);
+        pressKey(w, Qt::Key_Space);
+        QTRY_COMPARE(textOf(w, "RecordingStatus"), QStringLiteral("Запись сохранена."));
+        leaveBy(w, "ExerciseNext");
+    });
+    const AnswerLogReading log = AnswerLog(course.filePath(QStringLiteral("Pupils/Log"))).read();
+    ASSERT_EQ(log.attempts.size(), 1u) << log.problems.join(u'\n').toStdString();
+    ASSERT_EQ(log.attempts[0].takes.size(), 1u);
+    const AttemptTake &take = log.attempts[0].takes[0];
+    EXPECT_EQ(take.phrase, 2);
+    EXPECT_EQ(take.text, QStringLiteral("this"));
+    EXPECT_EQ(take.model, QFileInfo(course.filePath(QStringLiteral("Disk1/Sounds/this.wav"))).absoluteFilePath());
 }
 
 TEST_F(VoiceModulesTest, WordsLeftWithoutARecordingCountAsTheInstructionOnly)
