@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -130,10 +131,9 @@ private:
 };
 
 // Opening: the course and every pupil read, the first section's grid laid out and every
-// cell's text made, as the first painting of the grid needs it.
-int openJournal()
+// cell's text made, as the first painting of the grid needs it. Closing is not timed.
+int openJournal(JournalWindow &journal)
 {
-    JournalWindow journal;
     journal.load();
     const QAbstractItemModel *grid = journal.grid()->model();
     int cells = 0;
@@ -152,8 +152,11 @@ void BM_JournalOpensAgainstReadingItsFilesRaw(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        cells = openJournal();
-        journal += timer.nsecsElapsed();
+        {
+            auto window = std::make_unique<JournalWindow>();
+            cells = openJournal(*window);
+            journal += timer.nsecsElapsed();
+        }
         // The part of it that reads the files, without the window.
         timer.restart();
         ClassJournal alone;

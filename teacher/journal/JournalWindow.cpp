@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBrowser>
@@ -99,36 +100,14 @@ void JournalWindow::buildWindow()
     m_grid->horizontalHeader()->setDefaultSectionSize(110);
     m_grid->horizontalHeader()->setTextElideMode(Qt::ElideRight);
 
-    m_attempts = new QListWidget(this);
-    m_attempts->setObjectName(QStringLiteral("JournalAttempts"));
-    m_attemptView = new QTextBrowser(this);
-    m_attemptView->setObjectName(QStringLiteral("JournalAttempt"));
-    m_takes = new QListWidget(this);
-    m_takes->setObjectName(QStringLiteral("JournalTakes"));
-    m_takes->setMaximumHeight(90);
-    auto *attemptSide = new QWidget(this);
-    auto *attemptLayout = new QVBoxLayout(attemptSide);
-    attemptLayout->setContentsMargins(0, 0, 0, 0);
-    attemptLayout->addWidget(m_attemptView, 1);
-    attemptLayout->addWidget(m_takes);
-    auto *attemptsPage = new QSplitter(Qt::Horizontal, this);
-    attemptsPage->addWidget(m_attempts);
-    attemptsPage->addWidget(attemptSide);
-    attemptsPage->setStretchFactor(1, 2);
-
-    m_weakPoints = new QTreeWidget(this);
-    m_weakPoints->setObjectName(QStringLiteral("JournalWeakPoints"));
-    m_weakPoints->setRootIsDecorated(false);
-    m_weakPoints->setHeaderLabels(
-        {QStringLiteral("Задание"), QStringLiteral("Ошиблись"), QStringLiteral("Частые неверные ответы")});
-
-    auto *details = new QTabWidget(this);
-    details->addTab(attemptsPage, QStringLiteral("Попытки"));
-    details->addTab(m_weakPoints, QStringLiteral("Слабые места класса"));
+    // The pane of the chosen cell is built once the grid is up (or a cell is chosen first).
+    m_detailsPlace = new QWidget(this);
+    auto *detailsLayout = new QVBoxLayout(m_detailsPlace);
+    detailsLayout->setContentsMargins(0, 0, 0, 0);
 
     auto *split = new QSplitter(Qt::Vertical, this);
     split->addWidget(m_grid);
-    split->addWidget(details);
+    split->addWidget(m_detailsPlace);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
 
@@ -147,6 +126,46 @@ void JournalWindow::buildWindow()
         refresh();
     });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &JournalWindow::cellChosen);
+}
+
+void JournalWindow::ensureDetails()
+{
+    if (m_attempts)
+        return;
+    m_attempts = new QListWidget(m_detailsPlace);
+    m_attempts->setObjectName(QStringLiteral("JournalAttempts"));
+    m_attemptView = new QTextBrowser(m_detailsPlace);
+    m_attemptView->setObjectName(QStringLiteral("JournalAttempt"));
+    m_takes = new QListWidget(m_detailsPlace);
+    m_takes->setObjectName(QStringLiteral("JournalTakes"));
+    m_takes->setMaximumHeight(90);
+    auto *attemptSide = new QWidget(m_detailsPlace);
+    auto *attemptLayout = new QVBoxLayout(attemptSide);
+    attemptLayout->setContentsMargins(0, 0, 0, 0);
+    attemptLayout->addWidget(m_attemptView, 1);
+    attemptLayout->addWidget(m_takes);
+    auto *attemptsPage = new QSplitter(Qt::Horizontal, m_detailsPlace);
+    attemptsPage->addWidget(m_attempts);
+    attemptsPage->addWidget(attemptSide);
+    attemptsPage->setStretchFactor(1, 2);
+
+    m_weakPoints = new QTreeWidget(m_detailsPlace);
+    m_weakPoints->setObjectName(QStringLiteral("JournalWeakPoints"));
+    m_weakPoints->setRootIsDecorated(false);
+    m_weakPoints->setHeaderLabels(
+        {QStringLiteral("Задание"), QStringLiteral("Ошиблись"), QStringLiteral("Частые неверные ответы")});
+
+    auto *details = new QTabWidget(m_detailsPlace);
+    details->addTab(attemptsPage, QStringLiteral("Попытки"));
+    details->addTab(m_weakPoints, QStringLiteral("Слабые места класса"));
+
+    m_detailsPlace->layout()->addWidget(details);
+    // Right after the grid in the keyboard's order, as the pane stands below it.
+    setTabOrder(m_grid, m_attempts);
+    setTabOrder(m_attempts, m_attemptView);
+    setTabOrder(m_attemptView, m_takes);
+    setTabOrder(m_takes, m_weakPoints);
+    setTabOrder(m_weakPoints, details);
     connect(m_attempts, &QListWidget::currentRowChanged, this, &JournalWindow::attemptChosen);
     connect(m_takes, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { playTake(m_takes->row(item)); });
     connect(m_takes, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { playTake(m_takes->row(item)); });
@@ -157,6 +176,7 @@ void JournalWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_loaded && !event->spontaneous()) {
         load();
+        QTimer::singleShot(0, this, &JournalWindow::ensureDetails);
         QTimer::singleShot(0, m_server.get(), &platform::AudioServer::connectToServer);
         // Without a window manager a new window gets no keyboard of its own.
         activateWindow();
@@ -177,7 +197,7 @@ void JournalWindow::load()
     const int index = std::max(0, m_sections->findData(shown));
     m_sections->setCurrentIndex(index);
     m_model->showSection(m_sections->currentData().toInt());
-    m_grid->resizeColumnToContents(0);
+    fitNameColumn();
     m_follow->start();
 }
 
@@ -217,8 +237,20 @@ void JournalWindow::refresh()
 void JournalWindow::sectionChosen(int index)
 {
     m_model->showSection(m_sections->itemData(index).toInt());
-    m_grid->resizeColumnToContents(0);
+    fitNameColumn();
     cellChosen();
+}
+
+// As wide as the longest name, measured by the font alone: asking every row's size would
+// lay out each name's text.
+void JournalWindow::fitNameColumn()
+{
+    const QFontMetrics metrics = m_grid->fontMetrics();
+    int widest = metrics.horizontalAdvance(m_model->headerData(0, Qt::Horizontal).toString());
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(m_model->index(row, 0).data().toString()));
+    const int padding = 2 * m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 16;
+    m_grid->setColumnWidth(0, widest + padding);
 }
 
 std::optional<std::pair<int, std::pair<std::int32_t, std::int32_t>>> JournalWindow::currentExerciseCell() const
@@ -234,6 +266,7 @@ std::optional<std::pair<int, std::pair<std::int32_t, std::int32_t>>> JournalWind
 
 void JournalWindow::cellChosen()
 {
+    ensureDetails();
     const int keptRow = m_attempts->currentRow();
     const QSignalBlocker quiet(m_attempts);
     m_attempts->clear();

@@ -53,16 +53,18 @@ public:
     QTableView *grid() const { return m_grid; }
     QComboBox *sectionChoice() const { return m_sections; }
     QCheckBox *notPassedFilter() const { return m_notPassed; }
-    QListWidget *attemptList() const { return m_attempts; }
-    QTextBrowser *attemptView() const { return m_attemptView; }
-    QListWidget *takeList() const { return m_takes; }
-    QTreeWidget *weakPointList() const { return m_weakPoints; }
+    QListWidget *attemptList() { ensureDetails(); return m_attempts; }
+    QTextBrowser *attemptView() { ensureDetails(); return m_attemptView; }
+    QListWidget *takeList() { ensureDetails(); return m_takes; }
+    QTreeWidget *weakPointList() { ensureDetails(); return m_weakPoints; }
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void buildWindow();
+    void ensureDetails();
+    void fitNameColumn();
     // Runs `work` with the following of the files paused: the viewer and the class's
     // reports read through the progress service's current report, which reading a pupil
     // again would change under them.
@@ -86,6 +88,7 @@ private:
     QPushButton *m_close = nullptr;
     QHBoxLayout *m_classActions = nullptr;
     QTableView *m_grid = nullptr;
+    QWidget *m_detailsPlace = nullptr;
     QListWidget *m_attempts = nullptr;
     QTextBrowser *m_attemptView = nullptr;
     QListWidget *m_takes = nullptr;
