@@ -171,31 +171,42 @@ QStringList AnswerLog::archiveNames() const
 std::vector<std::pair<QString, qint64>> AnswerLog::logFiles() const
 {
     std::vector<std::pair<QString, qint64>> files;
-    std::optional<qint64> currentSize;
     std::error_code error;
     for (const auto &entry : std::filesystem::directory_iterator(QFile::encodeName(m_folder).toStdString(), error)) {
-        const QString name = QFile::decodeName(entry.path().filename().string().c_str());
-        const bool log = name == CurrentName || (name.startsWith(ArchivePrefix) && name.endsWith(ArchiveSuffix));
-        if (!log || !entry.is_regular_file(error))
-            continue;
-        const auto size = static_cast<qint64>(entry.file_size(error));
+        if (entry.is_regular_file(error))
+            files.emplace_back(QFile::decodeName(entry.path().filename().string().c_str()),
+                               static_cast<qint64>(entry.file_size(error)));
+    }
+    return logFilesAmong(files);
+}
+
+std::vector<std::pair<QString, qint64>> AnswerLog::logFilesAmong(const std::vector<std::pair<QString, qint64>> &files)
+{
+    std::vector<std::pair<QString, qint64>> logs;
+    std::optional<qint64> currentSize;
+    for (const auto &[name, size] : files) {
         if (name == CurrentName)
             currentSize = size;
-        else
-            files.emplace_back(name, size);
+        else if (name.startsWith(ArchivePrefix) && name.endsWith(ArchiveSuffix))
+            logs.emplace_back(name, size);
     }
-    std::sort(files.begin(), files.end());
+    std::sort(logs.begin(), logs.end());
     if (currentSize)
-        files.emplace_back(CurrentName, *currentSize);
-    return files;
+        logs.emplace_back(CurrentName, *currentSize);
+    return logs;
 }
 
 // Each file's heads come from its heads file where that matches it, and from the file
 // itself otherwise; a line that holds no attempt is read again to say why.
 AnswerLogIndex AnswerLog::index() const
 {
+    return index(logFiles());
+}
+
+AnswerLogIndex AnswerLog::index(const std::vector<std::pair<QString, qint64>> &folderFiles) const
+{
     AnswerLogIndex index;
-    for (const auto &[name, size] : logFiles()) {
+    for (const auto &[name, size] : logFilesAmong(folderFiles)) {
         const QString path = QDir(m_folder).filePath(name);
         index.files.append(path);
         const int fileNumber = static_cast<int>(index.files.size() - 1);

@@ -71,12 +71,16 @@ public:
     AnswerLogReading readCurrent() const;
     // The heads of every attempt, archives included, for a quick overview.
     AnswerLogIndex index() const;
+    // The same from a listing of the folder just taken: every file's name and size.
+    AnswerLogIndex index(const std::vector<std::pair<QString, qint64>> &folderFiles) const;
 
 private:
     common::Outcome rollOver(QDate today) const;
     QStringList archiveNames() const;
-    // The archives by name, oldest first, then the log, each with its size.
+    // The archives by name, oldest first, then the log, each with its size; from the
+    // folder's files, or from a listing of the folder.
     std::vector<std::pair<QString, qint64>> logFiles() const;
+    static std::vector<std::pair<QString, qint64>> logFilesAmong(const std::vector<std::pair<QString, qint64>> &files);
 
     QString m_folder;
     Limits m_limits;

@@ -40,9 +40,9 @@ std::vector<AttemptHead> JournalPupil::attemptHeads(std::int32_t section, std::i
 }
 
 // One stat a file, and no local time: the state is compared, never shown.
-QByteArray folderStateOf(const QString &folder)
+std::vector<FolderFile> folderFilesOf(const QString &folder)
 {
-    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<FolderFile> files;
     std::error_code error;
     for (const auto &entry : std::filesystem::directory_iterator(QFile::encodeName(folder).toStdString(), error)) {
         const std::string name = entry.path().filename().string();
@@ -51,14 +51,24 @@ QByteArray folderStateOf(const QString &folder)
         struct stat status {};
         if (::stat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode))
             continue;
-        files.emplace_back(name, std::to_string(status.st_size) + '\t' + std::to_string(status.st_mtim.tv_sec) + '.'
-                                     + std::to_string(status.st_mtim.tv_nsec));
+        files.push_back({QFile::decodeName(name.c_str()), static_cast<qint64>(status.st_size),
+                         static_cast<qint64>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec});
     }
-    std::sort(files.begin(), files.end());
+    std::sort(files.begin(), files.end(), [](const FolderFile &a, const FolderFile &b) { return a.name < b.name; });
+    return files;
+}
+
+QByteArray folderStateOf(const std::vector<FolderFile> &files)
+{
     QByteArray state;
-    for (const auto &[name, sizeAndTime] : files)
-        state += QByteArray::fromStdString(name) + '\t' + QByteArray::fromStdString(sizeAndTime) + '\n';
+    for (const FolderFile &file : files)
+        state += file.name.toUtf8() + '\t' + QByteArray::number(file.size) + '\t' + QByteArray::number(file.changed) + '\n';
     return state;
+}
+
+QByteArray folderStateOf(const QString &folder)
+{
+    return folderStateOf(folderFilesOf(folder));
 }
 
 void ClassJournal::load(std::string_view pupilList)
@@ -139,7 +149,9 @@ JournalPupil ClassJournal::readPupil(const QByteArray &entry) const
         return pupil;
     }
     pupil.folder = platform::hostPathFromCp1251(courseFolder.c_str());
-    pupil.folderState = folderStateOf(pupil.folder);
+    // Listed before anything is read: a file written meanwhile shows as a change next time.
+    const std::vector<FolderFile> files = folderFilesOf(pupil.folder);
+    pupil.folderState = folderStateOf(files);
     if (pupil.folder.isEmpty() || !QFileInfo(pupil.folder).isDir()) {
         pupil.problem = QStringLiteral("Папка ученика «%1» не найдена.").arg(common::textOf(user.PathUser));
         return pupil;
@@ -153,7 +165,10 @@ JournalPupil ClassJournal::readPupil(const QByteArray &entry) const
         for (const JournalExercise &exercise : section.exercises)
             pupil.results[{section.section, exercise.exercise}] = common::progressOf(section.section, exercise.exercise);
     }
-    pupil.log = AnswerLog(pupil.folder).index();
+    std::vector<std::pair<QString, qint64>> sizes;
+    for (const FolderFile &file : files)
+        sizes.emplace_back(file.name, file.size);
+    pupil.log = AnswerLog(pupil.folder).index(sizes);
     for (std::size_t i = 0; i < pupil.log.attempts.size(); ++i) {
         const AttemptHead &head = pupil.log.attempts[i].head;
         pupil.attemptsByNode[{head.section, head.exercise}].push_back(static_cast<int>(i));

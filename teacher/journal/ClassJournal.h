@@ -75,3 +75,13 @@ private:
 // What a pupil's folder holds, by name, size and time of change: a different answer
 // means a file was written since.
 QByteArray folderStateOf(const QString &folder);
+
+// A file of a pupil's folder, by name, size and time of change (nanoseconds since the epoch).
+struct FolderFile {
+    QString name;
+    qint64 size = 0;
+    qint64 changed = 0;
+};
+// The folder's files, by name, without the locks of writers at work.
+std::vector<FolderFile> folderFilesOf(const QString &folder);
+QByteArray folderStateOf(const std::vector<FolderFile> &files);
