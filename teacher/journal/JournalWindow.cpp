@@ -72,15 +72,19 @@ void JournalWindow::buildWindow()
     auto *sectionLabel = new QLabel(QStringLiteral("&Раздел:"), this);
     sectionLabel->setBuddy(m_sections);
 
+    // What to look at above the grid; what to do with the class below it, so that the
+    // window fits a small school screen.
     auto *top = new QHBoxLayout;
     top->addWidget(sectionLabel);
     top->addWidget(m_sections, 1);
     top->addWidget(m_notPassed);
     top->addStretch();
-    m_classActions = new QHBoxLayout;
-    top->addLayout(m_classActions);
     top->addWidget(m_viewer);
-    top->addWidget(m_close);
+    auto *bottom = new QHBoxLayout;
+    m_classActions = new QHBoxLayout;
+    bottom->addLayout(m_classActions);
+    bottom->addStretch();
+    bottom->addWidget(m_close);
 
     auto *legend = new QLabel(QStringLiteral("В ячейке: оценка, [число попыток]; * — последняя попытка новее "
                                              "сохранённого результата (ученик занимается сейчас или результат не "
@@ -115,6 +119,9 @@ void JournalWindow::buildWindow()
     layout->addLayout(top);
     layout->addWidget(legend);
     layout->addWidget(split, 1);
+    layout->addLayout(bottom);
+    // The arrows walk the grid from the start; Alt+Р goes to the sections.
+    m_grid->setFocus();
 
     connect(m_sections, &QComboBox::currentIndexChanged, this, &JournalWindow::sectionChosen);
     connect(m_notPassed, &QCheckBox::toggled, m_filter, &JournalFilter::setOnlyNotPassed);
