@@ -179,17 +179,24 @@ TEST_F(PromptKeys, APupilWithoutAMouseLeavesTheDiskRequestAndGetsTheListsBack)
     fakes.sections[0].exercises[0].NumDisk = 2;
     fakes.defaultDiskAnswer = ""; // the disk is never found
     int requests = 0;
-    whenShown([&](const PromptDialogParts &prompt) {
+    // Enter first, without the disk: the request comes again, and has the keyboard again.
+    std::function<void(const PromptDialogParts &)> answer = [&](const PromptDialogParts &prompt) {
         ++requests;
         EXPECT_EQ(prompt.LabelText->text().remove(u'\r').remove(u'\n'), DiskRequest);
+        if (requests == 1) {
+            whenShown(answer);
+            xdisplay::pressKey(QStringLiteral("Return"));
+            return;
+        }
         xdisplay::pressKey(QStringLiteral("Right"));
         xdisplay::pressKey(QStringLiteral("Return"));
-    });
+    };
+    whenShown(answer);
     xdisplay::clickOn(form().ItemsSec.front());
     ASSERT_TRUE(waitUntil([&] {
-        return requests == 1 && !dialog().window.isVisible() && form().window.isActiveWindow()
+        return requests == 2 && !dialog().window.isVisible() && form().window.isActiveWindow()
                && QApplication::focusWidget() == form().ItemsSec.front();
-    })) << "the pupil is not back at the lists";
+    })) << "the pupil is not back at the lists after " << requests << " requests";
     EXPECT_TRUE(fakes.callsTo("Drill06Show").empty()) << "the exercise ran without its disk";
 }
 

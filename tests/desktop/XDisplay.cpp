@@ -21,7 +21,9 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Show) {
+        // Once: a window may hear of its showing twice, from Qt and from the X server.
+        if (event->type() == QEvent::Show && !m_fired) {
+            m_fired = true;
             QTimer::singleShot(0, m_steps);
             deleteLater();
         }
@@ -30,6 +32,7 @@ protected:
 
 private:
     std::function<void()> m_steps;
+    bool m_fired = false;
 };
 
 QString run(const QString &program, const QStringList &arguments)
