@@ -1,14 +1,19 @@
 #include "XDisplay.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QtMath>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace xdisplay {
 
@@ -89,6 +94,26 @@ void settle()
 void onNextShow(QWidget *window, std::function<void()> steps)
 {
     window->installEventFilter(new ShowWatcher(std::move(steps)));
+}
+
+int colourAtTheEdges(QWidget *widget, const QColor &colour)
+{
+    const QImage picture = widget->grab().toImage();
+    const int band = qCeil(6 * picture.devicePixelRatio());
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (x >= band && y >= band && x < picture.width() - band && y < picture.height() - band)
+                continue;
+            const QRgb pixel = picture.pixel(x, y);
+            count += std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green())
+                             + std::abs(qBlue(pixel) - colour.blue())
+                         < 60
+                     ? 1
+                     : 0;
+        }
+    }
+    return count;
 }
 
 QString windowProperty(unsigned long window, const QString &property)

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 
+class QColor;
 class QWidget;
 
 // Real input on the X display through xdotool, and waiting for what the program does
@@ -33,6 +34,10 @@ void settle();
 // Runs the steps once the window is next shown, inside the event loop it shows in: the
 // way to act on a modal window, whose loop runs until it closes.
 void onNextShow(QWidget *window, std::function<void()> steps);
+
+// How many pixels near `colour` a widget shows within a few pixels of its edges, as it
+// paints now: the mark of a focus rim.
+int colourAtTheEdges(QWidget *widget, const QColor &colour);
 
 // An X property of a window as xprop prints it ("WM_CLASS(STRING) = \"a\", \"b\"").
 QString windowProperty(unsigned long window, const QString &property);

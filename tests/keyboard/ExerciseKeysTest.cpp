@@ -4,6 +4,7 @@
 // accidents a pupil met: Enter after a click on a word, arrows after a click on a button,
 // Tab and Enter on an assembled line, double clicks, a word dropped outside its row.
 
+#include "ExerciseStyle.h"
 #include "ModuleFunctions.h"
 #include "WordTiles.h"
 
@@ -23,6 +24,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -184,8 +186,18 @@ TEST_F(ExerciseKeys, EveryModuleKeepsItsKeysInTheContentUntilTabReachesTheBar)
             // the bar is done, and never a button that throws the pupil's work away.
             QStringList stops;
             bool barReached = false;
+            QPointer<QWidget> left;
+            int leftWithFocus = 0;
             for (int i = 0; i < 40 && w->isVisible(); ++i) {
                 key(QStringLiteral("Tab"));
+                // Each stop shows that it has the keys by a rim in the focus colour, and
+                // loses it with them.
+                if (left && left != QApplication::focusWidget()) {
+                    EXPECT_GT(leftWithFocus, 2 * xdisplay::colourAtTheEdges(left, exerciseStyle::sun()) + 20)
+                        << left->objectName().toStdString() << " shows no focus rim";
+                }
+                left = QApplication::focusWidget();
+                leftWithFocus = left ? xdisplay::colourAtTheEdges(left, exerciseStyle::sun()) : 0;
                 const QString name = focusName();
                 EXPECT_NE(name, QStringLiteral("ClearLine"));
                 const bool onBar = BarButtons.contains(name);

@@ -5,6 +5,7 @@
 #include "ShellFixture.h"
 #include "XDisplay.h"
 
+#include "ExerciseStyle.h"
 #include "ExerciseWindow.h"
 #include "F_MainMirvellEng.h"
 
@@ -63,6 +64,23 @@ TEST_F(ShellTest, TheExerciseWindowCoversTheMenusStageExactly)
     }
     EXPECT_EQ(differing, 0) << "the screen shows something else than the window at its edges";
     window.close();
+}
+
+// At this scale too, the bar button that has the keys shows the rim in the focus colour,
+// and loses it with them.
+TEST_F(ShellTest, TheFocusRimIsDrawnAtThisScale)
+{
+    ASSERT_TRUE(scaled);
+    ExerciseWindow window(QStringLiteral("Упражнение"), 6, nullptr);
+    window.showMaterialProblem(QStringLiteral("Нет файла words.txt"));
+    window.show();
+    window.activateWindow();
+    auto *menu = window.findChild<QWidget *>(QStringLiteral("ExerciseMenu"));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(waitUntil([&] { return window.isActiveWindow() && menu->hasFocus(); }));
+    const int focused = xdisplay::colourAtTheEdges(menu, exerciseStyle::sun());
+    menu->clearFocus();
+    EXPECT_GT(focused, 2 * xdisplay::colourAtTheEdges(menu, exerciseStyle::sun()) + 20);
 }
 
 } // namespace
