@@ -105,14 +105,26 @@ std::optional<std::vector<IndexedLine>> read(const QString &logFile, qint64 logS
     QFile file(pathBeside(logFile));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    return linesOf(file.readAll(), logSize);
+}
+
+std::optional<std::vector<IndexedLine>> linesOf(QByteArrayView bytes, qint64 logSize)
+{
     if (!bytes.startsWith(Header) || (bytes.size() - Header.size()) % RecordSize != 0)
         return std::nullopt;
     std::vector<IndexedLine> lines;
     lines.reserve(static_cast<std::size_t>((bytes.size() - Header.size()) / RecordSize));
-    for (qsizetype at = Header.size(); at < bytes.size(); at += RecordSize)
-        lines.push_back(lineOf(bytes.constData() + at));
-    const qint64 end = lines.empty() ? 0 : endOf(lines.back());
+    // The lines follow one another through the log, as a reading of it would find them.
+    qint64 end = 0;
+    int number = 0;
+    for (qsizetype at = Header.size(); at < bytes.size(); at += RecordSize) {
+        const IndexedLine line = lineOf(bytes.data() + at);
+        if (line.offset < end || line.length <= 0 || line.number <= number || endOf(line) > logSize)
+            return std::nullopt;
+        end = endOf(line);
+        number = line.number;
+        lines.push_back(line);
+    }
     if (end != logSize)
         return std::nullopt;
     return lines;
@@ -129,27 +141,15 @@ bool write(const QString &logFile, QByteArrayView logBytes)
 
 bool add(const QString &logFile, QByteArrayView lineBytes)
 {
-    const qint64 logSize = QFileInfo(logFile).size();
-    const qint64 offset = logSize - lineBytes.size() - 1;
-    QFile file(pathBeside(logFile));
-    if (file.open(QIODevice::ReadWrite)) {
-        const qint64 size = file.size();
-        std::optional<IndexedLine> last;
-        bool matches = false;
-        if (size == Header.size()) {
-            matches = file.read(Header.size()) == Header && offset == 0;
-        } else if (size > Header.size() && (size - Header.size()) % RecordSize == 0 && file.seek(size - RecordSize)) {
-            const QByteArray record = file.read(RecordSize);
-            last = record.size() == RecordSize ? std::optional(lineOf(record.constData())) : std::nullopt;
-            matches = last && endOf(*last) == offset;
-        }
-        if (matches) {
-            auto head = headOfLine(lineBytes);
-            const IndexedLine line{offset, lineBytes.size(), last ? last->number + 1 : 1,
-                                   head ? std::optional(std::move(head).value()) : std::nullopt};
-            const QByteArray record = recordOf(line);
-            return file.seek(size) && file.write(record) == record.size() && file.flush();
-        }
+    const qint64 offset = QFileInfo(logFile).size() - lineBytes.size() - 1;
+    if (const auto before = read(logFile, offset)) {
+        auto head = headOfLine(lineBytes);
+        const IndexedLine line{offset, lineBytes.size(), before->empty() ? 1 : before->back().number + 1,
+                               head ? std::optional(std::move(head).value()) : std::nullopt};
+        const QByteArray record = recordOf(line);
+        QFile file(pathBeside(logFile));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(record) == record.size() && file.flush())
+            return true;
     }
     QFile log(logFile);
     return log.open(QIODevice::ReadOnly) && write(logFile, log.readAll());

@@ -34,6 +34,8 @@ QString pathBeside(const QString &logFile);
 
 // The lines the heads file lists, when it matches a log of `logSize` bytes.
 std::optional<std::vector<IndexedLine>> read(const QString &logFile, qint64 logSize);
+// The same from the heads file's bytes.
+std::optional<std::vector<IndexedLine>> linesOf(QByteArrayView bytes, qint64 logSize);
 
 // Writes the heads file of a log whole, from the log's bytes. False when it cannot be
 // written; the log's readers then read the log.

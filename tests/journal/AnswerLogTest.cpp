@@ -244,6 +244,13 @@ TEST_F(AnswerLogFolder, AHeadsFileThatDoesNotMatchItsLogIsNotTrusted)
         {"the heads file cut inside a record",
          [&] { writeBytes(headsName, bytesOf(headsName).chopped(7)); }, 3},
         {"the heads file not a heads file", [&] { writeBytes(headsName, "not heads"); }, 3},
+        {"a record pointing past the log",
+         [&] {
+             QByteArray heads = bytesOf(headsName);
+             heads[16 + 40 + 8] = '\x7f'; // the second line's length, far beyond the log
+             writeBytes(headsName, heads);
+         },
+         3},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
