@@ -19,7 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -148,6 +150,9 @@ void BM_JournalOpensAgainstReadingItsFilesRaw(benchmark::State &state)
 {
     const ScratchClass scratch;
     qint64 journal = 0, raw = 0, data = 0;
+    // Each side's fastest round as well: on a shared machine other work lengthens some
+    // rounds of either side, the fastest ones least.
+    qint64 fastestJournal = std::numeric_limits<qint64>::max(), fastestRaw = fastestJournal;
     int cells = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -155,7 +160,9 @@ void BM_JournalOpensAgainstReadingItsFilesRaw(benchmark::State &state)
         {
             auto window = std::make_unique<JournalWindow>();
             cells = openJournal(*window);
-            journal += timer.nsecsElapsed();
+            const qint64 round = timer.nsecsElapsed();
+            journal += round;
+            fastestJournal = std::min(fastestJournal, round);
         }
         // The part of it that reads the files, without the window.
         timer.restart();
@@ -164,7 +171,9 @@ void BM_JournalOpensAgainstReadingItsFilesRaw(benchmark::State &state)
         data += timer.nsecsElapsed();
         timer.restart();
         benchmark::DoNotOptimize(ScratchClass::readRaw());
-        raw += timer.nsecsElapsed();
+        const qint64 round = timer.nsecsElapsed();
+        raw += round;
+        fastestRaw = std::min(fastestRaw, round);
     }
     if (cells == 0)
         state.SkipWithError("the journal showed nothing");
@@ -173,6 +182,7 @@ void BM_JournalOpensAgainstReadingItsFilesRaw(benchmark::State &state)
     state.counters["reading_ms"] = 1e-6 * static_cast<double>(data) / n;
     state.counters["raw_read_ms"] = 1e-6 * static_cast<double>(raw) / n;
     state.counters["ratio"] = static_cast<double>(journal) / static_cast<double>(raw);
+    state.counters["fastest_ratio"] = static_cast<double>(fastestJournal) / static_cast<double>(fastestRaw);
     state.counters["aim_ratio"] = 2;
 }
 BENCHMARK(BM_JournalOpensAgainstReadingItsFilesRaw)->Unit(benchmark::kMillisecond)->Iterations(40);
