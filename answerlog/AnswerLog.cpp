@@ -4,6 +4,7 @@
 #include "AttemptJson.h"
 #include "FileSync.h"
 #include "FolderSync.h"
+#include "LogLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -35,23 +35,6 @@ common::Outcome appendBytes(const QString &path, const QByteArray &bytes)
     if (file.write(line) != line.size() || !platform::syncFile(file))
         return common::Outcome::failure(QStringLiteral("%1: cannot write (%2)").arg(path, file.errorString()));
     return common::Outcome(std::monostate{});
-}
-
-// Calls `take` with every line that is not blank, its number from 1 and its offset.
-template <typename Take>
-void forEachLine(QByteArrayView bytes, Take take)
-{
-    qsizetype start = 0;
-    int lineNumber = 0;
-    while (start < bytes.size()) {
-        const void *feed = std::memchr(bytes.data() + start, '\n', static_cast<std::size_t>(bytes.size() - start));
-        const qsizetype end = feed ? static_cast<const char *>(feed) - bytes.data() : bytes.size();
-        ++lineNumber;
-        const QByteArrayView line(bytes.data() + start, end - start);
-        if (!line.trimmed().isEmpty())
-            take(line, lineNumber, start);
-        start = end + 1;
-    }
 }
 
 // What is wrong with each line the heads file lists as holding no attempt, read again.
@@ -270,7 +253,7 @@ void readAttemptFile(const QString &path, const QString &shownName, AnswerLogRea
         into.problems.append(QStringLiteral("%1: cannot be read (%2)").arg(shownName, file.errorString()));
         return;
     }
-    forEachLine(file.readAll(), [&](QByteArrayView line, int lineNumber, qsizetype) {
+    forEachLogLine(file.readAll(), [&](QByteArrayView line, int lineNumber, qsizetype) {
         auto attempt = attemptOfLine(line);
         if (attempt)
             into.attempts.push_back(std::move(attempt).value());

@@ -1,11 +1,12 @@
 #include "AttemptHeadsFile.h"
 
+#include "LogLines.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
-#include <cstring>
 
 namespace {
 
@@ -69,24 +70,15 @@ qint64 endOf(const IndexedLine &line)
 std::vector<IndexedLine> indexedLinesOf(QByteArrayView bytes, QStringList *problems)
 {
     std::vector<IndexedLine> lines;
-    qsizetype start = 0;
-    int number = 0;
-    while (start < bytes.size()) {
-        const void *feed = std::memchr(bytes.data() + start, '\n', static_cast<std::size_t>(bytes.size() - start));
-        const qsizetype end = feed ? static_cast<const char *>(feed) - bytes.data() : bytes.size();
-        ++number;
-        const QByteArrayView text(bytes.data() + start, end - start);
-        if (!text.trimmed().isEmpty()) {
-            IndexedLine line{start, text.size(), number, std::nullopt};
-            auto head = headOfLine(text);
-            if (head)
-                line.head = std::move(head).value();
-            else if (problems)
-                problems->append(QStringLiteral("line %1: %2").arg(number).arg(head.error()));
-            lines.push_back(line);
-        }
-        start = end + 1;
-    }
+    forEachLogLine(bytes, [&](QByteArrayView text, int number, qsizetype offset) {
+        IndexedLine line{offset, text.size(), number, std::nullopt};
+        auto head = headOfLine(text);
+        if (head)
+            line.head = std::move(head).value();
+        else if (problems)
+            problems->append(QStringLiteral("line %1: %2").arg(number).arg(head.error()));
+        lines.push_back(line);
+    });
     return lines;
 }
 
