@@ -2,13 +2,13 @@
 
 #include "DayDate.h"
 #include "ModuleFunctions.h"
+#include "ProgressRecord.h"
 #include "ReportFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstring>
 
 ScratchClass::ScratchClass(const std::vector<Section> &sections)
 {
@@ -55,11 +55,7 @@ bool ScratchClass::open()
 
 TRecReport storedResult(std::uint8_t kind, std::int32_t mark, int dayOfDecember)
 {
-    TRecReport record;
-    std::memset(&record, 0, sizeof record);
-    record.KindRes = kind;
-    record.MarkRes = mark;
-    record.DateBegin = dayCountOf(QDate(2026, 12, dayOfDecember));
+    TRecReport record = progressRecord(kind, mark, dayCountOf(QDate(2026, 12, dayOfDecember)));
     record.DateEnd = record.DateBegin;
     return record;
 }

@@ -5,6 +5,7 @@
 #include "AnswerMarking.h"
 #include "DayDate.h"
 #include "JournalCell.h"
+#include "ProgressRecord.h"
 #include "WeakPoints.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,7 @@ const QDate Tuesday(2026, 3, 3);
 
 TRecReport stored(std::uint8_t kind, std::int32_t mark, QDate day)
 {
-    TRecReport record{};
-    record.KindRes = kind;
-    record.MarkRes = mark;
-    record.DateBegin = day.isValid() ? dayCountOf(day) : 0;
-    return record;
+    return progressRecord(kind, mark, day.isValid() ? dayCountOf(day) : 0);
 }
 
 AttemptHead attemptOn(QDate day, std::optional<AttemptResult> result)

@@ -4,23 +4,19 @@
 // exercise with no mark text, and its info line says it is done.
 
 #include "CourseMarks.h"
+#include "ProgressRecord.h"
 #include "SectionMark.h"
 #include "SectionTally.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 namespace {
 
 TRecReport result(std::uint8_t kind, std::int32_t mark = 0)
 {
-    TRecReport record;
-    std::memset(&record, 0, sizeof record);
-    record.KindRes = kind;
-    record.MarkRes = mark;
-    return record;
+    return progressRecord(kind, mark);
 }
 
 TEST(SectionTotal, TheSectionsRecordAndHowItsEntryShowsIt)

@@ -1,22 +1,17 @@
 #include "CourseMarks.h"
 
 #include "DayDate.h"
+#include "ProgressRecord.h"
 #include "ResultDateText.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 namespace {
 
 TRecReport recordOf(std::uint8_t kind, std::int32_t mark, QDate begin = QDate(2026, 12, 14))
 {
-    TRecReport record;
-    std::memset(&record, 0, sizeof record);
-    record.KindRes = kind;
-    record.MarkRes = mark;
-    record.DateBegin = dayCountOf(begin);
-    return record;
+    return progressRecord(kind, mark, dayCountOf(begin));
 }
 
 TEST(CourseMarks, TheMarkRules)

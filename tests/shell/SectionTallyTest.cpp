@@ -1,20 +1,16 @@
-#include "LessonRunner.h"
 #include "SectionTally.h"
+#include "LessonRunner.h"
+#include "ProgressRecord.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 namespace {
 
 TRecReport result(std::uint8_t kind, std::int32_t mark = 0)
 {
-    TRecReport record;
-    std::memset(&record, 0, sizeof record);
-    record.KindRes = kind;
-    record.MarkRes = mark;
-    return record;
+    return progressRecord(kind, mark);
 }
 
 TEST(SectionTally, TheSectionMark)

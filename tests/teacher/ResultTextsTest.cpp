@@ -1,12 +1,12 @@
-#include "DayDate.h"
 #include "ResultTexts.h"
+#include "DayDate.h"
+#include "ProgressRecord.h"
 
 #include <QDate>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -14,15 +14,6 @@ namespace {
 const QLocale russian(QLocale::Russian, QLocale::Russia);
 const double tuesday5March2024 = dayCountOf(QDate(2024, 3, 5));
 
-TRecReport recordOf(std::uint8_t kind, std::int32_t mark, double dateBegin)
-{
-    TRecReport record;
-    std::memset(&record, 0, sizeof record);
-    record.KindRes = kind;
-    record.MarkRes = mark;
-    record.DateBegin = dateBegin;
-    return record;
-}
 
 TEST(ResultTexts, GridColumnByKindAndMark)
 {
@@ -74,7 +65,7 @@ TEST(ResultTexts, DetailLineByKindWithTheDateAfterOneBlank)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << ", mark " << c.mark);
-        EXPECT_EQ(detailResultText(recordOf(c.kind, c.mark, tuesday5March2024), russian), c.text);
+        EXPECT_EQ(detailResultText(progressRecord(c.kind, c.mark, tuesday5March2024), russian), c.text);
     }
 }
 
