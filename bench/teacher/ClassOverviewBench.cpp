@@ -7,7 +7,6 @@
 #include "ModuleFunctions.h"
 #include "ReportFile.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -119,13 +118,3 @@ void BM_ClassOverviewAgainstReadingTheProgressFiles(benchmark::State &state)
 BENCHMARK(BM_ClassOverviewAgainstReadingTheProgressFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,6 @@
 #include "ModuleFunctions.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -183,18 +182,7 @@ void BM_JournalOpensAgainstReadingItsFilesRaw(benchmark::State &state)
     state.counters["raw_read_ms"] = 1e-6 * static_cast<double>(raw) / n;
     state.counters["ratio"] = static_cast<double>(journal) / static_cast<double>(raw);
     state.counters["fastest_ratio"] = static_cast<double>(fastestJournal) / static_cast<double>(fastestRaw);
-    state.counters["aim_ratio"] = 2;
 }
 BENCHMARK(BM_JournalOpensAgainstReadingItsFilesRaw)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
