@@ -22,6 +22,12 @@ const QString LockName = QStringLiteral("Answers.lock");
 const QString ArchivePrefix = QStringLiteral("Answers-");
 const QString ArchiveSuffix = QStringLiteral(".jsonl");
 
+// The log or one of its archives.
+bool isLogName(const QString &name)
+{
+    return name == CurrentName || (name.startsWith(ArchivePrefix) && name.endsWith(ArchiveSuffix));
+}
+
 // Appends with one write, so that a line is never split by another workstation's.
 common::Outcome appendBytes(const QString &path, const QByteArray &bytes)
 {
@@ -140,7 +146,6 @@ common::Outcome AnswerLog::rollOver(QDate today) const
     return common::Outcome(std::monostate{});
 }
 
-// Listed without Qt's name filter, which would compile a pattern for every pupil's folder.
 QStringList AnswerLog::archiveNames() const
 {
     QStringList names;
@@ -151,14 +156,16 @@ QStringList AnswerLog::archiveNames() const
     return names;
 }
 
+// Listed without Qt's name filter, which would compile a pattern for every pupil's folder;
+// only the logs' sizes are asked for, not those of the pupil's recordings beside them.
 std::vector<std::pair<QString, qint64>> AnswerLog::logFiles() const
 {
     std::vector<std::pair<QString, qint64>> files;
     std::error_code error;
     for (const auto &entry : std::filesystem::directory_iterator(QFile::encodeName(m_folder).toStdString(), error)) {
-        if (entry.is_regular_file(error))
-            files.emplace_back(QFile::decodeName(entry.path().filename().string().c_str()),
-                               static_cast<qint64>(entry.file_size(error)));
+        const QString name = QFile::decodeName(entry.path().filename().string().c_str());
+        if (isLogName(name) && entry.is_regular_file(error))
+            files.emplace_back(name, static_cast<qint64>(entry.file_size(error)));
     }
     return logFilesAmong(files);
 }
@@ -170,7 +177,7 @@ std::vector<std::pair<QString, qint64>> AnswerLog::logFilesAmong(const std::vect
     for (const auto &[name, size] : files) {
         if (name == CurrentName)
             currentSize = size;
-        else if (name.startsWith(ArchivePrefix) && name.endsWith(ArchiveSuffix))
+        else if (isLogName(name))
             logs.emplace_back(name, size);
     }
     std::sort(logs.begin(), logs.end());

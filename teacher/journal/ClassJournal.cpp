@@ -58,19 +58,6 @@ std::vector<FolderFile> folderFilesOf(const QString &folder)
     return files;
 }
 
-QByteArray folderStateOf(const std::vector<FolderFile> &files)
-{
-    QByteArray state;
-    for (const FolderFile &file : files)
-        state += file.name.toUtf8() + '\t' + QByteArray::number(file.size) + '\t' + QByteArray::number(file.changed) + '\n';
-    return state;
-}
-
-QByteArray folderStateOf(const QString &folder)
-{
-    return folderStateOf(folderFilesOf(folder));
-}
-
 void ClassJournal::load(std::string_view pupilList)
 {
     readOutline();
@@ -92,7 +79,7 @@ std::vector<int> ClassJournal::refresh()
     std::vector<int> changed;
     for (std::size_t i = 0; i < m_pupils.size(); ++i) {
         const JournalPupil &pupil = m_pupils[i];
-        if (!pupil.folder.isEmpty() && folderStateOf(pupil.folder) == pupil.folderState)
+        if (!pupil.folder.isEmpty() && folderFilesOf(pupil.folder) == pupil.folderState)
             continue;
         if (pupil.folder.isEmpty() && !pupil.readable())
             continue; // a pupil the list names without a folder stays so
@@ -150,8 +137,7 @@ JournalPupil ClassJournal::readPupil(const QByteArray &entry) const
     }
     pupil.folder = platform::hostPathFromCp1251(courseFolder.c_str());
     // Listed before anything is read: a file written meanwhile shows as a change next time.
-    const std::vector<FolderFile> files = folderFilesOf(pupil.folder);
-    pupil.folderState = folderStateOf(files);
+    pupil.folderState = folderFilesOf(pupil.folder);
     if (pupil.folder.isEmpty() || !QFileInfo(pupil.folder).isDir()) {
         pupil.problem = QStringLiteral("Папка ученика «%1» не найдена.").arg(common::textOf(user.PathUser));
         return pupil;
@@ -166,7 +152,7 @@ JournalPupil ClassJournal::readPupil(const QByteArray &entry) const
             pupil.results[{section.section, exercise.exercise}] = common::progressOf(section.section, exercise.exercise);
     }
     std::vector<std::pair<QString, qint64>> sizes;
-    for (const FolderFile &file : files)
+    for (const FolderFile &file : pupil.folderState)
         sizes.emplace_back(file.name, file.size);
     pupil.log = AnswerLog(pupil.folder).index(sizes);
     for (std::size_t i = 0; i < pupil.log.attempts.size(); ++i) {

@@ -25,6 +25,18 @@ struct JournalSection {
     std::vector<JournalExercise> exercises;
 };
 
+// A file of a pupil's folder, by name, size and time of change (nanoseconds since the epoch).
+struct FolderFile {
+    QString name;
+    qint64 size = 0;
+    qint64 changed = 0;
+
+    bool operator==(const FolderFile &) const = default;
+};
+// What a pupil's folder holds, by name, without the locks of writers at work: a different
+// answer means a file was written since.
+std::vector<FolderFile> folderFilesOf(const QString &folder);
+
 // One pupil as last read: the stored results of every node, and the answer log's index.
 struct JournalPupil {
     using NodeKey = std::pair<std::int32_t, std::int32_t>;
@@ -36,7 +48,7 @@ struct JournalPupil {
     std::map<NodeKey, TRecReport> results;
     AnswerLogIndex log;
     std::map<NodeKey, std::vector<int>> attemptsByNode; // into log.attempts, oldest first
-    QByteArray folderState; // the folder's files as they were when read
+    std::vector<FolderFile> folderState; // the folder's files as they were when read
 
     bool readable() const { return problem.isEmpty(); }
     TRecReport result(std::int32_t section, std::int32_t item) const;
@@ -71,17 +83,3 @@ private:
     std::vector<JournalSection> m_sections;
     std::vector<JournalPupil> m_pupils;
 };
-
-// What a pupil's folder holds, by name, size and time of change: a different answer
-// means a file was written since.
-QByteArray folderStateOf(const QString &folder);
-
-// A file of a pupil's folder, by name, size and time of change (nanoseconds since the epoch).
-struct FolderFile {
-    QString name;
-    qint64 size = 0;
-    qint64 changed = 0;
-};
-// The folder's files, by name, without the locks of writers at work.
-std::vector<FolderFile> folderFilesOf(const QString &folder);
-QByteArray folderStateOf(const std::vector<FolderFile> &files);
