@@ -58,15 +58,34 @@ std::pair<std::int32_t, std::int32_t> JournalModel::nodeOfColumn(int column) con
 
 void JournalModel::pupilsRead(const std::vector<int> &rows)
 {
-    for (int row : rows)
+    for (int row : rows) {
+        makeRow(row);
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
 }
 
-void JournalModel::journalLoaded()
+void JournalModel::makeCells()
 {
-    beginResetModel();
-    layColumns();
-    endResetModel();
+    m_cells.assign(m_journal.pupils().size() * m_columns.size(), JournalCell{});
+    for (int row = 0; row < rowCount(); ++row)
+        makeRow(row);
+}
+
+void JournalModel::makeRow(int row)
+{
+    if (!m_journal.pupils()[static_cast<std::size_t>(row)].readable())
+        return; // its cells are never asked for
+    for (std::size_t column = 0; column < m_columns.size(); ++column) {
+        const auto [section, item] = m_columns[column];
+        m_cells[static_cast<std::size_t>(row) * m_columns.size() + column] = m_journal.cell(row, section, item);
+    }
+}
+
+const JournalCell &JournalModel::cellAt(int row, int column) const
+{
+    static const JournalCell none;
+    const std::size_t at = static_cast<std::size_t>(row) * m_columns.size() + static_cast<std::size_t>(column - 1);
+    return column >= 1 && at < m_cells.size() ? m_cells[at] : none;
 }
 
 int JournalModel::rowCount(const QModelIndex &parent) const
@@ -125,8 +144,7 @@ QVariant JournalModel::pupilData(const JournalPupil &pupil, int role) const
 
 QVariant JournalModel::cellData(int row, int column, int role) const
 {
-    const auto [section, item] = nodeOfColumn(column);
-    const JournalCell cell = m_journal.cell(row, section, item);
+    const JournalCell &cell = cellAt(row, column);
     switch (role) {
     case Qt::DisplayRole:
         return journalCellText(cell);
@@ -188,6 +206,7 @@ void JournalModel::layColumns()
             }
         }
     }
+    makeCells();
 }
 
 QPixmap JournalModel::markPicture(const QString &coursePath) const

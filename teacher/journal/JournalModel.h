@@ -37,8 +37,6 @@ public:
     std::pair<std::int32_t, std::int32_t> nodeOfColumn(int column) const;
     // The journal has read these pupils again.
     void pupilsRead(const std::vector<int> &rows);
-    // The journal has been loaded anew.
-    void journalLoaded();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -47,6 +45,10 @@ public:
 
 private:
     void layColumns();
+    // The cells are made when the pupils or the columns change, not at every look at them.
+    void makeCells();
+    void makeRow(int row);
+    const JournalCell &cellAt(int row, int column) const;
     QVariant pupilData(const JournalPupil &pupil, int role) const;
     QVariant cellData(int row, int column, int role) const;
     QPixmap markPicture(const QString &coursePath) const;
@@ -55,6 +57,7 @@ private:
     std::int32_t m_section = WholeCourse;
     std::vector<std::pair<std::int32_t, std::int32_t>> m_columns; // from column 1
     std::vector<QString> m_columnTitles;
+    std::vector<JournalCell> m_cells; // row by row, from column 1
     mutable QHash<QString, QPixmap> m_pictures;
 };
 
