@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+
 namespace common {
 
 namespace {
@@ -18,19 +20,53 @@ QStringDecoder &decoder()
     return converter;
 }
 
+// Each byte's character as the converter gives it. A single-byte code page maps every
+// byte on its own, so looking the bytes up gives the converter's text at a fraction of
+// its cost; were a byte ever to give other than one character, the converter does it all.
+struct ByteCharacters {
+    std::array<char16_t, 256> of{};
+    bool oneEach = true;
+};
+
+const ByteCharacters &byteCharacters()
+{
+    static const ByteCharacters table = [] {
+        ByteCharacters read;
+        QStringDecoder alone(CodePageName);
+        for (int byte = 0; byte < 256 && read.oneEach; ++byte) {
+            const char one = static_cast<char>(byte);
+            const QString character = alone.decode(QByteArrayView(&one, 1));
+            read.oneEach = character.size() == 1;
+            if (read.oneEach)
+                read.of[static_cast<std::size_t>(byte)] = character.front().unicode();
+        }
+        return read;
+    }();
+    return table;
+}
+
 } // namespace
 
 QString fromCp1251(QByteArrayView bytes)
 {
-    return decoder().decode(bytes);
+    QString text;
+    fromCp1251Into(bytes, text);
+    return text;
 }
 
 void fromCp1251Into(QByteArrayView bytes, QString &text)
 {
     // A single-byte code page gives at most one character for each byte.
     text.resize(bytes.size());
-    const QChar *end = decoder().appendToBuffer(text.data(), bytes);
-    text.resize(end - text.constData());
+    const ByteCharacters &table = byteCharacters();
+    if (!table.oneEach) {
+        const QChar *end = decoder().appendToBuffer(text.data(), bytes);
+        text.resize(end - text.constData());
+        return;
+    }
+    auto *into = reinterpret_cast<char16_t *>(text.data());
+    for (const char byte : bytes)
+        *into++ = table.of[static_cast<unsigned char>(byte)];
 }
 
 std::optional<QByteArray> toCp1251(QStringView text)

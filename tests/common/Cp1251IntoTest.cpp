@@ -3,6 +3,8 @@
 
 #include "Cp1251.h"
 
+#include <QStringDecoder>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,18 @@ TEST(Cp1251Into, GivesWhatDecodingAfreshGivesWhateverTheTextHeld)
             EXPECT_EQ(text, common::fromCp1251(c.bytes));
         }
     }
+}
+
+// The decoding looks each byte up; the converter decodes the whole text as one.
+TEST(Cp1251Into, EveryByteGivesWhatTheConverterGives)
+{
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte += static_cast<char>(byte);
+    QStringDecoder converter("windows-1251");
+    const QString expected = converter.decode(everyByte);
+    ASSERT_EQ(expected.size(), 256);
+    EXPECT_EQ(common::fromCp1251(everyByte), expected);
 }
 
 } // namespace
