@@ -309,6 +309,13 @@ void TFormTeacher::readPupilRows(std::string_view list, PupilRows &into)
     into.text.resize(0);
     into.text.append(list.data(), static_cast<qsizetype>(list.size()));
     into.entries.clear();
+    into.rows.clear();
+    // Decoded in one piece, as each row alone would cost more than its characters. Code
+    // page 1251 gives one character for every byte, so each row is the stretch of the
+    // decoded text at its entry's offset: the rows look into the text instead of holding
+    // a copy each, which would cost as much again as the list itself.
+    common::fromCp1251Into(into.text, into.decoded);
+    const bool charEachByte = into.decoded.size() == into.text.size();
     std::string_view rest(into.text.constData(), list.size());
     while (true) {
         // GetField(rest, PupilListSeparator, 1), found by the library's search for a byte.
@@ -316,25 +323,18 @@ void TFormTeacher::readPupilRows(std::string_view list, PupilRows &into)
         if (entry.empty())
             break;
         into.entries.append(QByteArrayView(entry.data(), static_cast<qsizetype>(entry.size())));
+        if (charEachByte) {
+            into.rows.append(QString::fromRawData(into.decoded.constData() + (entry.data() - into.text.constData()),
+                                                  static_cast<qsizetype>(entry.size())));
+        }
         rest.remove_prefix(std::min(entry.size() + 1, rest.size()));
     }
-    // Decoded in one piece, as opening a converter costs far more than one entry's
-    // characters. Code page 1251 gives one character for every byte, so each row is the
-    // stretch of the decoded text at its entry's offset: the rows look into the text
-    // instead of holding a copy each, which would cost as much again as the list itself.
-    const QByteArrayView walked(into.text.constData(), rest.data() - into.text.constData());
-    common::fromCp1251Into(walked, into.decoded);
-    into.rows.clear();
-    if (into.decoded.size() != walked.size()) {
+    if (!charEachByte) {
         // The separator is the same character in code page 1251 and Unicode.
-        into.rows = into.decoded.split(QChar(PupilListSeparator), Qt::SkipEmptyParts);
+        into.rows = common::fromCp1251(QByteArrayView(into.text.constData(), rest.data() - into.text.constData()))
+                        .split(QChar(PupilListSeparator), Qt::SkipEmptyParts);
         Q_ASSERT(into.rows.size() == into.entries.size());
-        return;
     }
-    into.rows.reserve(into.entries.size());
-    for (const QByteArrayView entry : std::as_const(into.entries))
-        into.rows.append(
-            QString::fromRawData(into.decoded.constData() + (entry.data() - into.text.constData()), entry.size()));
 }
 
 void TFormTeacher::fillUserList(std::string_view list)
@@ -345,7 +345,9 @@ void TFormTeacher::fillUserList(std::string_view list)
     // take turns, and the old text stays until its rows are gone.
     readPupilRows(list, m_sparePupils);
     const QSignalBlocker quiet(ListBoxUsers);
-    ListBoxUsers->clear();
+    // Rows removed, not the model reset: a reset also frees the record of the current row,
+    // and that one free beside the old rows' blocks could make the allocator sort them all.
+    ListBoxUsers->model()->removeRows(0, ListBoxUsers->count());
     std::swap(m_pupils, m_sparePupils);
     ListBoxUsers->addItems(m_pupils.rows);
 }
