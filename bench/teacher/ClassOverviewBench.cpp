@@ -7,11 +7,15 @@
 #include "ModuleFunctions.h"
 #include "ReportFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -116,5 +120,61 @@ void BM_ClassOverviewAgainstReadingTheProgressFiles(benchmark::State &state)
     state.counters["ratio"] = perRound(overview) / perRound(floor);
 }
 BENCHMARK(BM_ClassOverviewAgainstReadingTheProgressFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What Qt's PDF writer alone costs for the overview's cells: the same pages, each cell a
+// fill and a short text at a point, with no reading and no layout of the page's parts;
+// beside reading the progress files raw, as above.
+void BM_PdfWriterAloneAgainstReadingTheProgressFiles(benchmark::State &state)
+{
+    QTemporaryDir course;
+    const QStringList progressFiles = layOutClass(course.path());
+    Clock::duration pdfAlone{}, floor{};
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (const QString &file : progressFiles) {
+            QFile progress(file);
+            if (progress.open(QIODevice::ReadOnly))
+                bytes += progress.readAll().size();
+        }
+        floor += Clock::now() - start;
+        start = Clock::now();
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            writer.setResolution(150);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                             QPageLayout::Millimeter));
+            QPainter painter(&writer);
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setPixelSize(20);
+            painter.setFont(font);
+            const double width = (writer.width() * 0.8) / SectionCount, height = writer.height() * 0.75 / OverviewPupilsPerPage;
+            for (int page = 0; page < PupilCount / OverviewPupilsPerPage; ++page) {
+                if (page > 0)
+                    writer.newPage();
+                for (int row = 0; row < OverviewPupilsPerPage; ++row) {
+                    for (int column = 0; column < SectionCount; ++column) {
+                        const QRectF cell(writer.width() * 0.2 + column * width, writer.height() * 0.25 + row * height, width,
+                                          height);
+                        painter.fillRect(cell, column % 2 ? Qt::green : Qt::cyan);
+                        painter.drawText(cell.bottomLeft(), QString::number(60 + (page + row + column) % 40) + u'%');
+                    }
+                }
+            }
+        }
+        bytes += pdf.size();
+        pdfAlone += Clock::now() - start;
+    }
+    benchmark::DoNotOptimize(bytes);
+    const auto perRound = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["pdf_writer_alone_ms"] = perRound(pdfAlone);
+    state.counters["reading_files_ms"] = perRound(floor);
+    state.counters["ratio"] = perRound(pdfAlone) / perRound(floor);
+}
+BENCHMARK(BM_PdfWriterAloneAgainstReadingTheProgressFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
