@@ -82,10 +82,13 @@ private:
     EntryPlan sectionEntry(std::int32_t section, const TRecNode &node);
     EntryPlan exerciseEntry(std::int32_t section, std::int32_t exercise, const TRecNode &node);
     TBtnImgItListQX *createEntry(const EntryPlan &plan, MenuPictures &pictures);
+    void showPlanOn(TBtnImgItListQX &entry, const EntryPlan &plan, MenuPictures &pictures);
+    TBtnImgItListQX::Contents contentsOf(const EntryPlan &plan, MenuPictures &pictures);
     static bool applyMark(TBtnImgItListQX::Contents &contents, const TRecReport &report, bool sectionRecord,
                           MenuPictures &pictures);
     void startList(QScrollArea *scrollBox, std::int32_t count);
     void freeEntries(std::vector<TBtnImgItListQX *> &entries);
+    void takeFocusFrom(const std::vector<TBtnImgItListQX *> &entries);
     static QWidget *makeListSurface();
     void openSection(std::int32_t section);
 

@@ -53,15 +53,20 @@ void TFormMain::startList(QScrollArea *scrollBox, std::int32_t count)
     scrollBox->horizontalScrollBar()->setValue(0);
 }
 
+// The focus leaves entries about to be rebuilt: hiding the entry that has it would hand
+// it on to the next old entry, which would be entered, sound and all.
+void TFormMain::takeFocusFrom(const std::vector<TBtnImgItListQX *> &entries)
+{
+    if (QWidget *focused = window()->focusWidget();
+        focused && std::find(entries.begin(), entries.end(), focused) != entries.end())
+        focused->clearFocus();
+}
+
 // The entries go from the list at once and are deleted once the event that rebuilds the
 // list is over, so the new list shows without waiting for them.
 void TFormMain::freeEntries(std::vector<TBtnImgItListQX *> &entries)
 {
-    // The focus leaves first: hiding the entry that has it would hand it on to the next
-    // old entry, which would be entered, sound and all.
-    if (QWidget *focused = window()->focusWidget();
-        focused && std::find(entries.begin(), entries.end(), focused) != entries.end())
-        focused->clearFocus();
+    takeFocusFrom(entries);
     for (TBtnImgItListQX *entry : entries) {
         entry->hide();
         entry->deleteLater();
@@ -145,7 +150,26 @@ TBtnImgItListQX *TFormMain::createEntry(const EntryPlan &plan, MenuPictures &pic
     entry->setObjectName(plan.name);
     entry->setGroup(plan.group);
     entry->setNumber(plan.number);
+    entry->setContents(contentsOf(plan, pictures));
+    entry->setVisible(true);
 
+    entry->OnEnter = plan.onEnter;
+    entry->OnMouseEnter = plan.onMouseEnter;
+    return entry.release();
+}
+
+// An entry of the list serves another node at its place: the same handlers, a new name,
+// numbers and contents. It may be the entry whose handler runs now, so the handlers stay.
+void TFormMain::showPlanOn(TBtnImgItListQX &entry, const EntryPlan &plan, MenuPictures &pictures)
+{
+    entry.setObjectName(plan.name);
+    entry.setGroup(plan.group);
+    entry.setNumber(plan.number);
+    entry.setContents(contentsOf(plan, pictures));
+}
+
+TBtnImgItListQX::Contents TFormMain::contentsOf(const EntryPlan &plan, MenuPictures &pictures)
+{
     TBtnImgItListQX::Contents contents;
     contents.caption = plan.title.isEmpty() ? plan.name : plan.title; // an untitled node shows the entry's name
     contents.titleTransparent = plan.titleTransparent;
@@ -155,12 +179,7 @@ TBtnImgItListQX *TFormMain::createEntry(const EntryPlan &plan, MenuPictures &pic
     contents.markTransparent = true;
     contents.markTransColor = MarkTransparentColor;
     applyMark(contents, report, plan.recordItem == 0, pictures);
-    entry->setContents(contents);
-    entry->setVisible(true);
-
-    entry->OnEnter = plan.onEnter;
-    entry->OnMouseEnter = plan.onMouseEnter;
-    return entry.release();
+    return contents;
 }
 
 void TFormMain::ChangeItemSec(TBtnImgItListQX *entry, TRecReport report)
@@ -191,12 +210,33 @@ void TFormMain::ItemMainClick(TBtnImgItListQX *entry)
 
 void TFormMain::openSection(std::int32_t section)
 {
-    freeEntries(ItemsSec);
-    const std::int32_t count = common::exerciseCount(section);
+    // The entries of the section open before serve the new one as far as they go: new
+    // contents on an entry cost a fraction of making and showing one.
+    const std::int32_t count = std::max(common::exerciseCount(section), 0);
+    takeFocusFrom(ItemsSec);
+    const auto kept = std::min(ItemsSec.size(), static_cast<std::size_t>(count));
+    std::vector<TBtnImgItListQX *> surplus(ItemsSec.begin() + static_cast<std::ptrdiff_t>(kept), ItemsSec.end());
+    ItemsSec.resize(kept);
+    freeEntries(surplus);
     startList(ScrollBoxRight, count);
     MenuPictures pictures;
-    for (std::int32_t exercise = 1; exercise <= count; ++exercise)
-        ItemsSec.push_back(createEntry(exerciseEntry(section, exercise, common::nodeOf(section, exercise)), pictures));
+    std::size_t shown = 0;
+    try {
+        for (std::int32_t exercise = 1; exercise <= count; ++exercise, ++shown) {
+            const EntryPlan plan = exerciseEntry(section, exercise, common::nodeOf(section, exercise));
+            if (shown < kept)
+                showPlanOn(*ItemsSec[shown], plan, pictures);
+            else
+                ItemsSec.push_back(createEntry(plan, pictures));
+        }
+    } catch (...) {
+        // The list stops at the entry that could not be shown, as a list made afresh does:
+        // no entry after it goes on showing the section open before.
+        std::vector<TBtnImgItListQX *> stale(ItemsSec.begin() + static_cast<std::ptrdiff_t>(shown), ItemsSec.end());
+        ItemsSec.resize(shown);
+        freeEntries(stale);
+        throw;
+    }
     setCaption(LabelMain, common::textOf(common::nodeOf(section, 0).Title));
 }
 

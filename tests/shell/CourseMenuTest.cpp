@@ -4,6 +4,7 @@
 #include "DayDate.h"
 #include "F_MainMirvellEng.h"
 #include "MainWindowLayout.h"
+#include "ShortStringText.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -143,6 +144,64 @@ TEST_F(CourseMenuTest, OpeningASectionWithoutExercisesEmptiesTheRightList)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(main.ScrollBoxRight->widget()->findChildren<TBtnImgItListQX *>().isEmpty());
     EXPECT_EQ(main.LabelMain->text(), QStringLiteral("Пустой раздел"));
+}
+
+// The entries of the section open before serve the next one: each shows its new node
+// whole, runs it when clicked, and the entries the new section has no use for go.
+TEST_F(CourseMenuTest, ASectionOpenedAfterAnotherShowsItsOwnExercisesOnTheEntriesThere)
+{
+    fakes.addSection(QStringLiteral("Раздел 1"), exercises(3));
+    fakes.addSection(QStringLiteral("Раздел 2"),
+                     {FakeModules::exercise(QStringLiteral("Слова"), 5), FakeModules::exercise(QStringLiteral("Текст"), 2)});
+    fakes.setRecord("P", {2, 1}, KindResPercentPassed, 85, dayCountOf(QDate(2026, 12, 14)));
+    QStringList ran;
+    fakes.drill = [&](const std::string &, TRecNode &node, const char *, TRecReport *) {
+        ran << common::textOf(node.Title);
+        return 0;
+    };
+    const FormMainParts main = startedForm();
+    ASSERT_EQ(main.ItemsSec.size(), 3u);
+    main.ItemMainClick(main.ItemsMain[1]);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(main.ItemsSec.size(), 2u);
+    EXPECT_EQ(main.ScrollBoxRight->widget()->findChildren<TBtnImgItListQX *>().size(), 2);
+    const struct {
+        QString caption, name, mark;
+        QColor title;
+    } expected[] = {
+        {QStringLiteral("Слова"), QStringLiteral("ItemS1"), QStringLiteral("85%"), titleColour(main.ItemsSec[0])},
+        {QStringLiteral("Текст"), QStringLiteral("ItemS2"), QString(), titleColour(main.ItemsSec[1])},
+    };
+    EXPECT_NE(expected[0].title, expected[1].title) << "the two kinds' title pictures look alike";
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        TBtnImgItListQX *entry = main.ItemsSec[i];
+        SCOPED_TRACE(qPrintable(expected[i].caption));
+        EXPECT_EQ(entry->caption(), expected[i].caption);
+        EXPECT_EQ(entry->objectName(), expected[i].name);
+        EXPECT_EQ(entry->mark(), expected[i].mark);
+        EXPECT_EQ(entry->group(), 2);
+        EXPECT_EQ(entry->number(), static_cast<std::int32_t>(i) + 1);
+        EXPECT_EQ(entry->geometry(), MainWindowLayout::entryBounds(static_cast<int>(i) + 1));
+    }
+    main.ItemSecClick(main.ItemsSec[1]);
+    EXPECT_EQ(ran, QStringList{QStringLiteral("Текст")});
+}
+
+TEST_F(CourseMenuTest, APictureThatCannotBeLoadedStopsAListOfEntriesServingAgainAtThatEntry)
+{
+    QFile::remove(course.filePath(QStringLiteral("BitMap/05.bmp")));
+    fakes.addSection(QStringLiteral("Раздел 1"), exercises(3));
+    fakes.addSection(QStringLiteral("Раздел 2"),
+                     {FakeModules::exercise(QStringLiteral("A"), 2), FakeModules::exercise(QStringLiteral("B"), 5),
+                      FakeModules::exercise(QStringLiteral("C"), 2)});
+    const FormMainParts main = startedForm();
+    ASSERT_EQ(main.ItemsSec.size(), 3u);
+    EXPECT_THROW(main.ItemMainClick(main.ItemsMain[1]), std::exception);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(main.ItemsSec.size(), 1u);
+    EXPECT_EQ(main.ItemsSec[0]->caption(), QStringLiteral("A"));
+    EXPECT_EQ(main.ScrollBoxRight->widget()->findChildren<TBtnImgItListQX *>().size(), 1);
 }
 
 TEST_F(CourseMenuTest, ACourseWithoutSectionsCreatesNoEntries)
