@@ -74,6 +74,18 @@ QStringList layOutClass(const QString &folder)
     return progressFiles;
 }
 
+// The floor: every byte of every progress file.
+qint64 readRaw(const QStringList &progressFiles)
+{
+    qint64 bytes = 0;
+    for (const QString &file : progressFiles) {
+        QFile progress(file);
+        if (progress.open(QIODevice::ReadOnly))
+            bytes += progress.readAll().size();
+    }
+    return bytes;
+}
+
 void BM_ClassOverviewAgainstReadingTheProgressFiles(benchmark::State &state)
 {
     QTemporaryDir course;
@@ -89,11 +101,7 @@ void BM_ClassOverviewAgainstReadingTheProgressFiles(benchmark::State &state)
     qint64 bytesRead = 0;
     for (auto _ : state) {
         auto start = Clock::now();
-        for (const QString &file : progressFiles) {
-            QFile progress(file);
-            if (progress.open(QIODevice::ReadOnly))
-                bytesRead += progress.readAll().size();
-        }
+        bytesRead += readRaw(progressFiles);
         floor += Clock::now() - start;
 
         // The part of the overview that reads, apart, to tell reading from drawing.
@@ -132,11 +140,7 @@ void BM_PdfWriterAloneAgainstReadingTheProgressFiles(benchmark::State &state)
     qint64 bytes = 0;
     for (auto _ : state) {
         auto start = Clock::now();
-        for (const QString &file : progressFiles) {
-            QFile progress(file);
-            if (progress.open(QIODevice::ReadOnly))
-                bytes += progress.readAll().size();
-        }
+        bytes += readRaw(progressFiles);
         floor += Clock::now() - start;
         start = Clock::now();
         QBuffer pdf;
