@@ -89,6 +89,7 @@ private:
     void startList(QScrollArea *scrollBox, std::int32_t count);
     void freeEntries(std::vector<TBtnImgItListQX *> &entries);
     void takeFocusFrom(const std::vector<TBtnImgItListQX *> &entries);
+    void freeExerciseEntriesFrom(std::size_t first);
     static QWidget *makeListSurface();
     void openSection(std::int32_t section);
 

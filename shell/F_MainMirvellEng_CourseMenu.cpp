@@ -74,6 +74,14 @@ void TFormMain::freeEntries(std::vector<TBtnImgItListQX *> &entries)
     entries.clear();
 }
 
+// The exercise entries from `first` on go; those before it stay in the list.
+void TFormMain::freeExerciseEntriesFrom(std::size_t first)
+{
+    std::vector<TBtnImgItListQX *> dropped(ItemsSec.begin() + static_cast<std::ptrdiff_t>(first), ItemsSec.end());
+    ItemsSec.resize(first);
+    freeEntries(dropped);
+}
+
 void TFormMain::CreateListExecute()
 {
     freeEntries(ItemsMain);
@@ -215,9 +223,7 @@ void TFormMain::openSection(std::int32_t section)
     const std::int32_t count = std::max(common::exerciseCount(section), 0);
     takeFocusFrom(ItemsSec);
     const auto kept = std::min(ItemsSec.size(), static_cast<std::size_t>(count));
-    std::vector<TBtnImgItListQX *> surplus(ItemsSec.begin() + static_cast<std::ptrdiff_t>(kept), ItemsSec.end());
-    ItemsSec.resize(kept);
-    freeEntries(surplus);
+    freeExerciseEntriesFrom(kept);
     startList(ScrollBoxRight, count);
     MenuPictures pictures;
     std::size_t shown = 0;
@@ -232,9 +238,7 @@ void TFormMain::openSection(std::int32_t section)
     } catch (...) {
         // The list stops at the entry that could not be shown, as a list made afresh does:
         // no entry after it goes on showing the section open before.
-        std::vector<TBtnImgItListQX *> stale(ItemsSec.begin() + static_cast<std::ptrdiff_t>(shown), ItemsSec.end());
-        ItemsSec.resize(shown);
-        freeEntries(stale);
+        freeExerciseEntriesFrom(shown);
         throw;
     }
     setCaption(LabelMain, common::textOf(common::nodeOf(section, 0).Title));
