@@ -111,7 +111,9 @@ std::optional<std::vector<IndexedLine>> linesOf(QByteArrayView bytes, qint64 log
     int number = 0;
     for (qsizetype at = Header.size(); at < bytes.size(); at += RecordSize) {
         const IndexedLine line = lineOf(bytes.data() + at);
-        if (line.offset < end || line.length <= 0 || line.number <= number || endOf(line) > logSize)
+        // The end is compared as a length left, so that an offset near the limit cannot overflow.
+        if (line.offset < end || line.offset >= logSize || line.length <= 0 || line.length >= logSize - line.offset
+            || line.number <= number)
             return std::nullopt;
         end = endOf(line);
         number = line.number;

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     qint64 end = 0;
     int number = 0;
     for (const IndexedLine &line : *lines) {
-        if (line.offset < end || line.length <= 0 || line.offset + line.length + 1 > logSize || line.number <= number)
+        if (line.offset < end || line.offset >= logSize || line.length <= 0 || line.length >= logSize - line.offset
+            || line.number <= number)
             std::abort();
         end = line.offset + line.length + 1;
         number = line.number;
