@@ -75,6 +75,8 @@ QImage loadBitmap(QStringView coursePath)
     // kind under a .bmp name is as wrong for the course as a damaged one.
     QImageReader reader(path, "bmp");
     reader.setDecideFormatFromContent(false);
+    // Without this, Qt loads every image format plugin to ask whether it reads "bmp".
+    reader.setAutoDetectImageFormat(false);
     QImage picture = reader.read();
     if (picture.isNull()) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(reader.errorString()));
