@@ -5,9 +5,11 @@
 #include "ProgramInformation.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #include <memory>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -31,6 +33,10 @@ int main(int argc, char **argv)
     // windows' class. No display name: Qt would append it to every window's caption.
     QApplication::setApplicationName(QStringLiteral("MIRVELLEnglish"));
     QGuiApplication::setDesktopFileName(QStringLiteral("mirvell-english"));
+    // Fontconfig reads its configuration and the list of fonts before the first word is
+    // measured, some milliseconds; a helper thread does it while the window is being built.
+    // It ends before the application does.
+    const std::jthread fontsReady([] { QFontDatabase::families(); });
 
     auto formMain = std::make_unique<TFormMain>();
     const TDlgOkCancel dlgOkCancel; // serves every prompt while it lives
