@@ -2,10 +2,13 @@
 
 #include "ArtworkPalette.h"
 #include "Bitmaps.h"
+#include "ScrollingLook.h"
 
+#include <QAbstractScrollArea>
 #include <QHash>
 #include <QPair>
-#include <QPushButton>
+#include <QPalette>
+#include <QScrollBar>
 
 namespace exerciseStyle {
 
@@ -13,35 +16,17 @@ namespace {
 
 constexpr QSize PictogramSize(20, 20);
 
-QString buttonSheet(const QColor &text, const QColor &top, const QColor &bottom, const QColor &rim,
-                    const QColor &hoverRim, const QColor &pressedTop, const QColor &pressedBottom)
+ExerciseButton *makeButton(const QString &text, const QString &pictogramName, const ExerciseButton::Colours &colours,
+                           QWidget *parent)
 {
-    // The focus rim is thicker than the hover rim and in the sun colour, which the pointer
-    // never shows: a pupil working by keys sees at a glance which button Enter presses.
-    return QStringLiteral(
-               "QPushButton { color: %1; border: 2px solid %4; border-radius: 16px; padding: 0 12px;"
-               " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, stop:1 %3); }"
-               "QPushButton:hover { border-color: %10; }"
-               "QPushButton:focus { border: 3px solid %7; }"
-               "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %5, stop:1 %6); }"
-               "QPushButton:disabled { color: #EEF2F5; border-color: %8;"
-               " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %8, stop:1 %9); }")
-        .arg(text.name(), top.name(), bottom.name(), rim.name(), pressedTop.name(), pressedBottom.name(),
-             palette::sun.name(), palette::grey.name(), palette::darkGrey.name(), hoverRim.name());
-}
-
-QPushButton *makeButton(const QString &text, const QString &pictogramName, const QColor &ink, const QString &sheet,
-                        QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
+    auto *button = new ExerciseButton(text, colours, parent);
     button->setFont(textFont(15, true));
-    button->setStyleSheet(sheet);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setCursor(Qt::PointingHandCursor);
     // Enter presses the button that has the focus, and no other.
     button->setAutoDefault(true);
     if (!pictogramName.isEmpty()) {
-        button->setIcon(pictogram(pictogramName, ink));
+        button->setIcon(pictogram(pictogramName, colours.text));
         button->setIconSize(PictogramSize);
     }
     return button;
@@ -117,24 +102,45 @@ QIcon pictogram(const QString &name, const QColor &colour)
     return icon;
 }
 
-QPushButton *makeBarButton(const QString &text, const QString &pictogramName, QWidget *parent)
+ExerciseButton *makeBarButton(const QString &text, const QString &pictogramName, QWidget *parent)
 {
     // Reached by Tab alone: a click leaves the keys in the exercise's content.
-    QPushButton *button =
-        makeButton(text, pictogramName, palette::white,
-                   buttonSheet(palette::white, palette::sky, palette::blue, palette::pale, palette::white, palette::blue,
-                               palette::deepBlue),
-                   parent);
+    ExerciseButton *button = makeButton(
+        text, pictogramName,
+        {palette::white, palette::sky, palette::blue, palette::pale, palette::white, palette::blue, palette::deepBlue},
+        parent);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
-QPushButton *makePanelButton(const QString &text, const QString &pictogramName, QWidget *parent)
+ExerciseButton *makePanelButton(const QString &text, const QString &pictogramName, QWidget *parent)
 {
-    return makeButton(text, pictogramName, palette::deepBlue,
-                      buttonSheet(palette::deepBlue, palette::white, palette::pale, palette::sky, palette::deepBlue,
-                                  palette::pale, palette::sky.lighter(130)),
+    return makeButton(text, pictogramName,
+                      {palette::deepBlue, palette::white, palette::pale, palette::sky, palette::deepBlue, palette::pale,
+                       palette::sky.lighter(130)},
                       parent);
+}
+
+void setInk(QWidget *widget, const QColor &colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    colours.setColor(QPalette::Text, colour);
+    widget->setPalette(colours);
+}
+
+void dressScrollBars(QAbstractScrollArea *area)
+{
+    area->verticalScrollBar()->setStyle(ScrollingLook::instance());
+    area->horizontalScrollBar()->setStyle(ScrollingLook::instance());
+}
+
+void dressList(QAbstractScrollArea *area)
+{
+    dressScrollBars(area);
+    area->setStyle(ScrollingLook::instance());
+    area->setFrameShape(QFrame::StyledPanel);
+    area->viewport()->setAutoFillBackground(false); // the frame draws the base, rounded
 }
 
 } // namespace exerciseStyle

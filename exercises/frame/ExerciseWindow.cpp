@@ -36,7 +36,7 @@ QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QFont &font, con
     label->setGeometry(geometry);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    exerciseStyle::setInk(label, colour);
     return label;
 }
 
@@ -94,7 +94,7 @@ QLabel *makePage(QWidget *parent)
     page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     page->setMargin(12);
     page->setFont(exerciseStyle::textFont(17));
-    page->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(exerciseStyle::ink().name()));
+    exerciseStyle::setInk(page, exerciseStyle::ink());
     return page;
 }
 
@@ -112,19 +112,6 @@ ExerciseWindow::ExerciseWindow(const QString &title, std::uint8_t kind, QWidget 
     setWindowTitle(title);
     setModal(true);
     setFixedSize(WindowSize);
-    // Flat scroll bars in the course's blues for whatever the content scrolls, and a rim in
-    // the sun colour round the list or text that has the keys (a module's own rim wins).
-    setStyleSheet(QStringLiteral(
-        "QAbstractItemView, QTextBrowser { border: 3px solid transparent; border-radius: 8px; }"
-        "QAbstractItemView:focus, QTextBrowser:focus { border-color: %4; }"
-        "QScrollBar:vertical { background: %1; width: 12px; margin: 2px; border-radius: 4px; }"
-        "QScrollBar:horizontal { background: %1; height: 12px; margin: 2px; border-radius: 4px; }"
-        "QScrollBar::handle { background: %2; border-radius: 4px; min-height: 28px; min-width: 28px; }"
-        "QScrollBar::handle:hover { background: %3; }"
-        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
-        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
-                      .arg(exerciseStyle::highlight().name(), exerciseStyle::accent().lighter(150).name(),
-                           exerciseStyle::accent().name(), exerciseStyle::sun().name()));
     buildFrame(title);
     connect(m_server.get(), &platform::AudioServer::unavailable, this, &ExerciseWindow::showSoundProblem);
     connect(m_server.get(), &platform::AudioServer::ready, this, [this] {

@@ -144,11 +144,13 @@ CheckResults::CheckResults(const std::vector<CheckedItem> &items, QWidget *paren
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new ResultDelegate(this));
-    setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"
-                                 "QListWidget::item { border-radius: 8px; padding: 4px; }"
-                                 "QListWidget::item:selected { background: %1; }"
-                                 "QListWidget:focus { outline: none; }")
-                      .arg(exerciseStyle::highlight().name()));
+    exerciseStyle::dressScrollBars(this);
+    setStyleSheet(
+        QStringLiteral("QListWidget { background: transparent; border: 3px solid transparent; border-radius: 8px; }"
+                       "QListWidget::item { border-radius: 8px; padding: 4px; }"
+                       "QListWidget::item:selected { background: %1; }"
+                       "QListWidget:focus { outline: none; border-color: %2; }")
+            .arg(exerciseStyle::highlight().name(), exerciseStyle::sun().name()));
     int number = 0;
     for (const CheckedItem &item : items) {
         const ItemText text = itemText(++number, item);

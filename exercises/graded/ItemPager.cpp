@@ -20,7 +20,7 @@ ItemPager::ItemPager(int count, const QString &counting, QWidget *parent)
     m_place->setObjectName(QStringLiteral("ItemPlace"));
     m_place->setFont(exerciseStyle::textFont(15, true));
     m_place->setAlignment(Qt::AlignCenter);
-    m_place->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::accent().name()));
+    exerciseStyle::setInk(m_place, exerciseStyle::accent());
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

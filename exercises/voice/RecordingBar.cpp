@@ -34,12 +34,12 @@ RecordingBar::RecordingBar(PupilRecording &recording, platform::SoundRecorder &r
     m_time = new QLabel(this);
     m_time->setObjectName(QStringLiteral("RecordingTime"));
     m_time->setFont(exerciseStyle::textFont(14, true));
-    m_time->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::ink().name()));
+    exerciseStyle::setInk(m_time, exerciseStyle::ink());
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("RecordingStatus"));
     m_status->setFont(exerciseStyle::textFont(14));
     m_status->setWordWrap(true);
-    m_status->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::softInk().name()));
+    exerciseStyle::setInk(m_status, exerciseStyle::softInk());
 
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);

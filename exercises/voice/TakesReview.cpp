@@ -19,7 +19,7 @@ TakesReview::TakesReview(const std::vector<Phrase> &phrases, const PupilRecordin
 {
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("ReviewList"));
-    m_list->setFrameShape(QFrame::NoFrame);
+    exerciseStyle::dressList(m_list);
     m_list->setWordWrap(true);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -30,9 +30,9 @@ InstructionPage::InstructionPage(const Instruction &instruction, QWidget *parent
 {
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("InstructionText"));
-    m_text->setFrameShape(QFrame::NoFrame);
     m_text->setFont(exerciseStyle::textFont(18));
-    m_text->setStyleSheet(QStringLiteral("QTextBrowser { color: %1; background: white; }").arg(exerciseStyle::ink().name()));
+    exerciseStyle::dressList(m_text);
+    exerciseStyle::setInk(m_text, exerciseStyle::ink());
     m_text->document()->setDefaultStyleSheet(
         QStringLiteral("p { margin-bottom: 10px; } li { margin-bottom: 6px; }"));
     m_text->document()->setDocumentMargin(12);

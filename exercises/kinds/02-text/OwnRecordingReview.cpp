@@ -35,7 +35,7 @@ OwnRecordingReview::OwnRecordingReview(std::vector<Phrase> phrases, const QStrin
     m_note->setFont(exerciseStyle::textFont(15, true));
     m_note->setWordWrap(true);
     m_note->setTextFormat(Qt::PlainText);
-    m_note->setStyleSheet(QStringLiteral("color: #C0392B;"));
+    exerciseStyle::setInk(m_note, QColor(0xC0, 0x39, 0x2B));
     m_note->setText(recordingNote());
     m_note->setVisible(!m_note->text().isEmpty());
     m_review = new TakesReview(m_phrases, m_recording, *m_sequence, mannerOf(m_kind), this);

@@ -30,11 +30,11 @@ TextReading::TextReading(std::vector<Phrase> phrases, std::uint8_t kind, platfor
     m_progress = new QLabel(this);
     m_progress->setObjectName(QStringLiteral("PhraseProgress"));
     m_progress->setFont(exerciseStyle::textFont(15, true));
-    m_progress->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::accent().name()));
+    exerciseStyle::setInk(m_progress, exerciseStyle::accent());
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("PhraseList"));
-    m_list->setFrameShape(QFrame::NoFrame);
+    exerciseStyle::dressList(m_list);
     m_list->setWordWrap(true);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

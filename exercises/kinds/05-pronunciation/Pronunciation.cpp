@@ -42,7 +42,7 @@ Pronunciation::Pronunciation(std::vector<WordCard> items, const QString &materia
     m_progress = new QLabel(this);
     m_progress->setObjectName(QStringLiteral("PronunciationProgress"));
     m_progress->setFont(exerciseStyle::textFont(15, true));
-    m_progress->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::accent().name()));
+    exerciseStyle::setInk(m_progress, exerciseStyle::accent());
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("PronunciationList"));
@@ -51,6 +51,7 @@ Pronunciation::Pronunciation(std::vector<WordCard> items, const QString &materia
     m_list->setIconSize(QSize(20, 20));
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setTextElideMode(Qt::ElideRight);
+    exerciseStyle::dressScrollBars(m_list);
     m_list->setStyleSheet(QStringLiteral("QListWidget { color: %1; border: 2px solid %2; border-radius: 10px; }"
                                          "QListWidget:focus { border: 3px solid %3; }"
                                          "QListWidget::item { padding: 4px; }"

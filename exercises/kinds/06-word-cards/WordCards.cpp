@@ -19,7 +19,7 @@ WordCards::WordCards(std::vector<WordCard> cards, platform::SoundPlayer &sound, 
     m_progress->setObjectName(QStringLiteral("CardProgress"));
     m_progress->setFont(exerciseStyle::textFont(15, true));
     m_progress->setAlignment(Qt::AlignCenter);
-    m_progress->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::accent().name()));
+    exerciseStyle::setInk(m_progress, exerciseStyle::accent());
 
     m_card = new WordCardView(this);
     m_card->setFocusPolicy(Qt::StrongFocus);

@@ -73,13 +73,13 @@ VocabularyQuiz::VocabularyQuiz(const DrillContext &context, std::vector<WordCard
     m_prompt->setObjectName(QStringLiteral("QuizPrompt"));
     m_prompt->setFont(exerciseStyle::textFont(17));
     m_prompt->setAlignment(Qt::AlignCenter);
-    m_prompt->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::softInk().name()));
+    exerciseStyle::setInk(m_prompt, exerciseStyle::softInk());
     m_shown = new QLabel(itemArea());
     m_shown->setObjectName(QStringLiteral("QuizWord"));
     m_shown->setFont(exerciseStyle::textFont(34, true));
     m_shown->setAlignment(Qt::AlignCenter);
     m_shown->setWordWrap(true);
-    m_shown->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::accent().name()));
+    exerciseStyle::setInk(m_shown, exerciseStyle::accent());
     m_picture = new QLabel(itemArea());
     m_picture->setAlignment(Qt::AlignCenter);
 
@@ -93,9 +93,7 @@ VocabularyQuiz::VocabularyQuiz(const DrillContext &context, std::vector<WordCard
         button->setCheckable(true);
         button->setMinimumHeight(50);
         button->setFont(exerciseStyle::textFont(19, true));
-        button->setStyleSheet(button->styleSheet()
-                              + QStringLiteral("QPushButton:checked { background: %1; color: white; }")
-                                    .arg(exerciseStyle::accent().name()));
+        button->setCheckedColour(exerciseStyle::accent());
         grid->addWidget(button, option / 2, option % 2);
         connect(button, &QPushButton::clicked, this, [this, option] { choose(option); });
         m_options.push_back(button);
@@ -112,7 +110,7 @@ VocabularyQuiz::VocabularyQuiz(const DrillContext &context, std::vector<WordCard
     m_typedHint = new QLabel(QStringLiteral("Напишите слово по-английски и нажмите Enter."), itemArea());
     m_typedHint->setFont(exerciseStyle::textFont(15));
     m_typedHint->setAlignment(Qt::AlignCenter);
-    m_typedHint->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::softInk().name()));
+    exerciseStyle::setInk(m_typedHint, exerciseStyle::softInk());
     auto *typedRow = new QHBoxLayout;
     typedRow->addStretch();
     typedRow->addWidget(m_typed, 3);

@@ -30,7 +30,7 @@ QLabel *makeLine(const QString &name, const QFont &font, const QColor &colour, Q
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    exerciseStyle::setInk(label, colour);
     return label;
 }
 

@@ -15,28 +15,28 @@ SentenceTranslation::SentenceTranslation(const DrillContext &context, Translatio
 {
     auto *prompt = new QLabel(QStringLiteral("Переведите на английский язык:"), itemArea());
     prompt->setFont(exerciseStyle::textFont(16));
-    prompt->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::softInk().name()));
+    exerciseStyle::setInk(prompt, exerciseStyle::softInk());
     m_sentence = new QLabel(itemArea());
     m_sentence->setObjectName(QStringLiteral("RussianSentence"));
     m_sentence->setFont(exerciseStyle::textFont(24, true));
     m_sentence->setWordWrap(true);
-    m_sentence->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::ink().name()));
+    exerciseStyle::setInk(m_sentence, exerciseStyle::ink());
     m_hint = new QLabel(itemArea());
     m_hint->setObjectName(QStringLiteral("TranslationHint"));
     m_hint->setFont(exerciseStyle::textFont(16));
     m_hint->setWordWrap(true);
-    m_hint->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::accent().name()));
+    exerciseStyle::setInk(m_hint, exerciseStyle::accent());
     m_answer = new AnswerField(itemArea(), 22);
     m_answer->setObjectName(QStringLiteral("TranslationAnswer"));
     auto *enter = new QLabel(QStringLiteral("Напишите перевод и нажмите Enter — откроется следующее предложение."),
                              itemArea());
     enter->setFont(exerciseStyle::textFont(15));
-    enter->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::softInk().name()));
+    exerciseStyle::setInk(enter, exerciseStyle::softInk());
     m_tooLong = new QLabel(QStringLiteral("Ответ слишком длинный: в поле помещается не больше %1 знаков.")
                                .arg(m_answer->maxLength()),
                            itemArea());
     m_tooLong->setObjectName(QStringLiteral("AnswerTooLong"));
-    m_tooLong->setStyleSheet(QStringLiteral("color: #C62828;"));
+    exerciseStyle::setInk(m_tooLong, QColor(0xC6, 0x28, 0x28));
     m_tooLong->hide();
 
     auto *layout = new QVBoxLayout(itemArea());

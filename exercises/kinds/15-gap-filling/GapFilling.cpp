@@ -21,7 +21,7 @@ QLabel *textLabel(const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setFont(exerciseStyle::textFont(TextSize));
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::ink().name()));
+    exerciseStyle::setInk(label, exerciseStyle::ink());
     return label;
 }
 
@@ -65,7 +65,10 @@ GapFilling::GapFilling(const DrillContext &context, GapText text)
         addParagraph(paragraph, page, paragraphs);
     paragraphs->addStretch();
     scroll->setWidget(page);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, #GapText { background: transparent; }"));
+    exerciseStyle::dressScrollBars(scroll);
+    // The text stands on the panel: neither the area nor the page fills its background.
+    scroll->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
 
     auto *layout = new QVBoxLayout(questionArea());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -111,7 +114,10 @@ void GapFilling::addParagraph(const GapParagraph &paragraph, QWidget *parent, QV
         flow->addWidget(field);
         auto *right = textLabel(QStringLiteral("→ %1").arg(gap.key.shownAnswer()), line);
         right->setObjectName(QStringLiteral("GapRight%1").arg(m_fields.size() + 1));
-        right->setStyleSheet(QStringLiteral("color: #2E7D32; font-weight: bold;"));
+        exerciseStyle::setInk(right, QColor(0x2E, 0x7D, 0x32));
+        QFont bold = right->font();
+        bold.setBold(true);
+        right->setFont(bold);
         right->hide();
         flow->addWidget(right);
         m_fields.push_back(field);
@@ -177,7 +183,7 @@ void GapFilling::showChecked(const std::vector<CheckedItem> &items)
             beside->show();
         } else if (!items[i].note.isEmpty()) {
             beside->setText(items[i].note);
-            beside->setStyleSheet(QStringLiteral("color: #E65100;"));
+            exerciseStyle::setInk(beside, QColor(0xE6, 0x51, 0x00));
             beside->show();
         }
         if (!items[i].note.isEmpty())

@@ -41,12 +41,12 @@ WordAssembly::WordAssembly(const DrillContext &context, SentenceExercise exercis
     m_hint->setObjectName(QStringLiteral("LineHint"));
     m_hint->setFont(exerciseStyle::textFont(20, true));
     m_hint->setWordWrap(true);
-    m_hint->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::ink().name()));
+    exerciseStyle::setInk(m_hint, exerciseStyle::ink());
     auto *lineCaption = new QLabel(QStringLiteral("Ваш ответ:"), itemArea());
     auto *poolCaption = new QLabel(QStringLiteral("Слова:"), itemArea());
     for (QLabel *caption : {lineCaption, poolCaption}) {
         caption->setFont(exerciseStyle::textFont(15));
-        caption->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::softInk().name()));
+        exerciseStyle::setInk(caption, exerciseStyle::softInk());
     }
     m_line = new WordTiles(WordTiles::Mode::Pick, itemArea());
     m_line->setObjectName(QStringLiteral("AssembledWords"));

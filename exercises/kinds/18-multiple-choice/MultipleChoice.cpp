@@ -61,10 +61,10 @@ MultipleChoice::MultipleChoice(const DrillContext &context, ChoiceExercise exerc
     m_question->setObjectName(QStringLiteral("Question"));
     m_question->setFont(exerciseStyle::textFont(22, true));
     m_question->setWordWrap(true);
-    m_question->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::ink().name()));
+    exerciseStyle::setInk(m_question, exerciseStyle::ink());
     auto *several = new QLabel(QStringLiteral("Отметьте все верные ответы — их может быть несколько."), itemArea());
     several->setFont(exerciseStyle::textFont(15));
-    several->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::softInk().name()));
+    exerciseStyle::setInk(several, exerciseStyle::softInk());
     m_options = new QWidget(itemArea());
     m_options->setObjectName(QStringLiteral("Options"));
     m_grid = new QGridLayout(m_options);

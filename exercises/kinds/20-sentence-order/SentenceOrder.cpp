@@ -25,7 +25,7 @@ SentenceOrder::SentenceOrder(const DrillContext &context, SentenceExercise exerc
     m_hint->setObjectName(QStringLiteral("SentenceHint"));
     m_hint->setFont(exerciseStyle::textFont(20, true));
     m_hint->setWordWrap(true);
-    m_hint->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::ink().name()));
+    exerciseStyle::setInk(m_hint, exerciseStyle::ink());
     m_words = new WordTiles(WordTiles::Mode::Arrange, itemArea());
     m_words->setObjectName(QStringLiteral("SentenceWords"));
     auto *howTo = new QLabel(QStringLiteral("Перетащите слово мышью на нужное место. С клавиатуры: выберите слово "
@@ -34,7 +34,7 @@ SentenceOrder::SentenceOrder(const DrillContext &context, SentenceExercise exerc
                              itemArea());
     howTo->setFont(exerciseStyle::textFont(14));
     howTo->setWordWrap(true);
-    howTo->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::softInk().name()));
+    exerciseStyle::setInk(howTo, exerciseStyle::softInk());
 
     auto *layout = new QVBoxLayout(itemArea());
     layout->setContentsMargins(20, 12, 20, 4);

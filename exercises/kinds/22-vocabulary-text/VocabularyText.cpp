@@ -43,13 +43,13 @@ VocabularyText::VocabularyText(QString text, std::vector<VocabularyMark> marks, 
 
     m_view = new QTextBrowser(this);
     m_view->setObjectName(QStringLiteral("MarkedText"));
-    m_view->setFrameShape(QFrame::NoFrame);
     m_view->setOpenLinks(false);
     // The list of words is the keyboard's way in: a click in the text leaves the keys
     // there, so that Enter repeats the word clicked.
     m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setFont(exerciseStyle::textFont(19));
-    m_view->setStyleSheet(QStringLiteral("QTextBrowser { color: %1; background: white; }").arg(exerciseStyle::ink().name()));
+    exerciseStyle::dressList(m_view);
+    exerciseStyle::setInk(m_view, exerciseStyle::ink());
     m_view->document()->setDocumentMargin(10);
     m_view->document()->setDefaultStyleSheet(
         QStringLiteral("a { color: %1; font-weight: bold; text-decoration: none; }").arg(exerciseStyle::accent().name()));
@@ -57,10 +57,11 @@ VocabularyText::VocabularyText(QString text, std::vector<VocabularyMark> marks, 
 
     auto *heading = new QLabel(QStringLiteral("Слова урока в тексте:"), this);
     heading->setFont(exerciseStyle::textFont(15, true));
-    heading->setStyleSheet(QStringLiteral("color: %1;").arg(exerciseStyle::accent().name()));
+    exerciseStyle::setInk(heading, exerciseStyle::accent());
     m_words = new QListWidget(this);
     m_words->setObjectName(QStringLiteral("TextWords"));
     m_words->setFont(exerciseStyle::textFont(16));
+    exerciseStyle::dressScrollBars(m_words);
     m_words->setStyleSheet(QStringLiteral(
         "QListWidget { border: 2px solid %1; border-radius: 8px; color: %2; outline: 0; }"
         "QListWidget:focus { border: 3px solid %3; }"
