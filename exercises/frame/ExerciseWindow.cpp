@@ -163,7 +163,6 @@ void ExerciseWindow::setContent(ExerciseContent *content)
     m_contentArea->layout()->addWidget(content);
     m_contentArea->setFocusProxy(content);
     m_task->setText(content->task());
-    m_helpPage->setText(asParagraphs(QStringLiteral("Как выполнять упражнение"), content->help(), exerciseStyle::accent()));
     // The buttons come after the content in the order of the Tab key, as they are made after it.
     addButtons(content->checksAnswers(), true);
     if (m_check) {
@@ -231,6 +230,10 @@ void ExerciseWindow::addButtons(bool withCheck, bool withNext)
 void ExerciseWindow::toggleHelp()
 {
     const bool showHelp = m_pages->currentWidget() != m_helpPage;
+    // The help is laid out when first asked for, not before the window's first paint.
+    if (showHelp && m_content && m_helpPage->text().isEmpty())
+        m_helpPage->setText(
+            asParagraphs(QStringLiteral("Как выполнять упражнение"), m_content->help(), exerciseStyle::accent()));
     m_pages->setCurrentWidget(showHelp ? static_cast<QWidget *>(m_helpPage) : m_contentArea);
     m_help->setText(showHelp ? BackFromHelpCaption : HelpCaption);
     if (!showHelp && m_content)
