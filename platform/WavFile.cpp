@@ -148,6 +148,16 @@ enum class LookBack { Allowed, Never };
 
 common::Expected<WavInfo> inspect(const QString &hostPath, const QString &shownName, LookBack lookBack)
 {
+    // A sound checked before under this very path, and unchanged since, costs one look at
+    // the file: an exercise's sounds are checked each time it opens.
+    if (lookBack == LookBack::Allowed) {
+        const auto found = checkedWavs().constFind(hostPath);
+        if (found != checkedWavs().constEnd()) {
+            const std::optional<FileStatus> status = fileStatus(hostPath);
+            if (status && found->status == *status)
+                return found->info;
+        }
+    }
     const QFileInfo about(hostPath);
     if (hostPath.isEmpty() || !about.exists())
         return Failure::failure(QStringLiteral("Звук «%1» не найден.").arg(shownName));
