@@ -9,6 +9,7 @@
 #include "TemporaryCourse.h"
 #include "ToneFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -209,6 +210,21 @@ TEST_F(MaterialFilesTest, AFoundSoundKnowsItsPathAndLength)
     QFile::remove(course.filePath("Disk1/Unit1/Sounds/privet.wav"));
     EXPECT_EQ(readPhraseTextFile(QStringLiteral("Disk1\\Unit1\\text.txt")).error(),
               QStringLiteral("Файл «Disk1\\Unit1\\text.txt», строка 1: звук «Sounds\\privet.wav» не найден."));
+}
+
+// Where a sound's course path led is remembered, but a sound moved since is looked for anew.
+TEST_F(MaterialFilesTest, ASoundMovedSinceItWasFoundIsFoundWhereItIsNow)
+{
+    course.writeFile("Disk1/Unit1/text.txt", "Hello.\tПривет.\tSOUNDS\\hello.wav\n");
+    writeToneWav(course.filePath("Disk1/Unit1/Sounds/hello.wav"), 500);
+    const QString text = QStringLiteral("Disk1\\Unit1\\text.txt");
+    ASSERT_EQ(readPhraseTextFile(text).value()[0].soundPath, course.filePath("Disk1/Unit1/Sounds/hello.wav"));
+
+    ASSERT_TRUE(QDir(course.filePath("Disk1/Unit1")).rename(QStringLiteral("Sounds"), QStringLiteral("sounds")));
+    const auto moved = readPhraseTextFile(text);
+    ASSERT_TRUE(moved.ok()) << qPrintable(moved.error());
+    EXPECT_EQ(moved.value()[0].soundPath, course.filePath("Disk1/Unit1/sounds/hello.wav"));
+    EXPECT_EQ(moved.value()[0].soundInfo.length(), std::chrono::milliseconds(500));
 }
 
 TEST_F(MaterialFilesTest, VocabularyPicturesMustBePictures)
