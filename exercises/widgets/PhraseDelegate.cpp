@@ -26,20 +26,30 @@ QFont russianFont()
     return font;
 }
 
+enum class Language { English, Russian };
+
+QFont fontOf(Language language)
+{
+    return language == Language::English ? englishFont() : russianFont();
+}
+
 // The view asks for every phrase's height several times while it lays the list out, and
 // wrapping a phrase is the dearest part of it: each phrase is wrapped once for each font
-// and width, for the life of the program.
-int wrappedHeight(const QFont &font, const QString &text, int width)
+// and width, for the life of the program. The fonts' keys are taken once: making a font
+// and its key costs more than the look-up itself.
+int wrappedHeight(Language language, const QString &text, int width)
 {
+    static const QString fontKeys[] = {englishFont().key(), russianFont().key()};
     using Key = std::tuple<QString, QString, int>;
     static std::map<Key, int> heights;
     constexpr std::size_t HeightsKept = 4096; // a few units' phrases at a few widths
-    Key key{font.key(), text, width};
+    Key key{fontKeys[static_cast<int>(language)], text, width};
     if (const auto found = heights.find(key); found != heights.end())
         return found->second;
     if (heights.size() >= HeightsKept)
         heights.clear();
-    const int height = QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+    const int height =
+        QFontMetrics(fontOf(language)).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
     heights.emplace(std::move(key), height);
     return height;
 }
@@ -54,13 +64,13 @@ PhraseDelegate::Boxes PhraseDelegate::layout(const QModelIndex &index, int width
     const int left = Margin + NumberSide + 10;
     const int textWidth = std::max(40, width - left - Margin);
     const QString english = index.data(Qt::DisplayRole).toString();
-    const int englishHeight = wrappedHeight(englishFont(), english, textWidth);
+    const int englishHeight = wrappedHeight(Language::English, english, textWidth);
     boxes.number = QRect(Margin, Margin + 1, NumberSide, NumberSide);
     boxes.english = QRect(left, Margin, textWidth, englishHeight);
     int bottom = boxes.english.bottom();
     if (index.data(TranslationShownRole).toBool()) {
         const QString russian = index.data(TranslationRole).toString();
-        boxes.russian = QRect(left, bottom + Gap, textWidth, wrappedHeight(russianFont(), russian, textWidth));
+        boxes.russian = QRect(left, bottom + Gap, textWidth, wrappedHeight(Language::Russian, russian, textWidth));
         bottom = boxes.russian.bottom();
     }
     boxes.height = std::max(bottom, boxes.number.bottom()) + Margin + 1;
