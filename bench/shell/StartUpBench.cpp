@@ -1,7 +1,8 @@
 // The shell's start-up, from process start to its first painted course menu on the
 // sample course, beside a bare Qt program that shows one 800x600 window: the time and the
 // peak memory of each process. A second row puts one line of text in the bare window, to
-// show what the fonts alone cost any program that shows words.
+// show what the fonts alone cost any program that shows words; the third measures the
+// shell against that window.
 
 #include <QElapsedTimer>
 
@@ -125,6 +126,15 @@ void BM_OneLineOfTextInTheBareWindow(benchmark::State &state)
         [] { return runToFirstLine(MIRVELL_BARE_WINDOW, {"--text"}); });
 }
 BENCHMARK(BM_OneLineOfTextInTheBareWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The shell beside a floor that shows words too: the bare window with its one line of text.
+void BM_StartUpAgainstTheWindowWithOneLineOfText(benchmark::State &state)
+{
+    compare(
+        state, "with_text", [] { return runToFirstLine(MIRVELL_BARE_WINDOW, {"--text"}); }, "shell",
+        [] { return runToFirstLine(MIRVELL_SHELL); });
+}
+BENCHMARK(BM_StartUpAgainstTheWindowWithOneLineOfText)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
