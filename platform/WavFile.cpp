@@ -2,6 +2,7 @@
 
 #include "FileStatus.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -148,15 +149,14 @@ enum class LookBack { Allowed, Never };
 
 common::Expected<WavInfo> inspect(const QString &hostPath, const QString &shownName, LookBack lookBack)
 {
-    // A sound checked before under this very path, and unchanged since, costs one look at
-    // the file: an exercise's sounds are checked each time it opens.
-    if (lookBack == LookBack::Allowed) {
-        const auto found = checkedWavs().constFind(hostPath);
-        if (found != checkedWavs().constEnd()) {
-            const std::optional<FileStatus> status = fileStatus(hostPath);
-            if (status && found->status == *status)
-                return found->info;
-        }
+    // A sound checked before, and unchanged since, costs one look at the file: an
+    // exercise's sounds are checked each time it opens.
+    const QString key = QDir::isAbsolutePath(hostPath) ? hostPath : QFileInfo(hostPath).absoluteFilePath();
+    const std::optional<FileStatus> status = fileStatus(key);
+    if (lookBack == LookBack::Allowed && status) {
+        const auto found = checkedWavs().constFind(key);
+        if (found != checkedWavs().constEnd() && found->status == *status)
+            return found->info;
     }
     const QFileInfo about(hostPath);
     if (hostPath.isEmpty() || !about.exists())
@@ -165,11 +165,6 @@ common::Expected<WavInfo> inspect(const QString &hostPath, const QString &shownN
         return Failure::failure(QStringLiteral("«%1» — это папка, а не звук.").arg(shownName));
     if (about.size() > WavFileLimit)
         return tooLarge(about.size(), shownName);
-    const QString key = about.absoluteFilePath();
-    const std::optional<FileStatus> status = fileStatus(key);
-    const auto found = checkedWavs().constFind(key);
-    if (lookBack == LookBack::Allowed && status && found != checkedWavs().constEnd() && found->status == *status)
-        return found->info;
 
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -4,7 +4,8 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
+
+#include <algorithm>
 
 namespace {
 

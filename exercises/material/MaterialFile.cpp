@@ -3,10 +3,8 @@
 #include "CoursePath.h"
 #include "MaterialText.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 
 #include <algorithm>
@@ -75,23 +73,8 @@ QString materialSibling(const QString &materialCoursePath, const QString &name)
 common::Expected<MaterialSound> findMaterialSound(const QString &materialCoursePath, int line, const QString &name)
 {
     using Result = common::Expected<MaterialSound>;
-    // Where each sound's course path led from the course folder before: matching a path's
-    // letter case is dearer than checking the sound it leads to, which is done each time.
-    static QHash<QString, QString> foundPaths;
-    const QString coursePath = materialSibling(materialCoursePath, name);
-    const QString key = QDir::currentPath() + u'|' + coursePath;
-    if (const auto found = foundPaths.constFind(key); found != foundPaths.constEnd()) {
-        auto info = platform::inspectWavFile(*found, name);
-        if (info)
-            return MaterialSound{*found, info.value()};
-    }
-    const QString path = absoluteHostPath(coursePath);
+    const QString path = absoluteHostPath(materialSibling(materialCoursePath, name));
     auto info = platform::inspectWavFile(path, name);
-    if (info) {
-        if (foundPaths.size() >= 4096) // a few units' sounds
-            foundPaths.clear();
-        foundPaths.insert(key, path);
-    }
     if (!info)
         return Result::failure(materialLineProblem(materialCoursePath, line, asClause(info.error())));
     return MaterialSound{path, info.value()};
