@@ -3,6 +3,7 @@
 #include "CourseDisks.h"
 #include "CourseFile.h"
 #include "ExerciseKinds.h"
+#include "NodeVariant.h"
 #include "ShortStringText.h"
 
 #include <QFile>
@@ -63,6 +64,7 @@ AuthoredCourse readAuthoredCourse()
             exercise.section = sectionNumber;
             exercise.number = ++exerciseNumber;
             exercise.kind = node.KindExec;
+            exercise.variant = std::string(nodeVariant(node));
             exercise.reference = node.RefExec;
             auto root = roots.find(node.NumDisk);
             if (root == roots.end()) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A course folder as its author's tool reads it: the course file's exercises, each with its
@@ -19,6 +20,7 @@ struct AuthoredExercise {
     int section = 0;  // from 1
     int number = 0;   // within its section, from 1
     std::uint8_t kind = 0;
+    std::string variant; // of the kind's exercise, as the course file names it; empty for the kind's own
     std::int32_t reference = 0;
     bool diskFound = false;
     QStringList files; // FileName1 to FileName6 as course paths, joined with the folder as the shell joins them

@@ -3,7 +3,7 @@
 #include "AuthoredCourse.h"
 #include "CoursePath.h"
 #include "ExerciseKinds.h"
-#include "ExerciseMaterial.h"
+#include "LoadedMaterial.h"
 #include "ShortStringText.h"
 #include "UserList.h"
 
@@ -60,6 +60,17 @@ void checkTitlePicture(std::vector<CourseFault> &faults, int number)
         faults.push_back({name, 0, QStringLiteral("Нет рисунка меню «%1» (или это не рисунок).").arg(name)});
 }
 
+// "5, 8, 10, 12": the kinds whose exercises record the pupil.
+QString recordingKinds()
+{
+    QStringList kinds;
+    for (const ExerciseKind &row : ExerciseKinds) {
+        if (row.recordsThePupil)
+            kinds << QString::number(row.kind);
+    }
+    return kinds.join(QStringLiteral(", "));
+}
+
 void checkReference(std::vector<CourseFault> &faults, const AuthoredExercise &exercise,
                     const std::vector<AuthoredExercise> &exercises)
 {
@@ -72,8 +83,8 @@ void checkReference(std::vector<CourseFault> &faults, const AuthoredExercise &ex
         || !exerciseKind(referenced->kind)->recordsThePupil)
         faults.push_back({text(CourseFileName), 0,
                           QStringLiteral("%1, поле \"reference\": нужен номер более раннего упражнения этого раздела, "
-                                         "в котором ученик записывает себя (виды 5, 8, 10, 12), а указано %2.")
-                              .arg(exercisePlace(exercise))
+                                         "в котором ученик записывает себя (виды %2), а указано %3.")
+                              .arg(exercisePlace(exercise), recordingKinds())
                               .arg(exercise.reference)});
 }
 
@@ -104,13 +115,14 @@ CourseCheck checkCourse()
         checkReference(check.faults, exercise, course.exercises);
         if (!exercise.diskFound)
             continue;
-        if (!checkedMaterial.insert(QStringList(exercise.files) << QString::number(exercise.kind)).second)
+        const MaterialDescription &material = *exerciseMaterialDescription(exercise.kind, exercise.variant);
+        if (!checkedMaterial.insert(QStringList(exercise.files) << QString::number(int(material.name))).second)
             continue;
         for (const QString &file : exercise.files) {
             if (!file.isEmpty())
                 files.insert(platform::hostPath(file));
         }
-        for (const QString &message : materialFaults(exercise.kind, exercise.files)) {
+        for (const QString &message : materialFaults(material, exercise.files)) {
             CourseFault fault = faultFromMessage(exercise.files.value(0), message);
             if (told.insert({fault.file, fault.what}).second) {
                 fault.what += QStringLiteral(" [раздел %1, упражнение %2]").arg(exercise.section).arg(exercise.number);

@@ -2,7 +2,7 @@
 
 #include "AuthoredCourse.h"
 #include "CoursePath.h"
-#include "ExerciseMaterial.h"
+#include "MaterialDescription.h"
 #include "MaterialFile.h"
 
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 #include <set>
 
 CourseSpeech speakCourse(const QString &speaker, const SpeechVoices &voices,
-                         const std::function<void(const QString &)> &progress)
+                         const std::function<void(const QString &)> &progress, ExistingSounds existing)
 {
     AuthoredCourse course = readAuthoredCourse();
     CourseSpeech speech;
@@ -18,9 +18,10 @@ CourseSpeech speakCourse(const QString &speaker, const SpeechVoices &voices,
     std::set<QString> spokenFiles;
     std::set<QString> sounds;
     for (const AuthoredExercise &exercise : course.exercises) {
-        for (const SpokenFile &spoken : spokenFilesOf(exercise.kind)) {
+        for (const MaterialFileRole &spoken : exerciseMaterialDescription(exercise.kind, exercise.variant)->files) {
             const QString file = exercise.files.value(spoken.field);
-            if (file.isEmpty() || !exercise.diskFound || !spokenFiles.insert(platform::hostPath(file)).second)
+            if (!isSpokenFormat(spoken.format) || file.isEmpty() || !exercise.diskFound
+                || !spokenFiles.insert(platform::hostPath(file)).second)
                 continue;
             const auto bytes = readMaterialFile(file);
             const auto utterances = bytes ? speechOf(spoken.format, bytes.value(), file)
@@ -42,7 +43,7 @@ CourseSpeech speakCourse(const QString &speaker, const SpeechVoices &voices,
                 const QString target = platform::hostPath(sound);
                 if (!sounds.insert(target).second)
                     continue;
-                if (QFileInfo::exists(target)) {
+                if (existing == ExistingSounds::Kept && QFileInfo::exists(target)) {
                     ++speech.kept;
                     continue;
                 }

@@ -1,5 +1,6 @@
 #include "MaterialSpeech.h"
 
+#include "MaterialFormat.h"
 #include "MaterialText.h"
 #include "PhraseText.h"
 #include "ScrambledSentences.h"
@@ -20,47 +21,68 @@ constexpr int SpeakingTimeLimitMs = 60000;
 
 } // namespace
 
-std::optional<SpeechFormat> speechFormatNamed(const QString &name)
+namespace {
+
+// A file that the modules would refuse is refused here too, with their message.
+QString refusal(FormatName name, QByteArrayView bytes, const QString &shownName)
 {
-    if (name == u"text")
-        return SpeechFormat::Text;
-    if (name == u"words")
-        return SpeechFormat::Words;
-    if (name == u"sentences")
-        return SpeechFormat::Sentences;
-    return std::nullopt;
+    switch (name) {
+    case FormatName::PhraseText:
+        if (const auto phrases = readPhraseText(bytes, shownName); !phrases)
+            return phrases.error();
+        return {};
+    case FormatName::Vocabulary:
+        if (const auto cards = readVocabulary(bytes, shownName); !cards)
+            return cards.error();
+        return {};
+    case FormatName::Sentences:
+        if (const auto sentences = readScrambledSentences(bytes, shownName); !sentences)
+            return sentences.error();
+        return {};
+    case FormatName::Instruction:
+    case FormatName::TranslationSentences:
+    case FormatName::Key:
+    case FormatName::GapText:
+    case FormatName::ChoiceQuestions:
+        return {}; // no sounds to make
+    }
+    return {};
 }
 
-Speech speechOf(SpeechFormat format, QByteArrayView bytes, const QString &shownName)
+} // namespace
+
+bool isSpokenFormat(FormatName name)
 {
+    const MaterialFormat &format = materialFormat(name);
+    return format.shape == LineShape::Columns
+        && std::any_of(format.columns.begin(), format.columns.end(),
+                       [](const MaterialColumn &column) { return column.says >= 0; });
+}
+
+Speech speechOf(FormatName name, QByteArrayView bytes, const QString &shownName)
+{
+    if (!isSpokenFormat(name))
+        return std::vector<Utterance>{};
+    if (const QString refused = refusal(name, bytes, shownName); !refused.isEmpty())
+        return Speech::failure(refused);
+    const MaterialFormat &format = materialFormat(name);
+    const auto lines = readMaterialLines(bytes, shownName, format.columnNames(), format.requiredColumns());
+    if (!lines)
+        return Speech::failure(lines.error());
     std::vector<Utterance> speech;
-    switch (format) {
-    case SpeechFormat::Text: {
-        const auto phrases = readPhraseText(bytes, shownName);
-        if (!phrases)
-            return Speech::failure(phrases.error());
-        for (const Phrase &phrase : phrases.value()) {
-            speech.push_back({phrase.line, phrase.english, phrase.sound, false});
-            speech.push_back({phrase.line, phrase.russian, phrase.russianSound, true});
+    for (const MaterialLine &line : lines.value()) {
+        for (std::size_t i = 0; i < format.columns.size(); ++i) {
+            const int says = format.columns[i].says;
+            if (says < 0)
+                continue;
+            const MaterialColumn &spoken = format.columns[static_cast<std::size_t>(says)];
+            QString words = line.columns.value(says);
+            // Of several right orders, the first is the sentence as it is shown and said.
+            if (spoken.orders)
+                words = words.section(u'|', 0, 0).simplified();
+            speech.push_back({line.number, words, line.columns.value(static_cast<qsizetype>(i)),
+                              spoken.holds == ColumnHolds::Russian});
         }
-        break;
-    }
-    case SpeechFormat::Words: {
-        const auto cards = readVocabulary(bytes, shownName);
-        if (!cards)
-            return Speech::failure(cards.error());
-        for (const WordCard &card : cards.value())
-            speech.push_back({card.line, card.word, card.sound, false});
-        break;
-    }
-    case SpeechFormat::Sentences: {
-        const auto exercise = readScrambledSentences(bytes, shownName);
-        if (!exercise)
-            return Speech::failure(exercise.error());
-        for (const ScrambledSentence &sentence : exercise.value().sentences)
-            speech.push_back({sentence.line, sentence.sentence(), sentence.sound, false});
-        break;
-    }
     }
     return speech;
 }

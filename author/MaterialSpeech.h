@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Expected.h"
+#include "MaterialFormat.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -8,14 +9,10 @@
 #include <optional>
 #include <vector>
 
-// The speech of a material file: each English phrase, word or sentence, and each Russian
-// translation, with the sound the file names for it. The file is read as the exercise
-// modules read it, so a file that they would refuse fails with the same message.
-enum class SpeechFormat {
-    Text,      // phrase by phrase: the English into its sound, the translation into its own
-    Words,     // a vocabulary: the word into its sound
-    Sentences, // sentences assembled from their words: the sentence into its sound
-};
+// The speech of a material file: for every sound its format's columns name, the words that
+// sound says (an English phrase, word or sentence, or a Russian translation). The file is
+// read as the exercise modules read it, so a file that they would refuse fails with the
+// same message.
 
 struct Utterance {
     int line = 0;
@@ -24,10 +21,11 @@ struct Utterance {
     bool russian = false;
 };
 
-// "text", "words" or "sentences".
-std::optional<SpeechFormat> speechFormatNamed(const QString &name);
+// Whether files of the format name sounds that say their words.
+bool isSpokenFormat(FormatName name);
 
-common::Expected<std::vector<Utterance>> speechOf(SpeechFormat format, QByteArrayView bytes, const QString &shownName);
+// None for a format that names no such sounds.
+common::Expected<std::vector<Utterance>> speechOf(FormatName format, QByteArrayView bytes, const QString &shownName);
 
 // Where espeak-ng misreads a word ("close" the verb said as the adjective), a file
 // pronunciation.txt beside the material says how to speak it: lines of

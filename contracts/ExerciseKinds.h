@@ -47,6 +47,26 @@ enum class EarlierRecording : std::uint8_t {
     RecordingAndSecondFile, // FileRes1 into FileName2, FileRes2 into FileName5
 };
 
+// Which material an exercise reads: the name of its description in exercises/material/
+// (MaterialDescription.h), which says the files, each file's lines, the limits and the rules
+// across lines and files that the module, the author's tool and the editor all keep.
+enum class Material : std::uint8_t {
+    Instruction,
+    Text,
+    SpokenText,         // every phrase with its sound: the model the pupil answers
+    OwnRecordingText,   // the text of an exercise on the pupil's recording
+    OwnRecordingTextOrEarlier, // the same, or, left out, the text the recording follows
+    Vocabulary,
+    SpokenWords,        // every word with its sound: the model the pupil imitates
+    GradedVocabulary,
+    Translation,
+    GapText,
+    Sentences,
+    Choice,
+    PictureChoice,
+    TextAndVocabulary,
+};
+
 // The menu's title picture of a kind (BitMap\NN.bmp, drawn by the build): kinds that one
 // module runs share a pictogram, and the badge's shade tells them apart.
 enum class KindPictogram : std::uint8_t { Info, Book, Microphone, Cards, CardStack, Headphones, Key, Pencil, Bubbles, Checklist, Blocks, Magnifier };
@@ -66,6 +86,9 @@ struct ExerciseKind {
     bool recordsThePupil = false;
     KindPictogram pictogram = KindPictogram::Magnifier;
     KindShade shade = KindShade::DeepBlue;
+    Material material = Material::Instruction;
+    // The shell stores "viewed" once the module returns, whatever the module wrote.
+    bool alwaysViewed = false;
 };
 
 namespace exercise_kinds_detail {
@@ -77,57 +100,79 @@ inline constexpr std::array<bool, 6> FirstFive{true, true, true, true, true, fal
 inline constexpr std::array ExerciseKinds{
     // The instruction: its one file, read by the module itself; the shell marks it viewed.
     ExerciseKind{.kind = 1, .module = ExerciseModule::Drill01, .joinedFiles = {true, false, false, false, false, false},
-                 .pictogram = KindPictogram::Info, .shade = KindShade::Sky},
+                 .pictogram = KindPictogram::Info, .shade = KindShade::Sky,
+                 .material = Material::Instruction, .alwaysViewed = true},
     // The texts find their pictures and sounds beside them, through the folder in PathExec.
     ExerciseKind{.kind = 2, .module = ExerciseModule::Drill02, .joinedFiles = exercise_kinds_detail::AllSix,
-                 .folderIntoPathExec = true, .pictogram = KindPictogram::Book, .shade = KindShade::Blue},
+                 .folderIntoPathExec = true, .pictogram = KindPictogram::Book, .shade = KindShade::Blue,
+                 .material = Material::Text},
     ExerciseKind{.kind = 3, .module = ExerciseModule::Drill02, .joinedFiles = exercise_kinds_detail::AllSix,
-                 .folderIntoPathExec = true, .pictogram = KindPictogram::Book, .shade = KindShade::Indigo},
+                 .folderIntoPathExec = true, .pictogram = KindPictogram::Book, .shade = KindShade::Indigo,
+                 .material = Material::Text},
     ExerciseKind{.kind = 4, .module = ExerciseModule::Drill02, .joinedFiles = exercise_kinds_detail::AllSix,
-                 .folderIntoPathExec = true, .pictogram = KindPictogram::Book, .shade = KindShade::Teal},
+                 .folderIntoPathExec = true, .pictogram = KindPictogram::Book, .shade = KindShade::Teal,
+                 .material = Material::Text},
     ExerciseKind{.kind = 5, .module = ExerciseModule::Drill05, .joinedFiles = exercise_kinds_detail::AllSix,
-                 .recordsThePupil = true, .pictogram = KindPictogram::Microphone, .shade = KindShade::Blue},
+                 .recordsThePupil = true, .pictogram = KindPictogram::Microphone, .shade = KindShade::Blue,
+                 .material = Material::SpokenWords},
     ExerciseKind{.kind = 6, .module = ExerciseModule::Drill06, .joinedFiles = exercise_kinds_detail::AllSix,
-                 .pictogram = KindPictogram::Cards, .shade = KindShade::Teal},
+                 .pictogram = KindPictogram::Cards, .shade = KindShade::Teal,
+                 .material = Material::Vocabulary},
     ExerciseKind{.kind = 7, .module = ExerciseModule::Drill07, .joinedFiles = exercise_kinds_detail::AllSix,
-                 .pictogram = KindPictogram::CardStack, .shade = KindShade::Teal},
+                 .pictogram = KindPictogram::CardStack, .shade = KindShade::Teal,
+                 .material = Material::GradedVocabulary},
     ExerciseKind{.kind = 8, .module = ExerciseModule::Drill08, .joinedFiles = exercise_kinds_detail::AllSix,
-                 .recordsThePupil = true, .pictogram = KindPictogram::Headphones, .shade = KindShade::Blue},
+                 .recordsThePupil = true, .pictogram = KindPictogram::Headphones, .shade = KindShade::Blue,
+                 .material = Material::SpokenText},
     // Listening to one's own translation: FileName2 and FileName5 come from the earlier
     // exercise's record, already full paths, so they are not joined.
     ExerciseKind{.kind = 9, .module = ExerciseModule::Drill02, .joinedFiles = {true, false, true, true, false, true},
                  .folderIntoPathExec = true, .earlier = EarlierRecording::RecordingAndSecondFile,
-                 .pictogram = KindPictogram::Book, .shade = KindShade::DeepBlue},
+                 .pictogram = KindPictogram::Book, .shade = KindShade::DeepBlue,
+                 .material = Material::OwnRecordingTextOrEarlier},
     ExerciseKind{.kind = 10, .module = ExerciseModule::Drill08, .joinedFiles = exercise_kinds_detail::AllSix,
-                 .recordsThePupil = true, .pictogram = KindPictogram::Headphones, .shade = KindShade::Indigo},
+                 .recordsThePupil = true, .pictogram = KindPictogram::Headphones, .shade = KindShade::Indigo,
+                 .material = Material::SpokenText},
     ExerciseKind{.kind = 11, .module = ExerciseModule::Drill02, .joinedFiles = {true, false, true, true, true, true},
                  .folderIntoPathExec = true, .earlier = EarlierRecording::RecordingOnly,
-                 .pictogram = KindPictogram::Book, .shade = KindShade::Sky},
+                 .pictogram = KindPictogram::Book, .shade = KindShade::Sky,
+                 .material = Material::OwnRecordingText},
     ExerciseKind{.kind = 12, .module = ExerciseModule::Drill08, .joinedFiles = exercise_kinds_detail::AllSix,
-                 .recordsThePupil = true, .pictogram = KindPictogram::Headphones, .shade = KindShade::Teal},
+                 .recordsThePupil = true, .pictogram = KindPictogram::Headphones, .shade = KindShade::Teal,
+                 .material = Material::SpokenText},
     ExerciseKind{.kind = 13, .module = ExerciseModule::Drill02, .joinedFiles = {true, false, true, true, true, true},
                  .folderIntoPathExec = true, .earlier = EarlierRecording::RecordingOnly,
-                 .pictogram = KindPictogram::Book, .shade = KindShade::Navy},
+                 .pictogram = KindPictogram::Book, .shade = KindShade::Navy,
+                 .material = Material::OwnRecordingText},
     ExerciseKind{.kind = 14, .module = ExerciseModule::Drill14, .joinedFiles = exercise_kinds_detail::AllSix,
-                 .pictogram = KindPictogram::Key, .shade = KindShade::Indigo},
+                 .pictogram = KindPictogram::Key, .shade = KindShade::Indigo,
+                 .material = Material::Translation},
     // FileName4 and FileName6 reach the module as the course file wrote them.
     ExerciseKind{.kind = 15, .module = ExerciseModule::Drill15, .joinedFiles = {true, true, true, false, true, false},
-                 .pictogram = KindPictogram::Pencil, .shade = KindShade::Blue},
+                 .pictogram = KindPictogram::Pencil, .shade = KindShade::Blue,
+                 .material = Material::GapText},
     // From here to 21, FileName6 reaches the module as the course file wrote it.
     ExerciseKind{.kind = 16, .module = ExerciseModule::Drill16, .joinedFiles = exercise_kinds_detail::FirstFive,
-                 .pictogram = KindPictogram::Bubbles, .shade = KindShade::Teal},
+                 .pictogram = KindPictogram::Bubbles, .shade = KindShade::Teal,
+                 .material = Material::Sentences},
     ExerciseKind{.kind = 17, .module = ExerciseModule::Drill16, .joinedFiles = exercise_kinds_detail::FirstFive,
-                 .pictogram = KindPictogram::Bubbles, .shade = KindShade::Blue},
+                 .pictogram = KindPictogram::Bubbles, .shade = KindShade::Blue,
+                 .material = Material::Sentences},
     ExerciseKind{.kind = 18, .module = ExerciseModule::Drill18, .joinedFiles = exercise_kinds_detail::FirstFive,
-                 .pictogram = KindPictogram::Checklist, .shade = KindShade::Indigo},
+                 .pictogram = KindPictogram::Checklist, .shade = KindShade::Indigo,
+                 .material = Material::Choice},
     ExerciseKind{.kind = 19, .module = ExerciseModule::Drill18, .joinedFiles = exercise_kinds_detail::FirstFive,
-                 .pictogram = KindPictogram::Checklist, .shade = KindShade::Teal},
+                 .pictogram = KindPictogram::Checklist, .shade = KindShade::Teal,
+                 .material = Material::PictureChoice},
     ExerciseKind{.kind = 20, .module = ExerciseModule::Drill20, .joinedFiles = exercise_kinds_detail::FirstFive,
-                 .pictogram = KindPictogram::Blocks, .shade = KindShade::Blue},
+                 .pictogram = KindPictogram::Blocks, .shade = KindShade::Blue,
+                 .material = Material::Sentences},
     ExerciseKind{.kind = 21, .module = ExerciseModule::Drill16, .joinedFiles = exercise_kinds_detail::FirstFive,
-                 .pictogram = KindPictogram::Bubbles, .shade = KindShade::Indigo},
+                 .pictogram = KindPictogram::Bubbles, .shade = KindShade::Indigo,
+                 .material = Material::Sentences},
     ExerciseKind{.kind = 22, .module = ExerciseModule::Drill22, .joinedFiles = exercise_kinds_detail::AllSix,
-                 .pictogram = KindPictogram::Magnifier, .shade = KindShade::DeepBlue},
+                 .pictogram = KindPictogram::Magnifier, .shade = KindShade::DeepBlue,
+                 .material = Material::TextAndVocabulary},
 };
 
 // The exercise kinds (KindExec) that an exercise module runs and the menu has a title
@@ -154,6 +199,49 @@ constexpr bool isExerciseKind(std::uint8_t kindExec)
 static_assert([] {
     for (std::size_t i = 0; i < ExerciseKinds.size(); ++i) {
         if (ExerciseKinds[i].kind != FirstExerciseKind + i)
+            return false;
+    }
+    return true;
+}());
+
+// A kind's module may run its exercise in other variants, each with its own material. The course
+// file names a variant by its name beside the kind; the course database writes the name
+// into a part of the node that the shell never reads (NodeVariant.h), and the module reads
+// it back. The shell treats a variant as its kind: the same module, the same files joined,
+// the same title picture.
+struct ExerciseVariant {
+    std::uint8_t kind = 0;
+    std::string_view name; // in the course file, Latin letters: "dictation"
+    Material material = Material::Instruction;
+};
+
+inline constexpr std::array<ExerciseVariant, 0> ExerciseVariants{};
+
+// The variant `name` of kind `kindExec`; none for a name the kind does not offer.
+constexpr std::optional<ExerciseVariant> exerciseVariant(std::uint8_t kindExec, std::string_view name)
+{
+    for (const ExerciseVariant &variant : ExerciseVariants) {
+        if (variant.kind == kindExec && variant.name == name)
+            return variant;
+    }
+    return std::nullopt;
+}
+
+// The material of an exercise of kind `kindExec` in the variant `variant` (empty: the kind's
+// own); none when the kind or the variant is unknown.
+constexpr std::optional<Material> exerciseMaterial(std::uint8_t kindExec, std::string_view variant)
+{
+    if (variant.empty()) {
+        const auto kind = exerciseKind(kindExec);
+        return kind ? std::optional<Material>(kind->material) : std::nullopt;
+    }
+    const auto named = exerciseVariant(kindExec, variant);
+    return named ? std::optional<Material>(named->material) : std::nullopt;
+}
+
+static_assert([] {
+    for (const ExerciseVariant &variant : ExerciseVariants) {
+        if (!isExerciseKind(variant.kind) || variant.name.empty() || variant.name.size() > 64)
             return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "ChoiceQuestions.h"
+#include "MaterialFormat.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,12 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 std::abort();
             continue;
         }
-        // Every question with two to six options, at least one of them right.
+        // Every question with as many options as the format allows, at least one of them right.
+        const FormatLimits &limits = materialFormat(FormatName::ChoiceQuestions).limits;
         for (const ChoiceQuestion &question : read.value().questions) {
             const auto count = question.options.size();
             const bool anyRight = std::any_of(question.options.begin(), question.options.end(),
                                               [](const ChoiceOption &option) { return option.right; });
-            if (question.text.isEmpty() || count < 2 || count > OptionLimit || !anyRight)
+            if (question.text.isEmpty() || count < std::size_t(limits.optionsMinimum) || count > std::size_t(limits.optionsLimit) || !anyRight)
                 std::abort();
             for (const ChoiceOption &option : question.options) {
                 if (option.line <= question.line || option.text.isEmpty()

@@ -1,5 +1,6 @@
 #include "GapText.h"
 #include "KeyedInput.h"
+#include "MaterialFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         places += static_cast<std::size_t>(paragraph.pieces.size() - 1);
     }
-    if (places != gapText.gaps.size() || gapText.gaps.empty() || gapText.gaps.size() > GapLimit)
+    if (places != gapText.gaps.size() || gapText.gaps.empty() || gapText.gaps.size() > std::size_t(materialFormat(FormatName::GapText).limits.gapsLimit))
         std::abort();
     for (const Gap &gap : gapText.gaps)
         checkKey(gap.key, answers);

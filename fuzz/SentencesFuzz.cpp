@@ -1,5 +1,6 @@
 #include "AnswerKey.h"
 #include "ComparableAnswer.h"
+#include "MaterialFormat.h"
 #include "ScrambledSentences.h"
 
 #include <cstdint>
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     for (const ScrambledSentence &sentence : read.value().sentences) {
         const auto count = sentence.words.size();
-        if (count < SentenceWordsMinimum || count > SentenceWordsLimit)
+        const FormatLimits &limits = materialFormat(FormatName::Sentences).limits;
+        if (count < limits.wordsMinimum || count > limits.wordsLimit)
             std::abort();
         for (const QString &word : sentence.words) {
             if (word.isEmpty() || word.contains(u' '))

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         return 0;
     }
-    if (read.value().items.empty() || read.value().passThreshold < 0 || read.value().passThreshold > 100)
+    if (read.value().items.empty())
         std::abort();
     int line = 0;
     int keyLine = 0;

@@ -2,7 +2,7 @@
 
 #include "AttemptPlace.h"
 #include "CourseRecords.h"
-#include "ModuleFunctions.h"
+#include "ModuleEntries.h"
 #include "ShortStringText.h"
 #include "Today.h"
 
@@ -11,21 +11,6 @@
 #include <cassert>
 
 namespace {
-
-// A module's entry point, whichever way it takes the node.
-struct ModuleEntry {
-    std::int32_t (*byValue)(WindowHandle, TRecNode, const char *, TRecReport *) = nullptr;
-    std::int32_t (*byAddress)(WindowHandle, TRecNode *, const char *, TRecReport *) = nullptr;
-};
-
-#define MIRVELL_ENTRY_ByValue(number) ModuleEntry{.byValue = Drill##number##Show}
-#define MIRVELL_ENTRY_ByAddress(number) ModuleEntry{.byAddress = Drill##number##Show}
-#define MIRVELL_MODULE_ENTRY(number, passing) MIRVELL_ENTRY_##passing(number),
-// In the order of ExerciseModule, which the same list declares.
-constexpr std::array ModuleEntries{MIRVELL_EXERCISE_MODULES(MIRVELL_MODULE_ENTRY)};
-#undef MIRVELL_MODULE_ENTRY
-#undef MIRVELL_ENTRY_ByAddress
-#undef MIRVELL_ENTRY_ByValue
 
 std::array<ShortString *, 6> fileFields(TRecNode &node)
 {
@@ -71,17 +56,16 @@ std::optional<std::int32_t> callExerciseModule(const ExerciseCall &call, TRecNod
     if (plan.recordsThePupil && call.pupil)
         assignBytes(current.FileRes1, pupilRecordingName(*call.pupil, call.section, call.exercise));
 
-    if (kind == 1 && call.repaintOwner)
+    if (plan.alwaysViewed && call.repaintOwner)
         call.repaintOwner();
 
-    const ModuleEntry &entry = ModuleEntries[static_cast<std::size_t>(plan.module)];
+    const ModuleEntry &entry = moduleEntry(plan.module);
     std::optional<AttemptPlaceScope> place;
     if (call.pupil)
         place.emplace(AttemptPlace{common::textOf(call.pupil->PathUser), call.section, call.exercise});
-    const std::int32_t continueCode = entry.byAddress ? entry.byAddress(call.owner, &node, folder.c_str(), &current)
-                                                      : entry.byValue(call.owner, node, folder.c_str(), &current);
+    const std::int32_t continueCode = entry(call.owner, node, folder.c_str(), &current);
 
-    if (kind == 1)
+    if (plan.alwaysViewed)
         current.KindRes = KindResViewed;
     current.DateEnd = platform::todayDayCount();
     return continueCode;

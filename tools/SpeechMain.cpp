@@ -1,19 +1,18 @@
-// Speaks the phrases of a material file into the sounds it names, so that a course
-// author's text is the one source of its sounds:
-//   MirvellSpeech <espeak-ng> text|words|sentences <material file> <folder for the sounds>
-// "text" is a text phrase by phrase (the phrase's English into its sound, in an English
-// voice, and its Russian translation into the translation's sound, in a Russian voice),
-// "words" a vocabulary (the word into its sound), "sentences" the sentences that an
-// exercise assembles from their words (the sentence into its sound). The file is read as
-// the exercise modules read it, so a material file that they would refuse fails the build,
-// with the same message. A pronunciation.txt beside the material changes how English words
-// are said (MaterialSpeech.h). The author's tool (mirvell-course speak) takes the same steps.
+// Speaks every sound of a course from its material, so that a course author's texts are the
+// one source of their sounds:
+//   MirvellSpeech <espeak-ng> <course folder>
+// Each exercise's material is read by its description, as the modules read it: the files
+// that name sounds (texts, vocabularies, sentences) have each sound said from the words of
+// its line, the English in an English voice, the Russian translations in a Russian one, and
+// a pronunciation.txt beside the material changes how English words are said
+// (MaterialSpeech.h). A material file that the modules would refuse fails the build with
+// their message. Every sound is made anew; the author's tool (mirvell-course speak) takes
+// the same steps and keeps the sounds that are there.
 
-#include "MaterialSpeech.h"
+#include "CourseSpeech.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 #include <cstdio>
 
@@ -21,37 +20,17 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    const auto format = arguments.size() == 5 ? speechFormatNamed(arguments[2]) : std::nullopt;
-    if (!format) {
-        std::fprintf(stderr, "usage: MirvellSpeech <espeak-ng> text|words|sentences <material file> <folder for the sounds>\n");
+    if (arguments.size() != 3) {
+        std::fprintf(stderr, "usage: MirvellSpeech <espeak-ng> <course folder>\n");
         return 2;
     }
-    const QString &speaker = arguments[1];
-    QFile material(arguments[3]);
-    if (!material.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(arguments[3]), qPrintable(material.errorString()));
+    if (!QDir::setCurrent(arguments[2])) {
+        std::fprintf(stderr, "%s: no such folder\n", qPrintable(arguments[2]));
         return 1;
     }
-    const auto speech = speechOf(*format, material.readAll(), arguments[3]);
-    if (!speech) {
-        std::fprintf(stderr, "%s\n", qPrintable(speech.error()));
-        return 1;
-    }
-    const auto pronunciations = pronunciationsBeside(arguments[3]);
-    if (!pronunciations) {
-        std::fprintf(stderr, "%s\n", qPrintable(pronunciations.error()));
-        return 1;
-    }
-    const QDir output(arguments[4]);
-    for (Utterance utterance : speech.value()) {
-        if (utterance.sound.isEmpty())
-            continue;
-        utterance.words = spokenWords(utterance, pronunciations.value());
-        const auto spoken = speakInto(speaker, {}, utterance, output.filePath(QString(utterance.sound).replace(u'\\', u'/')));
-        if (!spoken) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(arguments[3]), qPrintable(spoken.error()));
-            return 1;
-        }
-    }
-    return 0;
+    const CourseSpeech speech =
+        speakCourse(arguments[1], {}, [](const QString &) {}, ExistingSounds::MadeAnew);
+    for (const CourseFault &fault : speech.faults)
+        std::fprintf(stderr, "%s\n", qPrintable(fault.what));
+    return speech.faults.empty() ? 0 : 1;
 }

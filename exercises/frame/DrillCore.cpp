@@ -114,19 +114,48 @@ std::int32_t takeScriptedOutcome(const DrillModule &module, const TRecNode &node
 
 } // namespace
 
-DrillModule courseModule(ExerciseModule module,
-                         std::function<common::Expected<ExerciseContent *>(const DrillContext &)> build)
+DrillModule courseModule(ExerciseModule module, ContentBuilder build)
 {
     const std::string_view name = moduleName(module);
     const bool records = std::any_of(ExerciseKinds.begin(), ExerciseKinds.end(), [module](const ExerciseKind &row) {
         return row.module == module && row.recordsThePupil;
     });
-    return DrillModule{QString::fromLatin1(name.data(), qsizetype(name.size())), std::move(build), records};
+    const auto readThenBuild = [build = std::move(build)](const DrillContext &context) {
+        auto material = loadExerciseMaterial(context);
+        if (!material)
+            return common::Expected<ExerciseContent *>::failure(material.error());
+        return common::Expected<ExerciseContent *>(build(context, std::move(material).value()));
+    };
+    return DrillModule{QString::fromLatin1(name.data(), qsizetype(name.size())), readThenBuild, records};
 }
 
 QString DrillContext::materialFile(int field) const
 {
     return common::textOf(fileField(node, field));
+}
+
+QStringList DrillContext::materialFiles() const
+{
+    QStringList files;
+    for (int field = 1; field <= 6; ++field)
+        files << materialFile(field);
+    return files;
+}
+
+Material DrillContext::material() const
+{
+    return exerciseMaterial(kind(), variant()).value_or(Material::Instruction);
+}
+
+common::Expected<LoadedMaterial> loadExerciseMaterial(const DrillContext &context)
+{
+    const MaterialDescription *description = exerciseMaterialDescription(context.kind(), context.variant());
+    if (!description)
+        return common::Expected<LoadedMaterial>::failure(
+            QStringLiteral("У упражнения вида %1 нет варианта «%2».")
+                .arg(context.kind())
+                .arg(QString::fromLatin1(context.variant().data(), qsizetype(context.variant().size()))));
+    return loadMaterial(*description, context.materialFiles());
 }
 
 std::int32_t runDrill(const DrillModule &module, WindowHandle owner, const TRecNode &node, const char *folder,

@@ -4,7 +4,9 @@
 #include "Expected.h"
 #include "ExerciseContent.h"
 #include "ExerciseKinds.h"
+#include "LoadedMaterial.h"
 #include "ModuleFunctions.h"
+#include "NodeVariant.h"
 
 #include <QString>
 
@@ -26,9 +28,19 @@ struct DrillContext {
     platform::SoundRecorder &recorder; // the window's recorder: a take still running when the window closes is dropped
 
     std::uint8_t kind() const { return node.KindExec; }
+    // The variant of the kind's exercise that the course names; empty for the kind's own.
+    std::string_view variant() const { return nodeVariant(node); }
+    // The material the exercise reads (by its kind, or its variant).
+    Material material() const;
     // The course path in FileName1 to FileName6 (field 1 to 6); empty when the field is.
     QString materialFile(int field) const;
+    // FileName1 to FileName6, in order.
+    QStringList materialFiles() const;
 };
+
+// Builds a module's content under context.contentArea from the exercise's material, read by
+// its description and found sound.
+using ContentBuilder = std::function<ExerciseContent *(const DrillContext &, LoadedMaterial)>;
 
 struct DrillModule {
     QString name; // "Drill06"
@@ -41,9 +53,13 @@ struct DrillModule {
 };
 
 // One of the course's modules, named and described by the table of exercise kinds: it
-// records the pupil when any kind it runs does.
-DrillModule courseModule(ExerciseModule module,
-                         std::function<common::Expected<ExerciseContent *>(const DrillContext &)> build);
+// records the pupil when any kind it runs does, and reads each exercise's material by the
+// description of its kind (or its variant) before `build` makes the content of it.
+DrillModule courseModule(ExerciseModule module, ContentBuilder build);
+
+// The material of the exercise, read by its description; or, in Russian, which file and
+// line is wrong, or that the course names a variant the kind does not have.
+common::Expected<LoadedMaterial> loadExerciseMaterial(const DrillContext &context);
 
 // One exercise: the window, or the next line of MIRVELL_DRILL_SCRIPT when it is set.
 // Writes the outcome into the record and returns the continue code. Nothing it meets,

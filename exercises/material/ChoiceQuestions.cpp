@@ -2,7 +2,7 @@
 
 #include "MaterialFile.h"
 #include "MaterialText.h"
-#include "PassThreshold.h"
+#include "MaterialFormat.h"
 
 #include <algorithm>
 
@@ -11,8 +11,9 @@ namespace {
 // What is wrong with a question once all its options are read; empty when nothing.
 QString questionProblem(const ChoiceQuestion &question)
 {
-    if (question.options.size() < 2)
-        return QStringLiteral("у вопроса должно быть хотя бы два варианта ответа (строки «+» и «-» под ним)");
+    const int minimum = materialFormat(FormatName::ChoiceQuestions).limits.optionsMinimum;
+    if (question.options.size() < static_cast<std::size_t>(minimum))
+        return QStringLiteral("у вопроса должно быть хотя бы %1 варианта ответа (строки «+» и «-» под ним)").arg(minimum);
     const bool anyRight = std::any_of(question.options.begin(), question.options.end(),
                                       [](const ChoiceOption &option) { return option.right; });
     if (!anyRight)
@@ -26,14 +27,11 @@ common::Expected<ChoiceExercise> readChoiceQuestions(QByteArrayView bytes, const
                                                        OptionPictures pictures)
 {
     using Result = common::Expected<ChoiceExercise>;
-    const auto threshold = readPassThreshold(bytes, shownName);
-    if (!threshold)
-        return Result::failure(threshold.error());
-    const auto lines = readMaterialLines(bytes, shownName, ChoiceColumns, 2);
+    const MaterialFormat &format = materialFormat(FormatName::ChoiceQuestions);
+    const auto lines = readMaterialLines(bytes, shownName, format.columnNames(), format.requiredColumns());
     if (!lines)
         return Result::failure(lines.error());
     ChoiceExercise exercise;
-    exercise.passThreshold = threshold.value();
     const auto finished = [&]() -> QString {
         if (exercise.questions.empty())
             return {};
@@ -61,8 +59,8 @@ common::Expected<ChoiceExercise> readChoiceQuestions(QByteArrayView bytes, const
         if (exercise.questions.empty())
             return problem(QStringLiteral("вариант ответа стоит до первого вопроса (строки со знаком «?»)"));
         ChoiceQuestion &question = exercise.questions.back();
-        if (question.options.size() >= OptionLimit)
-            return problem(QStringLiteral("у вопроса больше %1 вариантов ответа").arg(OptionLimit));
+        if (question.options.size() >= static_cast<std::size_t>(format.limits.optionsLimit))
+            return problem(QStringLiteral("у вопроса больше %1 вариантов ответа").arg(format.limits.optionsLimit));
         ChoiceOption option{line.number, line.columns[1], mark == u"+", line.columns.value(2), {}};
         if (option.picture.isEmpty() && pictures == OptionPictures::Required)
             return problem(QStringLiteral("у варианта нет рисунка (третий столбец)"));
@@ -75,25 +73,3 @@ common::Expected<ChoiceExercise> readChoiceQuestions(QByteArrayView bytes, const
     return exercise;
 }
 
-common::Expected<ChoiceExercise> readChoiceQuestionsFile(const QString &coursePath, OptionPictures pictures)
-{
-    using Result = common::Expected<ChoiceExercise>;
-    const auto bytes = readMaterialFile(coursePath);
-    if (!bytes)
-        return Result::failure(bytes.error());
-    auto read = readChoiceQuestions(bytes.value(), coursePath, pictures);
-    if (!read)
-        return read;
-    ChoiceExercise exercise = std::move(read).value();
-    for (ChoiceQuestion &question : exercise.questions) {
-        for (ChoiceOption &option : question.options) {
-            if (option.picture.isEmpty())
-                continue;
-            const auto picture = findMaterialPicture(coursePath, option.line, option.picture);
-            if (!picture)
-                return Result::failure(picture.error());
-            option.picturePath = picture.value();
-        }
-    }
-    return exercise;
-}

@@ -13,9 +13,8 @@
 //   ?  <TAB> question
 //   +  <TAB> right option [<TAB> picture]
 //   -  <TAB> wrong option [<TAB> picture]
-// each option under its question. A question has 2 to OptionLimit options, at least one
-// of them right.
-inline constexpr int OptionLimit = 6;
+// each option under its question. A question has as many options as the format's limits
+// allow, at least one of them right.
 
 struct ChoiceOption {
     int line = 0;
@@ -33,17 +32,10 @@ struct ChoiceQuestion {
 
 struct ChoiceExercise {
     std::vector<ChoiceQuestion> questions;
-    int passThreshold = 0;
 };
 
 // Whether every option must show a picture (choosing pictures) or may.
 enum class OptionPictures { Allowed, Required };
 
-inline const QStringList ChoiceColumns{QStringLiteral("знак ? + или -"), QStringLiteral("текст"),
-                                       QStringLiteral("рисунок")};
-
 common::Expected<ChoiceExercise> readChoiceQuestions(QByteArrayView bytes, const QString &shownName,
                                                        OptionPictures pictures);
-
-// The questions of the file at a course path, each picture found and checked.
-common::Expected<ChoiceExercise> readChoiceQuestionsFile(const QString &coursePath, OptionPictures pictures);

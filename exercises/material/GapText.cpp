@@ -3,7 +3,7 @@
 #include "KeyLines.h"
 #include "MaterialFile.h"
 #include "MaterialText.h"
-#include "PassThreshold.h"
+#include "MaterialFormat.h"
 
 #include <QRegularExpression>
 
@@ -11,9 +11,7 @@ common::Expected<GapText> readGapText(QByteArrayView text, const QString &textNa
                                         const QString &answersName)
 {
     using Result = common::Expected<GapText>;
-    const auto threshold = readPassThreshold(text, textName);
-    if (!threshold)
-        return Result::failure(threshold.error());
+    const FormatLimits &limits = materialFormat(FormatName::GapText).limits;
     const auto lines = decodeMaterialText(text, textName);
     if (!lines)
         return Result::failure(lines.error());
@@ -23,7 +21,6 @@ common::Expected<GapText> readGapText(QByteArrayView text, const QString &textNa
 
     static const QRegularExpression gapMark(QStringLiteral("_{3,}"));
     GapText gapText;
-    gapText.passThreshold = threshold.value();
     qsizetype words = 0;
     for (const MaterialTextLine &line : lines.value()) {
         QString paragraph = line.text.trimmed();
@@ -32,16 +29,16 @@ common::Expected<GapText> readGapText(QByteArrayView text, const QString &textNa
         paragraph.replace(u'\t', u' ');
         GapParagraph read{line.number, paragraph.split(gapMark)};
         words += paragraph.split(u' ', Qt::SkipEmptyParts).size();
-        if (words > GapTextWordLimit)
+        if (words > limits.wordsLimit)
             return Result::failure(materialLineProblem(
                 textName, line.number,
-                QStringLiteral("текст длиннее %1 слов: разделите его на несколько упражнений").arg(GapTextWordLimit)));
+                QStringLiteral("текст длиннее %1 слов: разделите его на несколько упражнений").arg(limits.wordsLimit)));
         for (qsizetype gap = 1; gap < read.pieces.size(); ++gap) {
             const std::size_t index = gapText.gaps.size();
-            if (index >= GapLimit)
+            if (index >= static_cast<std::size_t>(limits.gapsLimit))
                 return Result::failure(materialLineProblem(
                     textName, line.number, QStringLiteral("пропусков больше %1: разделите текст на два упражнения")
-                                               .arg(GapLimit)));
+                                               .arg(limits.gapsLimit)));
             if (index >= keys.value().size())
                 return Result::failure(materialLineProblem(
                     textName, line.number,
@@ -67,14 +64,3 @@ common::Expected<GapText> readGapText(QByteArrayView text, const QString &textNa
     return gapText;
 }
 
-common::Expected<GapText> readGapTextFiles(const QString &textPath, const QString &answersPath)
-{
-    using Result = common::Expected<GapText>;
-    const auto text = readMaterialFile(textPath);
-    if (!text)
-        return Result::failure(text.error());
-    const auto answers = readKeyFile(answersPath);
-    if (!answers)
-        return Result::failure(answers.error());
-    return readGapText(text.value(), textPath, answers.value(), answersPath);
-}

@@ -12,9 +12,8 @@
 // A text with gaps: two files. The text, one paragraph a line, each gap written as three
 // or more underscores ("I ___ up at seven."); and the answers, one line for each gap in
 // the order of the text, with its right answers separated by tabs (see KeyLines.h).
-// An exercise shows its whole text at once, each gap with its own answer field.
-inline constexpr int GapLimit = 100;
-inline constexpr int GapTextWordLimit = 2000;
+// An exercise shows its whole text at once, each gap with its own answer field. The
+// format's limits bound the gaps and the words of the whole text.
 
 struct GapParagraph {
     int line = 0;
@@ -30,10 +29,7 @@ struct Gap {
 struct GapText {
     std::vector<GapParagraph> paragraphs;
     std::vector<Gap> gaps; // in the order of the text
-    int passThreshold = 0;
 };
 
 common::Expected<GapText> readGapText(QByteArrayView text, const QString &textName, QByteArrayView answers,
                                         const QString &answersName);
-
-common::Expected<GapText> readGapTextFiles(const QString &textPath, const QString &answersPath);

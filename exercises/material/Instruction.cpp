@@ -22,11 +22,3 @@ common::Expected<Instruction> readInstruction(QByteArrayView bytes, const QStrin
     return instruction;
 }
 
-common::Expected<Instruction> readInstructionFile(const QString &coursePath)
-{
-    using Result = common::Expected<Instruction>;
-    const auto bytes = readMaterialFile(coursePath);
-    if (!bytes)
-        return Result::failure(bytes.error());
-    return readInstruction(bytes.value(), coursePath);
-}

@@ -13,6 +13,3 @@ struct Instruction {
 };
 
 common::Expected<Instruction> readInstruction(QByteArrayView bytes, const QString &shownName);
-
-// The instruction in the file at a course path.
-common::Expected<Instruction> readInstructionFile(const QString &coursePath);

@@ -3,6 +3,7 @@
 #include "ComparableAnswer.h"
 #include "KeyPattern.h"
 #include "MaterialFile.h"
+#include "MaterialFormat.h"
 #include "MaterialText.h"
 
 common::Expected<std::vector<KeyLine>> readKeyLines(QByteArrayView bytes, const QString &shownName)
@@ -11,6 +12,7 @@ common::Expected<std::vector<KeyLine>> readKeyLines(QByteArrayView bytes, const 
     const auto lines = decodeMaterialText(bytes, shownName);
     if (!lines)
         return Result::failure(lines.error());
+    const FormatLimits &limits = materialFormat(FormatName::Key).limits;
     std::vector<KeyLine> keys;
     for (const MaterialTextLine &line : lines.value()) {
         const QString text = line.text.trimmed();
@@ -24,18 +26,18 @@ common::Expected<std::vector<KeyLine>> readKeyLines(QByteArrayView bytes, const 
             if (const QString answer = column.trimmed(); !answer.isEmpty())
                 columns << answer;
         }
-        if (columns.size() > RightAnswersLimit)
+        if (columns.size() > limits.answersPerLine)
             return problem(QStringLiteral("верных ответов %1, а допускается не больше %2")
                                .arg(columns.size())
-                               .arg(RightAnswersLimit));
+                               .arg(limits.answersPerLine));
         QStringList answers;
         for (const QString &column : std::as_const(columns)) {
             const KeyPatternAnswers expanded = expandKeyPattern(column);
             if (!expanded.problem.isEmpty())
                 return problem(QStringLiteral("в ответе «%1» %2").arg(column, expanded.problem));
             for (const QString &answer : expanded.answers) {
-                if (answer.size() > AnswerLengthLimit)
-                    return problem(QStringLiteral("ответ длиннее %1 знаков").arg(AnswerLengthLimit));
+                if (answer.size() > limits.answerLength)
+                    return problem(QStringLiteral("ответ длиннее %1 знаков").arg(limits.answerLength));
                 if (comparableAnswer(answer).isEmpty())
                     return problem(QStringLiteral("в ответе «%1» нет ни слова").arg(column));
             }
@@ -47,10 +49,3 @@ common::Expected<std::vector<KeyLine>> readKeyLines(QByteArrayView bytes, const 
     return keys;
 }
 
-common::Expected<QByteArray> readKeyFile(const QString &coursePath)
-{
-    if (coursePath.isEmpty())
-        return common::Expected<QByteArray>::failure(
-            QStringLiteral("В описании упражнения не указан файл с ответами (ключ)."));
-    return readMaterialFile(coursePath);
-}

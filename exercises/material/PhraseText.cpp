@@ -1,6 +1,7 @@
 #include "PhraseText.h"
 
 #include "MaterialFile.h"
+#include "MaterialFormat.h"
 #include "MaterialText.h"
 
 namespace {
@@ -15,7 +16,8 @@ bool namesAWav(const QString &name)
 common::Expected<std::vector<Phrase>> readPhraseText(QByteArrayView bytes, const QString &shownName)
 {
     using Result = common::Expected<std::vector<Phrase>>;
-    auto lines = readMaterialLines(bytes, shownName, PhraseColumns, 2);
+    const MaterialFormat &format = materialFormat(FormatName::PhraseText);
+    auto lines = readMaterialLines(bytes, shownName, format.columnNames(), format.requiredColumns());
     if (!lines)
         return Result::failure(lines.error());
     std::vector<Phrase> phrases;
@@ -38,30 +40,3 @@ common::Expected<std::vector<Phrase>> readPhraseText(QByteArrayView bytes, const
     return phrases;
 }
 
-common::Expected<std::vector<Phrase>> readPhraseTextFile(const QString &coursePath)
-{
-    using Result = common::Expected<std::vector<Phrase>>;
-    const auto bytes = readMaterialFile(coursePath);
-    if (!bytes)
-        return Result::failure(bytes.error());
-    auto phrases = readPhraseText(bytes.value(), coursePath);
-    if (!phrases)
-        return phrases;
-    std::vector<Phrase> found = std::move(phrases).value();
-    for (Phrase &phrase : found) {
-        if (!phrase.sound.isEmpty()) {
-            const auto sound = findMaterialSound(coursePath, phrase.line, phrase.sound);
-            if (!sound)
-                return Result::failure(sound.error());
-            phrase.soundPath = sound.value().hostPath;
-            phrase.soundInfo = sound.value().info;
-        }
-        if (!phrase.russianSound.isEmpty()) {
-            const auto sound = findMaterialSound(coursePath, phrase.line, phrase.russianSound);
-            if (!sound)
-                return Result::failure(sound.error());
-            phrase.russianSoundPath = sound.value().hostPath;
-        }
-    }
-    return found;
-}

@@ -23,11 +23,5 @@ struct Phrase {
     QString russianSoundPath;
 };
 
-inline const QStringList PhraseColumns{QStringLiteral("английская фраза"), QStringLiteral("перевод"),
-                                       QStringLiteral("звук"), QStringLiteral("звук перевода")};
-
 // The phrases of a text's bytes; the sounds are only named, not looked for.
 common::Expected<std::vector<Phrase>> readPhraseText(QByteArrayView bytes, const QString &shownName);
-
-// The phrases of the text file at a course path, each named sound found and checked.
-common::Expected<std::vector<Phrase>> readPhraseTextFile(const QString &coursePath);

@@ -2,7 +2,7 @@
 
 #include "MaterialFile.h"
 #include "MaterialText.h"
-#include "PassThreshold.h"
+#include "MaterialFormat.h"
 
 #include <algorithm>
 
@@ -28,14 +28,11 @@ void splitSentence(const QString &text, QStringList &words, QString &endMark)
 common::Expected<SentenceExercise> readScrambledSentences(QByteArrayView bytes, const QString &shownName)
 {
     using Result = common::Expected<SentenceExercise>;
-    const auto threshold = readPassThreshold(bytes, shownName);
-    if (!threshold)
-        return Result::failure(threshold.error());
-    const auto lines = readMaterialLines(bytes, shownName, SentenceColumns, 1);
+    const MaterialFormat &format = materialFormat(FormatName::Sentences);
+    const auto lines = readMaterialLines(bytes, shownName, format.columnNames(), format.requiredColumns());
     if (!lines)
         return Result::failure(lines.error());
     SentenceExercise exercise;
-    exercise.passThreshold = threshold.value();
     for (const MaterialLine &line : lines.value()) {
         const auto problem = [&](const QString &what) {
             return Result::failure(materialLineProblem(shownName, line.number, what));
@@ -46,12 +43,12 @@ common::Expected<SentenceExercise> readScrambledSentences(QByteArrayView bytes, 
         sentence.sound = line.columns.value(2);
         const QStringList orders = line.columns[0].split(u'|');
         splitSentence(orders.front(), sentence.words, sentence.endMark);
-        if (sentence.words.size() < SentenceWordsMinimum)
-            return problem(QStringLiteral("в предложении должно быть хотя бы %1 слова").arg(SentenceWordsMinimum));
-        if (sentence.words.size() > SentenceWordsLimit)
+        if (sentence.words.size() < format.limits.wordsMinimum)
+            return problem(QStringLiteral("в предложении должно быть хотя бы %1 слова").arg(format.limits.wordsMinimum));
+        if (sentence.words.size() > format.limits.wordsLimit)
             return problem(QStringLiteral("слов в предложении: %1, а допускается не больше %2")
                                .arg(sentence.words.size())
-                               .arg(SentenceWordsLimit));
+                               .arg(format.limits.wordsLimit));
         QStringList sortedWords = sentence.words;
         sortedWords.sort(Qt::CaseInsensitive);
         for (qsizetype i = 1; i < orders.size(); ++i) {
@@ -79,24 +76,3 @@ common::Expected<SentenceExercise> readScrambledSentences(QByteArrayView bytes, 
     return exercise;
 }
 
-common::Expected<SentenceExercise> readScrambledSentencesFile(const QString &coursePath)
-{
-    using Result = common::Expected<SentenceExercise>;
-    const auto bytes = readMaterialFile(coursePath);
-    if (!bytes)
-        return Result::failure(bytes.error());
-    auto read = readScrambledSentences(bytes.value(), coursePath);
-    if (!read)
-        return read;
-    SentenceExercise exercise = std::move(read).value();
-    for (ScrambledSentence &sentence : exercise.sentences) {
-        if (sentence.sound.isEmpty())
-            continue;
-        const auto sound = findMaterialSound(coursePath, sentence.line, sentence.sound);
-        if (!sound)
-            return Result::failure(sound.error());
-        sentence.soundPath = sound.value().hostPath;
-        sentence.soundInfo = sound.value().info;
-    }
-    return exercise;
-}

@@ -13,15 +13,12 @@
 // Sentences that the pupil puts together from their words, one a line, in columns
 //   English sentence <TAB> hint [<TAB> sound (.wav)]
 // The hint is shown above the words (a translation, a speaker, the answer a question asks
-// for); it may be left empty. A sentence has SentenceWordsMinimum to SentenceWordsLimit
-// words, separated by spaces; its final punctuation stays in place after the words.
+// for); it may be left empty. A sentence has as many words as the format's limits allow,
+// separated by spaces; its final punctuation stays in place after the words.
 // Where the same words may stand in another order too, the first column lists each right
 // order, separated by "|": "What is your favourite subject?|What subject is your favourite?".
 // The orders use the same words (a capital letter may move to the new first word) and the
 // same final punctuation; the first is the one dealt out and shown as the right answer.
-inline constexpr int SentenceWordsMinimum = 2;
-inline constexpr int SentenceWordsLimit = 20;
-
 struct ScrambledSentence {
     int line = 0;
     QStringList words; // in the right order
@@ -47,13 +44,6 @@ struct ScrambledSentence {
 
 struct SentenceExercise {
     std::vector<ScrambledSentence> sentences;
-    int passThreshold = 0;
 };
 
-inline const QStringList SentenceColumns{QStringLiteral("английское предложение"), QStringLiteral("подсказка"),
-                                         QStringLiteral("звук")};
-
 common::Expected<SentenceExercise> readScrambledSentences(QByteArrayView bytes, const QString &shownName);
-
-// The sentences of the file at a course path, each named sound found and checked.
-common::Expected<SentenceExercise> readScrambledSentencesFile(const QString &coursePath);

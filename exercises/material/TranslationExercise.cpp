@@ -3,16 +3,14 @@
 #include "KeyLines.h"
 #include "MaterialFile.h"
 #include "MaterialText.h"
-#include "PassThreshold.h"
+#include "MaterialFormat.h"
 
 common::Expected<TranslationExercise> readTranslationExercise(QByteArrayView sentences, const QString &sentencesName,
                                                                 QByteArrayView key, const QString &keyName)
 {
     using Result = common::Expected<TranslationExercise>;
-    const auto threshold = readPassThreshold(sentences, sentencesName);
-    if (!threshold)
-        return Result::failure(threshold.error());
-    const auto lines = readMaterialLines(sentences, sentencesName, TranslationColumns, 1);
+    const MaterialFormat &format = materialFormat(FormatName::TranslationSentences);
+    const auto lines = readMaterialLines(sentences, sentencesName, format.columnNames(), format.requiredColumns());
     if (!lines)
         return Result::failure(lines.error());
     if (lines.value().empty())
@@ -22,7 +20,6 @@ common::Expected<TranslationExercise> readTranslationExercise(QByteArrayView sen
         return Result::failure(keys.error());
 
     TranslationExercise exercise;
-    exercise.passThreshold = threshold.value();
     const std::size_t count = lines.value().size();
     for (std::size_t i = 0; i < count; ++i) {
         const MaterialLine &line = lines.value()[i];
@@ -44,15 +41,3 @@ common::Expected<TranslationExercise> readTranslationExercise(QByteArrayView sen
     return exercise;
 }
 
-common::Expected<TranslationExercise> readTranslationExerciseFiles(const QString &sentencesPath,
-                                                                     const QString &keyPath)
-{
-    using Result = common::Expected<TranslationExercise>;
-    const auto sentences = readMaterialFile(sentencesPath);
-    if (!sentences)
-        return Result::failure(sentences.error());
-    const auto key = readKeyFile(keyPath);
-    if (!key)
-        return Result::failure(key.error());
-    return readTranslationExercise(sentences.value(), sentencesPath, key.value(), keyPath);
-}

@@ -22,14 +22,7 @@ struct TranslationItem {
 
 struct TranslationExercise {
     std::vector<TranslationItem> items;
-    int passThreshold = 0;
 };
-
-inline const QStringList TranslationColumns{QStringLiteral("предложение"), QStringLiteral("подсказка")};
 
 common::Expected<TranslationExercise> readTranslationExercise(QByteArrayView sentences, const QString &sentencesName,
                                                                 QByteArrayView key, const QString &keyName);
-
-// The exercise from the two files at their course paths.
-common::Expected<TranslationExercise> readTranslationExerciseFiles(const QString &sentencesPath,
-                                                                     const QString &keyPath);

@@ -1,6 +1,7 @@
 #include "Vocabulary.h"
 
 #include "MaterialFile.h"
+#include "MaterialFormat.h"
 #include "MaterialText.h"
 
 #include <QHash>
@@ -8,7 +9,8 @@
 common::Expected<std::vector<WordCard>> readVocabulary(QByteArrayView bytes, const QString &shownName)
 {
     using Result = common::Expected<std::vector<WordCard>>;
-    auto lines = readMaterialLines(bytes, shownName, VocabularyColumns, 3);
+    const MaterialFormat &format = materialFormat(FormatName::Vocabulary);
+    auto lines = readMaterialLines(bytes, shownName, format.columnNames(), format.requiredColumns());
     if (!lines)
         return Result::failure(lines.error());
     std::vector<WordCard> cards;
@@ -27,7 +29,7 @@ common::Expected<std::vector<WordCard>> readVocabulary(QByteArrayView bytes, con
         if (!card.sound.isEmpty() && !card.sound.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive))
             return problem(QStringLiteral("звук «%1» должен быть файлом .wav").arg(card.sound));
         const QString key = card.word.toCaseFolded();
-        if (const auto earlier = lineOfWord.constFind(key); earlier != lineOfWord.constEnd())
+        if (const auto earlier = lineOfWord.constFind(key); format.uniqueFirst && earlier != lineOfWord.constEnd())
             return problem(QStringLiteral("слово «%1» уже есть в строке %2").arg(card.word).arg(*earlier));
         lineOfWord.insert(key, line.number);
         cards.push_back(std::move(card));
@@ -37,30 +39,3 @@ common::Expected<std::vector<WordCard>> readVocabulary(QByteArrayView bytes, con
     return cards;
 }
 
-common::Expected<std::vector<WordCard>> readVocabularyFile(const QString &coursePath)
-{
-    using Result = common::Expected<std::vector<WordCard>>;
-    const auto bytes = readMaterialFile(coursePath);
-    if (!bytes)
-        return Result::failure(bytes.error());
-    auto cards = readVocabulary(bytes.value(), coursePath);
-    if (!cards)
-        return cards;
-    std::vector<WordCard> found = std::move(cards).value();
-    for (WordCard &card : found) {
-        if (!card.sound.isEmpty()) {
-            const auto sound = findMaterialSound(coursePath, card.line, card.sound);
-            if (!sound)
-                return Result::failure(sound.error());
-            card.soundPath = sound.value().hostPath;
-            card.soundInfo = sound.value().info;
-        }
-        if (!card.picture.isEmpty()) {
-            const auto picture = findMaterialPicture(coursePath, card.line, card.picture);
-            if (!picture)
-                return Result::failure(picture.error());
-            card.picturePath = picture.value();
-        }
-    }
-    return found;
-}

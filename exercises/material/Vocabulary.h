@@ -24,12 +24,5 @@ struct WordCard {
     QString picturePath;
 };
 
-inline const QStringList VocabularyColumns{QStringLiteral("слово"), QStringLiteral("транскрипция"),
-                                           QStringLiteral("значение"), QStringLiteral("звук"),
-                                           QStringLiteral("рисунок")};
-
 // The cards of a vocabulary's bytes; the sounds and pictures are only named.
 common::Expected<std::vector<WordCard>> readVocabulary(QByteArrayView bytes, const QString &shownName);
-
-// The cards of the vocabulary file at a course path, each sound and picture found and checked.
-common::Expected<std::vector<WordCard>> readVocabularyFile(const QString &coursePath);

@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "ExerciseKinds.h"
+#include "NodeVariant.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -111,6 +112,7 @@ private:
     bool readTextValue(const QJsonValue &value, const QString &field, const Place &place, ShortString &target);
     bool readInteger(const QJsonObject &object, const QString &key, const Place &place, bool required,
                      double minimum, double maximum, double &target);
+    bool readVariant(const QJsonObject &object, const Place &place, TRecNode &node);
     bool readReserved(const QJsonObject &object, const Place &place, TRecNode &node);
 
     QString m_fileName;
@@ -184,7 +186,7 @@ bool CourseReader::readExercise(const QJsonValue &value, const Place &place, TRe
     static const QSet<QString> allowed{QStringLiteral("title"),  QStringLiteral("kind"),
                                        QStringLiteral("disk"),   QStringLiteral("folder"),
                                        QStringLiteral("reference"), QStringLiteral("files"),
-                                       QStringLiteral("reserved")};
+                                       QStringLiteral("variant"), QStringLiteral("reserved")};
     if (!checkKeys(object, place, allowed))
         return false;
 
@@ -216,7 +218,32 @@ bool CourseReader::readExercise(const QJsonValue &value, const Place &place, TRe
                 return false;
         }
     }
-    return readReserved(object, place, node);
+    return readVariant(object, place, node) && readReserved(object, place, node);
+}
+
+bool CourseReader::readVariant(const QJsonObject &object, const Place &place, TRecNode &node)
+{
+    const QJsonValue variant = object.value(QStringLiteral("variant"));
+    if (variant.isUndefined())
+        return true;
+    const QByteArray name = variant.toString().toLatin1();
+    if (!variant.isString() || !exerciseVariant(node.KindExec, std::string_view(name.constData(), std::size_t(name.size())))) {
+        QStringList offered;
+        for (const ExerciseVariant &candidate : ExerciseVariants) {
+            if (candidate.kind == node.KindExec)
+                offered << QStringLiteral("\"%1\"").arg(QLatin1String(candidate.name.data(), qsizetype(candidate.name.size())));
+        }
+        return fail(place, QStringLiteral("variant"),
+                    offered.isEmpty() ? QStringLiteral("у упражнения вида %1 нет вариантов").arg(node.KindExec)
+                                      : QStringLiteral("у упражнения вида %1 есть только варианты %2")
+                                            .arg(node.KindExec)
+                                            .arg(offered.join(QStringLiteral(", "))));
+    }
+    if (object.value(QStringLiteral("reserved")).toObject().contains(QStringLiteral("524")))
+        return fail(place, QStringLiteral("variant"),
+                    QStringLiteral("вариант хранится в области 524, поэтому \"reserved\" не может её задавать"));
+    setNodeVariant(node, std::string_view(name.constData(), std::size_t(name.size())));
+    return true;
 }
 
 bool CourseReader::checkKeys(const QJsonObject &object, const Place &place, const QSet<QString> &allowed)

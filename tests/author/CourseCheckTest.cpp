@@ -3,6 +3,7 @@
 // with its file and line, all of them at once.
 
 #include "CourseCheck.h"
+#include "ExerciseKinds.h"
 #include "NewCourse.h"
 #include "TemporaryCourse.h"
 
@@ -104,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const NewCourse &c) { c.replaceIn(QStringLiteral("InitDB.inr"), "\"kind\": 6,", "\"kind\": 6"); },
                      QStringLiteral("InitDB.inr"), 20, QStringLiteral("JSON")},
         PlantedFault{"KindOutsideTheTable",
-                     [](const NewCourse &c) { c.replaceIn(QStringLiteral("InitDB.inr"), "\"kind\": 6,", "\"kind\": 23,"); },
+                     [](const NewCourse &c) {
+                         c.replaceIn(QStringLiteral("InitDB.inr"), "\"kind\": 6,",
+                                     "\"kind\": " + QByteArray::number(LastExerciseKind + 1) + ",");
+                     },
                      QStringLiteral("InitDB.inr"), 0, QStringLiteral("упражнение 1")},
         PlantedFault{"ReferenceToNoRecording",
                      [](const NewCourse &c) {
@@ -155,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                          c.replaceIn(QStringLiteral("InitDB.inr"), "\"kind\": 6,", "\"kind\": 5,");
                          c.writeFile(QStringLiteral("Disk1/Unit1/Room/words.txt"), "# words\nroom\truːm\tкомната\n");
                      },
-                     Words, 2, QStringLiteral("не указан звук")},
+                     Words, 2, QStringLiteral("у слова «room» нет звука-образца")},
         PlantedFault{"TextWithNoWordOfItsVocabulary",
                      [](const NewCourse &c) {
                          c.replaceIn(QStringLiteral("InitDB.inr"), "\"kind\": 2,", "\"kind\": 22,");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -81,6 +82,71 @@ TEST(CourseRules, ExerciseKindsAreTheRowsOfTheTable)
             EXPECT_EQ(row->kind, kind);
         }
     }
+}
+
+// What the course's design gives each kind: its module, which of the six files are joined
+// to the folder, whether the folder replaces PathExec, what comes from the exercise the
+// kind builds on, and whether the pupil's recording is named.
+TEST(CourseRules, EveryKindIsPreparedAsTheCourseDesignSays)
+{
+    using Earlier = EarlierRecording;
+    struct Row {
+        std::uint8_t kind;
+        ExerciseModule module;
+        const char *joined; // "111111": FileName1 to FileName6
+        bool folder;
+        Earlier earlier;
+        bool records;
+    };
+    const Row design[] = {
+        {1, ExerciseModule::Drill01, "100000", false, Earlier::None, false},
+        {2, ExerciseModule::Drill02, "111111", true, Earlier::None, false},
+        {3, ExerciseModule::Drill02, "111111", true, Earlier::None, false},
+        {4, ExerciseModule::Drill02, "111111", true, Earlier::None, false},
+        {5, ExerciseModule::Drill05, "111111", false, Earlier::None, true},
+        {6, ExerciseModule::Drill06, "111111", false, Earlier::None, false},
+        {7, ExerciseModule::Drill07, "111111", false, Earlier::None, false},
+        {8, ExerciseModule::Drill08, "111111", false, Earlier::None, true},
+        {9, ExerciseModule::Drill02, "101101", true, Earlier::RecordingAndSecondFile, false},
+        {10, ExerciseModule::Drill08, "111111", false, Earlier::None, true},
+        {11, ExerciseModule::Drill02, "101111", true, Earlier::RecordingOnly, false},
+        {12, ExerciseModule::Drill08, "111111", false, Earlier::None, true},
+        {13, ExerciseModule::Drill02, "101111", true, Earlier::RecordingOnly, false},
+        {14, ExerciseModule::Drill14, "111111", false, Earlier::None, false},
+        {15, ExerciseModule::Drill15, "111010", false, Earlier::None, false},
+        {16, ExerciseModule::Drill16, "111110", false, Earlier::None, false},
+        {17, ExerciseModule::Drill16, "111110", false, Earlier::None, false},
+        {18, ExerciseModule::Drill18, "111110", false, Earlier::None, false},
+        {19, ExerciseModule::Drill18, "111110", false, Earlier::None, false},
+        {20, ExerciseModule::Drill20, "111110", false, Earlier::None, false},
+        {21, ExerciseModule::Drill16, "111110", false, Earlier::None, false},
+        {22, ExerciseModule::Drill22, "111111", false, Earlier::None, false},
+    };
+    ASSERT_EQ(std::size(design), ExerciseKinds.size());
+    for (const Row &expected : design) {
+        const auto row = exerciseKind(expected.kind);
+        ASSERT_TRUE(row.has_value()) << int(expected.kind);
+        EXPECT_EQ(row->module, expected.module) << int(expected.kind);
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(row->joinedFiles[i], expected.joined[i] == '1') << int(expected.kind) << " file " << i + 1;
+        EXPECT_EQ(row->folderIntoPathExec, expected.folder) << int(expected.kind);
+        EXPECT_EQ(row->earlier, expected.earlier) << int(expected.kind);
+        EXPECT_EQ(row->recordsThePupil, expected.records) << int(expected.kind);
+        EXPECT_EQ(row->alwaysViewed, expected.kind == 1) << int(expected.kind);
+    }
+}
+
+// A variant is its kind to the shell: it names a kind of the table and a material of its own.
+TEST(CourseRules, EveryVariantBelongsToAKind)
+{
+    for (const ExerciseVariant &variant : ExerciseVariants) {
+        ASSERT_TRUE(isExerciseKind(variant.kind)) << variant.name;
+        EXPECT_NE(variant.material, exerciseKind(variant.kind)->material) << variant.name;
+        EXPECT_EQ(exerciseMaterial(variant.kind, variant.name), variant.material);
+        EXPECT_FALSE(exerciseMaterial(variant.kind, "no such variant").has_value());
+    }
+    EXPECT_EQ(exerciseMaterial(14, ""), Material::Translation);
+    EXPECT_FALSE(exerciseMaterial(LastExerciseKind + 1, "").has_value());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The real course program on a real X display, in a copy of the sample course: what its
 // windows are called, and how it ends when it cannot start.
 
+#include "ExerciseKinds.h"
 #include "XDisplay.h"
 
 #include <QDir>
@@ -153,7 +154,9 @@ TEST(CourseProgramOnTheDesktop, ABrokenCourseIsToldInAWindowAndTheProgramEndsWit
     };
     const Case cases[] = {
         {"an exercise kind the menu cannot show", QStringLiteral("InitDB.inr"),
-         R"({"sections":[{"title":"S","exercises":[{"title":"E","kind":23,"disk":1}]}]})", QStringLiteral("Error Base")},
+         QByteArray(R"({"sections":[{"title":"S","exercises":[{"title":"E","kind":)")
+             + QByteArray::number(LastExerciseKind + 1) + R"(,"disk":1}]}]})",
+         QStringLiteral("Error Base")},
         {"a course file cut short", QStringLiteral("InitDB.inr"), R"({"sections":[{"title":"S")",
          QStringLiteral("Error Base")},
     };

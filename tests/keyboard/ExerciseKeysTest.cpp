@@ -5,7 +5,7 @@
 // Tab and Enter on an assembled line, double clicks, a word dropped outside its row.
 
 #include "ExerciseStyle.h"
-#include "ModuleFunctions.h"
+#include "ModuleEntries.h"
 #include "WordTiles.h"
 
 #include "ExerciseDriver.h"
@@ -39,39 +39,6 @@ namespace {
 using namespace std::chrono_literals;
 using xdisplay::waitUntil;
 
-using ModuleEntry = std::int32_t (*)(const TRecNode &node, const char *folder, TRecReport *record);
-
-#define MODULE(number) [](const TRecNode &node, const char *folder, TRecReport *record) { \
-    return Drill##number##Show(0, node, folder, record);                                 \
-}
-
-ModuleEntry moduleOf(std::uint8_t kind)
-{
-    switch (kind) {
-    case 1: return MODULE(01);
-    case 2: return MODULE(02);
-    case 5: return MODULE(05);
-    case 6: return MODULE(06);
-    case 7: return MODULE(07);
-    case 8: return MODULE(08);
-    case 14: return MODULE(14);
-    case 15: return MODULE(15);
-    case 16:
-    case 17:
-    case 21:
-        return [](const TRecNode &node, const char *folder, TRecReport *record) {
-            TRecNode copy = node;
-            return Drill16Show(0, &copy, folder, record);
-        };
-    case 18:
-    case 19: return MODULE(18);
-    case 20: return MODULE(20);
-    case 22: return MODULE(22);
-    default: return nullptr;
-    }
-}
-
-#undef MODULE
 
 const QStringList BarButtons{QStringLiteral("ExerciseHelp"), QStringLiteral("ExerciseCheck"),
                              QStringLiteral("ExerciseNext"), QStringLiteral("ExerciseMenu")};
@@ -118,7 +85,11 @@ protected:
                 const TRecNode node = exerciseNodeOf(kind, exercise[QStringLiteral("title")].toString(), files);
                 std::memset(&record, 0, sizeof record);
                 const QByteArray folderBytes = folder.toLatin1();
-                return driveExercise([&] { return moduleOf(kind)(node, folderBytes.constData(), &record); },
+                return driveExercise(
+                    [&] {
+                        TRecNode copy = node;
+                        return moduleEntry(exerciseKind(kind)->module)(0, copy, folderBytes.constData(), &record);
+                    },
                                      [&](QDialog *window) {
                                          if (!waitUntil([window] { return window->isActiveWindow(); }))
                                              ADD_FAILURE() << "kind " << int(kind) << ": the window never got the keyboard";

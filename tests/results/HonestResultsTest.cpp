@@ -4,7 +4,7 @@
 
 #include "DrillCore.h"
 #include "LevelMeter.h"
-#include "ModuleFunctions.h"
+#include "ModuleEntries.h"
 #include "PupilRecording.h"
 #include "SoundRecorder.h"
 #include "WavWriter.h"
@@ -212,19 +212,12 @@ TEST_F(HonestResultsTest, ViewedOnlyWhenTheWorkWasDone)
         const char *workLeftAtOnce; // the window's last line before any work
     };
     const Work none;
-    const auto drill02 = [](const TRecNode &n, TRecReport *r) { return Drill02Show(0, n, "Disk1\\Unit1", r); };
-    const auto drill05 = [](const TRecNode &n, TRecReport *r) { return Drill05Show(0, n, "Disk1\\Unit1", r); };
-    const auto drill08 = [](const TRecNode &n, TRecReport *r) { return Drill08Show(0, n, "Disk1\\Unit1", r); };
-    const auto drill22 = [](const TRecNode &n, TRecReport *r) { return Drill22Show(0, n, "Disk1\\Unit1", r); };
-    const auto moduleOf = [&](std::uint8_t kind) -> std::function<std::int32_t(const TRecNode &, TRecReport *)> {
-        switch (kind) {
-        case 5: return drill05;
-        case 8:
-        case 10:
-        case 12: return drill08;
-        case 22: return drill22;
-        default: return drill02;
-        }
+    // Each kind's module, as the shell finds it in the table of exercise kinds.
+    const auto moduleOf = [](std::uint8_t kind) {
+        return [kind](const TRecNode &n, TRecReport *r) {
+            TRecNode node = n;
+            return moduleEntry(exerciseKind(kind)->module)(0, node, "Disk1\\Unit1", r);
+        };
     };
     const Case cases[] = {
         {"text, left at once", 2, {Text}, true, false, none, KindResInstructionOnly, "Осталось дочитать текст до последней фразы."},

@@ -7,6 +7,7 @@
 
 #include <QDate>
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -59,45 +60,41 @@ public:
     int repaints = 0;
 };
 
+// Every kind of the table reaches its module with the files its row joins, the folder where
+// its row puts it, and the dates of the call; the instruction alone is viewed whatever the
+// module wrote. (What each row holds is pinned to the course's design in tests/contracts.)
 TEST_F(ExerciseCallTest, EachKindReachesItsModuleWithItsFilesJoined)
 {
-    struct Case {
-        std::uint8_t kind;
-        const char *entry;
-        bool folderInPathExec;
-        std::array<const char *, 6> files; // as the module sees them
-    };
-    const Case cases[] = {
-        {1, "Drill01Show", false, {"E:\\Unit1\\f1", "f2", "f3", "", "f5", "f6"}},
-        {3, "Drill02Show", true, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "E:\\Unit1\\f6"}},
-        {5, "Drill05Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "E:\\Unit1\\f6"}},
-        {7, "Drill07Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "E:\\Unit1\\f6"}},
-        {12, "Drill08Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "E:\\Unit1\\f6"}},
-        {15, "Drill15Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "f6"}},
-        {17, "Drill16Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "f6"}},
-        {19, "Drill18Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "f6"}},
-        {20, "Drill20Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "f6"}},
-        {22, "Drill22Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "E:\\Unit1\\f6"}},
-        {14, "Drill14Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "E:\\Unit1\\f6"}},
-        {6, "Drill06Show", false, {"E:\\Unit1\\f1", "E:\\Unit1\\f2", "E:\\Unit1\\f3", "", "E:\\Unit1\\f5", "E:\\Unit1\\f6"}},
-    };
-    for (const Case &c : cases) {
-        TRecNode node = nodeWithFiles(c.kind);
+    TRecReport referenced{};
+    referenced.KindRes = KindResViewed;
+    common::setText(referenced.FileRes1, u"Pupils\\Ivanov\\S3_2.wav");
+    fakes.reports["Pupils\\Ivanov"][{3, 2}] = referenced;
+    for (const ExerciseKind &row : ExerciseKinds) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(row.kind));
+        TRecNode node = nodeWithFiles(row.kind);
         TRecReport current;
         std::memset(&current, 0, sizeof current);
-        EXPECT_EQ(run(node, current), ContinueWithNextExercise) << int(c.kind);
-        EXPECT_EQ(seenEntry, c.entry) << int(c.kind);
-        EXPECT_EQ(seenFolder, "E:\\Unit1") << int(c.kind);
-        EXPECT_EQ(toStdString(seenNode.PathExec), c.folderInPathExec ? "E:\\Unit1" : "\\Unit1") << int(c.kind);
+        EXPECT_EQ(run(node, current), ContinueWithNextExercise);
+        EXPECT_EQ(seenEntry, std::string(moduleName(row.module)) + "Show");
+        EXPECT_EQ(seenFolder, "E:\\Unit1");
+        EXPECT_EQ(toStdString(seenNode.PathExec), row.folderIntoPathExec ? "E:\\Unit1" : "\\Unit1");
         const ShortString *fields[] = {&seenNode.FileName1, &seenNode.FileName2, &seenNode.FileName3,
                                        &seenNode.FileName4, &seenNode.FileName5, &seenNode.FileName6};
-        for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(toStdString(*fields[i]), c.files[static_cast<std::size_t>(i)]) << int(c.kind) << " file " << i + 1;
-        EXPECT_EQ(current.DateBegin, 46370.0) << int(c.kind);
-        EXPECT_EQ(current.DateEnd, 46370.0) << int(c.kind);
-        // The instruction always counts as viewed.
-        EXPECT_EQ(current.KindRes, c.kind == 1 ? KindResViewed : KindResPercentPassed) << int(c.kind);
-        EXPECT_EQ(repaints > 0, c.kind == 1) << int(c.kind);
+        const std::array<const char *, 6> given{"f1", "f2", "f3", "", "f5", "f6"};
+        for (std::size_t i = 0; i < 6; ++i) {
+            const bool fromEarlier = (i == 1 && row.earlier != EarlierRecording::None)
+                                     || (i == 4 && row.earlier == EarlierRecording::RecordingAndSecondFile);
+            if (fromEarlier)
+                continue; // ExercisesBuiltOnARecordingTakeItsFiles
+            const std::string name = given[i];
+            EXPECT_EQ(toStdString(*fields[i]), row.joinedFiles[i] && !name.empty() ? "E:\\Unit1\\" + name : name)
+                << "file " << i + 1;
+        }
+        EXPECT_EQ(current.DateBegin, 46370.0);
+        EXPECT_EQ(current.DateEnd, 46370.0);
+        EXPECT_EQ(textOf(seenRecord.FileRes1), row.recordsThePupil ? QStringLiteral("Pupils\\Ivanov\\S3_5.wav") : QString());
+        EXPECT_EQ(current.KindRes, row.alwaysViewed ? KindResViewed : KindResPercentPassed);
+        EXPECT_EQ(repaints > 0, row.alwaysViewed);
         repaints = 0;
     }
 }

@@ -210,7 +210,7 @@ TEST_F(LessonRunnerTest, TheModuleAsksForTheNextExerciseButNeverPastTheSection)
 
 TEST_F(LessonRunnerTest, AnUnknownKindIsReportedAndTheRunGoesOn)
 {
-    for (std::uint8_t kind : {0, 23}) {
+    for (const int kind : {0, LastExerciseKind + 1, 255}) {
         restart();
         startWith(1, 2);
         fakes.sections[0].exercises[0].KindExec = kind;

@@ -63,10 +63,7 @@ std::optional<DrillResult> InstructionPage::result() const
     return DrillResult{KindResViewed, 0};
 }
 
-common::Expected<ExerciseContent *> InstructionPage::build(const DrillContext &context)
+ExerciseContent *InstructionPage::build(const DrillContext &context, LoadedMaterial material)
 {
-    const auto instruction = readInstructionFile(context.materialFile(1));
-    if (!instruction)
-        return common::Expected<ExerciseContent *>::failure(instruction.error());
-    return static_cast<ExerciseContent *>(new InstructionPage(instruction.value(), context.contentArea));
+    return new InstructionPage(material.instruction, context.contentArea);
 }

@@ -16,7 +16,7 @@ public:
     QString help() const override;
     std::optional<DrillResult> result() const override;
 
-    static common::Expected<ExerciseContent *> build(const DrillContext &context);
+    static ExerciseContent *build(const DrillContext &context, LoadedMaterial material);
 
 private:
     QTextBrowser *m_text = nullptr;

@@ -6,13 +6,13 @@
 
 namespace {
 
-common::Expected<ExerciseContent *> buildDrill02(const DrillContext &context)
+ExerciseContent *buildDrill02(const DrillContext &context, LoadedMaterial material)
 {
     // The kinds built on an earlier exercise play that exercise's recording back.
-    const std::optional<ExerciseKind> kind = exerciseKind(context.kind());
-    if (kind && kind->earlier != EarlierRecording::None)
-        return OwnRecordingReview::build(context);
-    return TextReading::build(context);
+    const Material read = context.material();
+    if (read == Material::OwnRecordingText || read == Material::OwnRecordingTextOrEarlier)
+        return OwnRecordingReview::build(context, std::move(material));
+    return TextReading::build(context, std::move(material));
 }
 
 } // namespace

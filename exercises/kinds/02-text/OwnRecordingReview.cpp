@@ -100,16 +100,9 @@ QString OwnRecordingReview::workLeft() const
                         {QStringLiteral("запись"), QStringLiteral("записи"), QStringLiteral("записей")});
 }
 
-common::Expected<ExerciseContent *> OwnRecordingReview::build(const DrillContext &context)
+ExerciseContent *OwnRecordingReview::build(const DrillContext &context, LoadedMaterial material)
 {
-    // Kind 9 receives, in FileName5, the text that the recording's phrases follow (the
-    // FileRes2 of the exercise it builds on): without a text of its own, it shows that one.
-    QString text = context.materialFile(1);
-    if (text.isEmpty() && context.kind() == PhraseByPhraseKind)
-        text = context.materialFile(5);
-    auto phrases = readPhraseTextFile(text);
-    if (!phrases)
-        return common::Expected<ExerciseContent *>::failure(phrases.error());
-    return static_cast<ExerciseContent *>(
-        new OwnRecordingReview(std::move(phrases).value(), context.materialFile(2), context));
+    // Kind 9 without a text of its own shows the text its recording follows, which the
+    // shell put into FileName5: the material's description reads that one instead.
+    return new OwnRecordingReview(std::move(material.phrases), context.materialFile(2), context);
 }

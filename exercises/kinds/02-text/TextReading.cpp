@@ -278,11 +278,7 @@ void TextReading::updateControls()
     m_wholeText->setEnabled(anySound);
 }
 
-common::Expected<ExerciseContent *> TextReading::build(const DrillContext &context)
+ExerciseContent *TextReading::build(const DrillContext &context, LoadedMaterial material)
 {
-    auto phrases = readPhraseTextFile(context.materialFile(1));
-    if (!phrases)
-        return common::Expected<ExerciseContent *>::failure(phrases.error());
-    return static_cast<ExerciseContent *>(
-        new TextReading(std::move(phrases).value(), context.kind(), context.sound, context.contentArea));
+    return new TextReading(std::move(material.phrases), context.kind(), context.sound, context.contentArea);
 }

@@ -254,23 +254,8 @@ void Pronunciation::updateControls()
     m_compare->setEnabled(m_recording.take(row + 1).has_value());
 }
 
-common::Expected<ExerciseContent *> Pronunciation::build(const DrillContext &context)
+ExerciseContent *Pronunciation::build(const DrillContext &context, LoadedMaterial material)
 {
-    using Result = common::Expected<ExerciseContent *>;
-    const QString material = context.materialFile(1);
-    auto items = readVocabularyFile(material);
-    if (!items)
-        return Result::failure(items.error());
-    if (items.value().size() > static_cast<std::size_t>(RecordedPhraseLimit))
-        return Result::failure(QStringLiteral("В файле «%1» больше %2 слов: в упражнении на произношение их "
-                                              "может быть не больше %2.")
-                                   .arg(material)
-                                   .arg(RecordedPhraseLimit));
-    for (const WordCard &item : items.value()) {
-        if (item.soundPath.isEmpty())
-            return Result::failure(materialLineProblem(
-                material, item.line, QStringLiteral("у слова «%1» нет звука-образца").arg(item.word)));
-    }
-    return static_cast<ExerciseContent *>(
-        new Pronunciation(std::move(items).value(), material, common::textOf(context.record.FileRes1), context));
+    return new Pronunciation(std::move(material.words), context.materialFile(1), common::textOf(context.record.FileRes1),
+                             context);
 }

@@ -33,7 +33,7 @@ public:
     QString workLeft() const override;
     std::vector<SpokenPhrase> spokenPhrases() const override;
 
-    static common::Expected<ExerciseContent *> build(const DrillContext &context);
+    static ExerciseContent *build(const DrillContext &context, LoadedMaterial material);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -120,10 +120,7 @@ void WordCards::listen()
         m_sound.play(card.soundPath);
 }
 
-common::Expected<ExerciseContent *> WordCards::build(const DrillContext &context)
+ExerciseContent *WordCards::build(const DrillContext &context, LoadedMaterial material)
 {
-    auto cards = readVocabularyFile(context.materialFile(1));
-    if (!cards)
-        return common::Expected<ExerciseContent *>::failure(cards.error());
-    return static_cast<ExerciseContent *>(new WordCards(std::move(cards).value(), context.sound, context.contentArea));
+    return new WordCards(std::move(material.words), context.sound, context.contentArea);
 }

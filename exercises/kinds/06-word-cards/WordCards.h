@@ -21,7 +21,7 @@ public:
     QString help() const override;
     std::optional<DrillResult> result() const override;
 
-    static common::Expected<ExerciseContent *> build(const DrillContext &context);
+    static ExerciseContent *build(const DrillContext &context, LoadedMaterial material);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -4,7 +4,6 @@
 #include "ExerciseShuffle.h"
 #include "ExerciseStyle.h"
 #include "MaterialFile.h"
-#include "PassThreshold.h"
 #include "SoundPlayer.h"
 
 #include <QGridLayout>
@@ -243,18 +242,7 @@ std::vector<CheckedItem> VocabularyQuiz::checkedItems() const
     return items;
 }
 
-common::Expected<ExerciseContent *> VocabularyQuiz::build(const DrillContext &context)
+ExerciseContent *VocabularyQuiz::build(const DrillContext &context, LoadedMaterial material)
 {
-    using Result = common::Expected<ExerciseContent *>;
-    const QString file = context.materialFile(1);
-    const auto bytes = readMaterialFile(file);
-    if (!bytes)
-        return Result::failure(bytes.error());
-    const auto threshold = readPassThreshold(bytes.value(), file);
-    if (!threshold)
-        return Result::failure(threshold.error());
-    auto cards = readVocabularyFile(file);
-    if (!cards)
-        return Result::failure(cards.error());
-    return static_cast<ExerciseContent *>(new VocabularyQuiz(context, std::move(cards).value(), threshold.value()));
+    return new VocabularyQuiz(context, std::move(material.words), material.settings.value(SettingName::PassThreshold));
 }

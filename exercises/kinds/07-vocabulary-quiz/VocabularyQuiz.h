@@ -24,7 +24,7 @@ public:
     QString task() const override;
     QString help() const override;
 
-    static common::Expected<ExerciseContent *> build(const DrillContext &context);
+    static ExerciseContent *build(const DrillContext &context, LoadedMaterial material);
 
     static constexpr int OptionCount = 4;
 

@@ -333,23 +333,8 @@ void SimultaneousTranslation::updateControls()
     m_model->setEnabled(m_step == Step::Model);
 }
 
-common::Expected<ExerciseContent *> SimultaneousTranslation::build(const DrillContext &context)
+ExerciseContent *SimultaneousTranslation::build(const DrillContext &context, LoadedMaterial material)
 {
-    using Result = common::Expected<ExerciseContent *>;
-    const QString material = context.materialFile(1);
-    auto phrases = readPhraseTextFile(material);
-    if (!phrases)
-        return Result::failure(phrases.error());
-    if (phrases.value().size() > static_cast<std::size_t>(RecordedPhraseLimit))
-        return Result::failure(QStringLiteral("В файле «%1» больше %2 фраз: в упражнении на перевод их может быть "
-                                              "не больше %2.")
-                                   .arg(material)
-                                   .arg(RecordedPhraseLimit));
-    for (const Phrase &phrase : phrases.value()) {
-        if (phrase.soundPath.isEmpty())
-            return Result::failure(
-                materialLineProblem(material, phrase.line, QStringLiteral("у фразы нет звука-образца")));
-    }
-    return static_cast<ExerciseContent *>(new SimultaneousTranslation(
-        std::move(phrases).value(), material, common::textOf(context.record.FileRes1), context));
+    return new SimultaneousTranslation(std::move(material.phrases), material.phrasesFile,
+                                       common::textOf(context.record.FileRes1), context);
 }

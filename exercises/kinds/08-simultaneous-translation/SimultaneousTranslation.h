@@ -36,7 +36,7 @@ public:
     QString workLeft() const override;
     std::vector<SpokenPhrase> spokenPhrases() const override;
 
-    static common::Expected<ExerciseContent *> build(const DrillContext &context);
+    static ExerciseContent *build(const DrillContext &context, LoadedMaterial material);
 
 private:
     enum class Step { Prompt, Answer, Model, Review };

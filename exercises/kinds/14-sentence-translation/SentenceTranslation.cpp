@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-SentenceTranslation::SentenceTranslation(const DrillContext &context, TranslationExercise exercise)
-    : PagedExercise(context, exercise.passThreshold, static_cast<int>(exercise.items.size()),
+SentenceTranslation::SentenceTranslation(const DrillContext &context, TranslationExercise exercise, int passThreshold)
+    : PagedExercise(context, passThreshold, static_cast<int>(exercise.items.size()),
                     QStringLiteral("Предложение %1 из %2")),
       m_exercise(std::move(exercise)),
       m_answers(m_exercise.items.size())
@@ -114,10 +114,8 @@ std::vector<CheckedItem> SentenceTranslation::checkedItems() const
     return items;
 }
 
-common::Expected<ExerciseContent *> SentenceTranslation::build(const DrillContext &context)
+ExerciseContent *SentenceTranslation::build(const DrillContext &context, LoadedMaterial material)
 {
-    auto exercise = readTranslationExerciseFiles(context.materialFile(1), context.materialFile(2));
-    if (!exercise)
-        return common::Expected<ExerciseContent *>::failure(exercise.error());
-    return static_cast<ExerciseContent *>(new SentenceTranslation(context, std::move(exercise).value()));
+    return new SentenceTranslation(context, std::move(material.translation),
+                                   material.settings.value(SettingName::PassThreshold));
 }

@@ -12,12 +12,12 @@ class SentenceTranslation : public PagedExercise {
     Q_OBJECT
 
 public:
-    SentenceTranslation(const DrillContext &context, TranslationExercise exercise);
+    SentenceTranslation(const DrillContext &context, TranslationExercise exercise, int passThreshold);
 
     QString task() const override;
     QString help() const override;
 
-    static common::Expected<ExerciseContent *> build(const DrillContext &context);
+    static ExerciseContent *build(const DrillContext &context, LoadedMaterial material);
 
 protected:
     void showItem(int index) override;

@@ -47,8 +47,8 @@ void fitToAnswer(QLineEdit *field, int least)
 
 } // namespace
 
-GapFilling::GapFilling(const DrillContext &context, GapText text)
-    : GradedExercise(context, text.passThreshold), m_text(std::move(text))
+GapFilling::GapFilling(const DrillContext &context, GapText text, int passThreshold)
+    : GradedExercise(context, passThreshold), m_text(std::move(text))
 {
     auto *scroll = new QScrollArea(questionArea());
     scroll->setObjectName(QStringLiteral("GapTextScroll"));
@@ -192,10 +192,7 @@ void GapFilling::showChecked(const std::vector<CheckedItem> &items)
     m_fields.front()->setFocus(Qt::OtherFocusReason);
 }
 
-common::Expected<ExerciseContent *> GapFilling::build(const DrillContext &context)
+ExerciseContent *GapFilling::build(const DrillContext &context, LoadedMaterial material)
 {
-    auto text = readGapTextFiles(context.materialFile(1), context.materialFile(2));
-    if (!text)
-        return common::Expected<ExerciseContent *>::failure(text.error());
-    return static_cast<ExerciseContent *>(new GapFilling(context, std::move(text).value()));
+    return new GapFilling(context, std::move(material.gapText), material.settings.value(SettingName::PassThreshold));
 }

@@ -16,12 +16,12 @@ class GapFilling : public GradedExercise {
     Q_OBJECT
 
 public:
-    GapFilling(const DrillContext &context, GapText text);
+    GapFilling(const DrillContext &context, GapText text, int passThreshold);
 
     QString task() const override;
     QString help() const override;
 
-    static common::Expected<ExerciseContent *> build(const DrillContext &context);
+    static ExerciseContent *build(const DrillContext &context, LoadedMaterial material);
 
 protected:
     bool anyAnswerGiven() const override;

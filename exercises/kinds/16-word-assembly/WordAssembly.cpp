@@ -27,8 +27,8 @@ QString counting(std::uint8_t kind)
 
 } // namespace
 
-WordAssembly::WordAssembly(const DrillContext &context, SentenceExercise exercise)
-    : PagedExercise(context, exercise.passThreshold, static_cast<int>(exercise.sentences.size()),
+WordAssembly::WordAssembly(const DrillContext &context, SentenceExercise exercise, int passThreshold)
+    : PagedExercise(context, passThreshold, static_cast<int>(exercise.sentences.size()),
                     counting(context.kind())),
       m_exercise(std::move(exercise)),
       m_kind(context.kind())
@@ -233,10 +233,7 @@ std::vector<CheckedItem> WordAssembly::checkedItems() const
     return items;
 }
 
-common::Expected<ExerciseContent *> WordAssembly::build(const DrillContext &context)
+ExerciseContent *WordAssembly::build(const DrillContext &context, LoadedMaterial material)
 {
-    auto exercise = readScrambledSentencesFile(context.materialFile(1));
-    if (!exercise)
-        return common::Expected<ExerciseContent *>::failure(exercise.error());
-    return static_cast<ExerciseContent *>(new WordAssembly(context, std::move(exercise).value()));
+    return new WordAssembly(context, std::move(material.sentences), material.settings.value(SettingName::PassThreshold));
 }

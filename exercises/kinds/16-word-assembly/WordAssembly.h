@@ -16,12 +16,12 @@ class WordAssembly : public PagedExercise {
     Q_OBJECT
 
 public:
-    WordAssembly(const DrillContext &context, SentenceExercise exercise);
+    WordAssembly(const DrillContext &context, SentenceExercise exercise, int passThreshold);
 
     QString task() const override;
     QString help() const override;
 
-    static common::Expected<ExerciseContent *> build(const DrillContext &context);
+    static ExerciseContent *build(const DrillContext &context, LoadedMaterial material);
 
 protected:
     void showItem(int index) override;

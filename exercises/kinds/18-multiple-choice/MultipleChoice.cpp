@@ -15,7 +15,12 @@
 
 namespace {
 
-constexpr std::uint8_t PicturesKind = 19;
+// The buttons of the most options a question may have.
+int optionLimit()
+{
+    return materialFormat(FormatName::ChoiceQuestions).limits.optionsLimit;
+}
+
 constexpr int PictureColumns = 4; // four pictures in one row, their captions in full
 const QSize PictureSize(150, 104);
 
@@ -45,11 +50,11 @@ std::vector<bool> rightOptions(const ChoiceQuestion &question)
 
 } // namespace
 
-MultipleChoice::MultipleChoice(const DrillContext &context, ChoiceExercise exercise)
-    : PagedExercise(context, exercise.passThreshold, static_cast<int>(exercise.questions.size()),
+MultipleChoice::MultipleChoice(const DrillContext &context, ChoiceExercise exercise, int passThreshold)
+    : PagedExercise(context, passThreshold, static_cast<int>(exercise.questions.size()),
                     QStringLiteral("Вопрос %1 из %2")),
       m_exercise(std::move(exercise)),
-      m_pictures(context.kind() == PicturesKind)
+      m_pictures(materialDescription(context.material()).rules.picturesRequired)
 {
     ExerciseShuffle shuffle;
     for (const ChoiceQuestion &question : m_exercise.questions) {
@@ -80,7 +85,7 @@ MultipleChoice::MultipleChoice(const DrillContext &context, ChoiceExercise exerc
     layout->addWidget(m_options);
     layout->addStretch();
 
-    for (int shown = 0; shown < OptionLimit; ++shown) {
+    for (int shown = 0; shown < optionLimit(); ++shown) {
         QAbstractButton *button = makeOption();
         button->setObjectName(QStringLiteral("Option%1").arg(shown + 1));
         button->installEventFilter(this);
@@ -219,7 +224,7 @@ void MultipleChoice::keyPressEvent(QKeyEvent *event)
 {
     // The keys 1 to 6 mark or unmark the option of that number.
     const int number = event->key() - Qt::Key_0;
-    if (!isChecked() && number >= 1 && number <= OptionLimit && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    if (!isChecked() && number >= 1 && number <= optionLimit() && !(event->modifiers() & ~Qt::KeypadModifier)) {
         toggleShown(number - 1);
         return;
     }
@@ -245,11 +250,7 @@ std::vector<CheckedItem> MultipleChoice::checkedItems() const
     return items;
 }
 
-common::Expected<ExerciseContent *> MultipleChoice::build(const DrillContext &context)
+ExerciseContent *MultipleChoice::build(const DrillContext &context, LoadedMaterial material)
 {
-    const auto pictures = context.kind() == PicturesKind ? OptionPictures::Required : OptionPictures::Allowed;
-    auto exercise = readChoiceQuestionsFile(context.materialFile(1), pictures);
-    if (!exercise)
-        return common::Expected<ExerciseContent *>::failure(exercise.error());
-    return static_cast<ExerciseContent *>(new MultipleChoice(context, std::move(exercise).value()));
+    return new MultipleChoice(context, std::move(material.choice), material.settings.value(SettingName::PassThreshold));
 }

@@ -15,12 +15,12 @@ class MultipleChoice : public PagedExercise {
     Q_OBJECT
 
 public:
-    MultipleChoice(const DrillContext &context, ChoiceExercise exercise);
+    MultipleChoice(const DrillContext &context, ChoiceExercise exercise, int passThreshold);
 
     QString task() const override;
     QString help() const override;
 
-    static common::Expected<ExerciseContent *> build(const DrillContext &context);
+    static ExerciseContent *build(const DrillContext &context, LoadedMaterial material);
 
 protected:
     void showItem(int index) override;
@@ -45,5 +45,5 @@ private:
     QLabel *m_question = nullptr;
     QWidget *m_options = nullptr;
     QGridLayout *m_grid = nullptr;
-    std::vector<QAbstractButton *> m_buttons; // OptionLimit of them; the question's options in the order shown
+    std::vector<QAbstractButton *> m_buttons; // as many as a question may have options; the question's options in the order shown
 };

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-SentenceOrder::SentenceOrder(const DrillContext &context, SentenceExercise exercise)
-    : PagedExercise(context, exercise.passThreshold, static_cast<int>(exercise.sentences.size()),
+SentenceOrder::SentenceOrder(const DrillContext &context, SentenceExercise exercise, int passThreshold)
+    : PagedExercise(context, passThreshold, static_cast<int>(exercise.sentences.size()),
                     QStringLiteral("Предложение %1 из %2")),
       m_exercise(std::move(exercise)),
       m_moved(m_exercise.sentences.size(), false)
@@ -106,10 +106,7 @@ std::vector<CheckedItem> SentenceOrder::checkedItems() const
     return items;
 }
 
-common::Expected<ExerciseContent *> SentenceOrder::build(const DrillContext &context)
+ExerciseContent *SentenceOrder::build(const DrillContext &context, LoadedMaterial material)
 {
-    auto exercise = readScrambledSentencesFile(context.materialFile(1));
-    if (!exercise)
-        return common::Expected<ExerciseContent *>::failure(exercise.error());
-    return static_cast<ExerciseContent *>(new SentenceOrder(context, std::move(exercise).value()));
+    return new SentenceOrder(context, std::move(material.sentences), material.settings.value(SettingName::PassThreshold));
 }

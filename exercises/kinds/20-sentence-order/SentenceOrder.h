@@ -12,12 +12,12 @@ class SentenceOrder : public PagedExercise {
     Q_OBJECT
 
 public:
-    SentenceOrder(const DrillContext &context, SentenceExercise exercise);
+    SentenceOrder(const DrillContext &context, SentenceExercise exercise, int passThreshold);
 
     QString task() const override;
     QString help() const override;
 
-    static common::Expected<ExerciseContent *> build(const DrillContext &context);
+    static ExerciseContent *build(const DrillContext &context, LoadedMaterial material);
 
 protected:
     void showItem(int index) override;

@@ -197,23 +197,14 @@ QString VocabularyText::markedText() const
     return html;
 }
 
-common::Expected<ExerciseContent *> VocabularyText::build(const DrillContext &context)
+ExerciseContent *VocabularyText::build(const DrillContext &context, LoadedMaterial material)
 {
-    using Result = common::Expected<ExerciseContent *>;
-    const auto phrases = readPhraseTextFile(context.materialFile(1));
-    if (!phrases)
-        return Result::failure(phrases.error());
-    auto cards = readVocabularyFile(context.materialFile(2));
-    if (!cards)
-        return Result::failure(cards.error());
-    QString text = joinedPhrases(phrases.value());
+    // The description has made sure that some word of the vocabulary stands in the text.
+    QString text = joinedPhrases(material.phrases);
     QStringList words;
-    for (const WordCard &card : cards.value())
+    for (const WordCard &card : material.words)
         words << card.word;
     auto marks = markVocabulary(text, words);
-    if (marks.empty())
-        return Result::failure(QStringLiteral("В тексте «%1» нет ни одного слова из словаря «%2».")
-                                   .arg(context.materialFile(1), context.materialFile(2)));
-    return static_cast<ExerciseContent *>(new VocabularyText(std::move(text), std::move(marks), std::move(cards).value(),
-                                                             context.sound, context.contentArea));
+    return new VocabularyText(std::move(text), std::move(marks), std::move(material.words), context.sound,
+                              context.contentArea);
 }

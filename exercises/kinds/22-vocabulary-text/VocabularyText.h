@@ -30,7 +30,7 @@ public:
     std::optional<DrillResult> result() const override;
     QString workLeft() const override;
 
-    static common::Expected<ExerciseContent *> build(const DrillContext &context);
+    static ExerciseContent *build(const DrillContext &context, LoadedMaterial material);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,10 +1,12 @@
 // The readers of the graded exercises' material: keys, gaps, questions and sentences,
-// with the pass threshold; for every refusal, a message that names the file and the line.
+// and the settings of the first file; for every refusal, a message that names the file and
+// the line.
 
 #include "ChoiceQuestions.h"
 #include "GapText.h"
 #include "KeyLines.h"
-#include "PassThreshold.h"
+#include "LoadedMaterial.h"
+#include "MaterialSettings.h"
 #include "ScrambledSentences.h"
 #include "TranslationExercise.h"
 
@@ -71,13 +73,16 @@ TEST(GradedMaterial, ThePassThresholdIsSetByItsOwnLine)
             {"twice", "#! pass 80\n#! pass 90\n", -1, "строка 2: порог зачёта уже задан в строке 1."},
             {"not UTF-8", "#! pass 80\n\xFF\n", -1, "строка 2: текст не в кодировке UTF-8."},
         },
-        [](const QByteArray &bytes) { return readPassThreshold(bytes, TextName); }, [](int value) { return value; });
+        [](const QByteArray &bytes) {
+            return readMaterialSettings(bytes, TextName, materialDescription(Material::Translation).settings);
+        },
+        [](const MaterialSettings &settings) { return settings.value(SettingName::PassThreshold); });
 }
 
 TEST(GradedMaterial, KeyLinesHoldOneToTenRightAnswers)
 {
     QByteArray tooMany = "a";
-    for (int i = 1; i <= RightAnswersLimit; ++i)
+    for (int i = 1; i <= materialFormat(FormatName::Key).limits.answersPerLine; ++i)
         tooMany += "\tb" + QByteArray::number(i);
     checkRows(
         "key",
@@ -126,7 +131,6 @@ TEST(GradedMaterial, ATranslationKeepsItsSentenceHintLinesAndAnswers)
     const auto read = readTranslationExercise("#! pass 60\n\nУ меня есть сестра.\thave got\n", TextName,
                                               "# key\nI have got a sister.\tI've got a sister.\n", KeyName);
     ASSERT_TRUE(read.ok()) << qPrintable(read.error());
-    EXPECT_EQ(read.value().passThreshold, 60);
     const TranslationItem &item = read.value().items.at(0);
     EXPECT_EQ(item.line, 3);
     EXPECT_EQ(item.keyLine, 2);
@@ -140,7 +144,7 @@ TEST(GradedMaterial, EveryGapHasItsLineOfAnswers)
 {
     QByteArray manyGaps;
     QByteArray manyAnswers;
-    for (int i = 0; i <= GapLimit; ++i) {
+    for (int i = 0; i <= materialFormat(FormatName::GapText).limits.gapsLimit; ++i) {
         manyGaps += "A ___ word.\n";
         manyAnswers += "big\n";
     }
@@ -173,7 +177,6 @@ TEST(GradedMaterial, AGapTextKeepsThePiecesAroundItsGaps)
     const auto read = readGapText("#! pass 90\nI ___ up at ___.\n\nThen\tI go.\n", TextName, "get\nseven\t7\n", KeyName);
     ASSERT_TRUE(read.ok()) << qPrintable(read.error());
     const GapText &text = read.value();
-    EXPECT_EQ(text.passThreshold, 90);
     ASSERT_EQ(text.paragraphs.size(), 2u);
     EXPECT_EQ(text.paragraphs[0].pieces, (QStringList{"I ", " up at ", "."}));
     EXPECT_EQ(text.paragraphs[1].pieces, QStringList{"Then I go."});
@@ -196,7 +199,7 @@ TEST(GradedMaterial, QuestionsHaveTwoToSixOptionsAndARightOne)
              "Файл «Disk1\\Unit3\\text.txt», строка 1: у вопроса нет ни одного верного варианта (строки со знаком «+»)."},
             {"no right option in the last question", "?\tQ?\n+\ta\n-\tb\n?\tR?\n-\ta\n-\tb\n", -1,
              "строка 4: у вопроса нет ни одного верного варианта"},
-            {"one option", "?\tWhere?\n+\there\n", -1, "строка 1: у вопроса должно быть хотя бы два варианта"},
+            {"one option", "?\tWhere?\n+\there\n", -1, "строка 1: у вопроса должно быть хотя бы 2 варианта"},
             {"an option before any question", "+\tto the sea\n", -1,
              "строка 1: вариант ответа стоит до первого вопроса"},
             {"seven options", "?\tQ?\n+\ta\n-\tb\n-\tc\n-\td\n-\te\n-\tf\n-\tg\n", -1,
@@ -227,13 +230,16 @@ TEST(GradedMaterial, AChoiceFileFindsItsPictures)
     course.makeFolder("Disk2/Choice/Pictures");
     ASSERT_TRUE(picture.save(course.filePath("Disk2/Choice/Pictures/sea.png")));
     course.writeFile("Disk2/Choice/pictures.txt", "?\tWhich is the sea?\n+\tsea\tPictures\\sea.png\n-\ttrain\ttrain.png\n");
-    const auto read = readChoiceQuestionsFile(QStringLiteral("Disk2\\Choice\\pictures.txt"), OptionPictures::Required);
+    const auto choosePictures = [] {
+        return loadMaterial(materialDescription(Material::PictureChoice), {QStringLiteral("Disk2\\Choice\\pictures.txt")});
+    };
+    const auto read = choosePictures();
     ASSERT_FALSE(read.ok());
     EXPECT_TRUE(read.error().contains(QStringLiteral("строка 3: рисунок «train.png» не найден."))) << qPrintable(read.error());
     course.writeFile("Disk2/Choice/pictures.txt", "?\tWhich is the sea?\n+\tsea\tPictures\\sea.png\n-\tsky\tPictures\\SEA.png\n");
-    const auto found = readChoiceQuestionsFile(QStringLiteral("Disk2\\Choice\\pictures.txt"), OptionPictures::Required);
+    const auto found = choosePictures();
     ASSERT_TRUE(found.ok()) << qPrintable(found.error());
-    EXPECT_TRUE(found.value().questions[0].options[1].picturePath.endsWith(QStringLiteral("Pictures/sea.png")));
+    EXPECT_TRUE(found.value().choice.questions[0].options[1].picturePath.endsWith(QStringLiteral("Pictures/sea.png")));
 }
 
 TEST(GradedMaterial, SentencesHaveTwoToTwentyWords)
@@ -266,5 +272,4 @@ TEST(GradedMaterial, ASentenceKeepsItsWordsAndItsEndApart)
     EXPECT_EQ(first.sentence(), QStringLiteral("Where do you live?!"));
     EXPECT_EQ(first.hint, QStringLiteral("Где ты живёшь?"));
     EXPECT_EQ(read.value().sentences[1].words, (QStringList{"Tom,", "come", "here"}));
-    EXPECT_EQ(read.value().passThreshold, DefaultPassThreshold);
 }

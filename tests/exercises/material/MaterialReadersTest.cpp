@@ -2,6 +2,7 @@
 // a message that names the file and the line.
 
 #include "Instruction.h"
+#include "LoadedMaterial.h"
 #include "MaterialFile.h"
 #include "PhraseText.h"
 #include "Vocabulary.h"
@@ -18,6 +19,23 @@
 namespace {
 
 const QString Name = QStringLiteral("Disk1\\Unit1\\text.txt");
+
+// A text or a vocabulary at a course path, read as an exercise reads its material.
+common::Expected<std::vector<Phrase>> textAt(const QString &coursePath)
+{
+    auto read = loadMaterial(materialDescription(Material::Text), {coursePath});
+    if (!read)
+        return common::Expected<std::vector<Phrase>>::failure(read.error());
+    return std::move(read.value().phrases);
+}
+
+common::Expected<std::vector<WordCard>> vocabularyAt(const QString &coursePath)
+{
+    auto read = loadMaterial(materialDescription(Material::Vocabulary), {coursePath});
+    if (!read)
+        return common::Expected<std::vector<WordCard>>::failure(read.error());
+    return std::move(read.value().words);
+}
 
 struct LinesCase {
     const char *what;
@@ -154,7 +172,7 @@ TEST_F(MaterialFilesTest, TextFilesAreFoundCheckedAndTheirSoundsToo)
              writeToneWav(c.filePath("Disk1/Unit1/sounds/text02.wav"), 100);
          },
          "disk1\\unit1\\TEXT.TXT", ""},
-        {"no file named", [](TemporaryCourse &) {}, "", "В описании упражнения не указан файл с материалом."},
+        {"no file named", [](TemporaryCourse &) {}, "", "Не указан файл текста (поле \"files\", место 1)."},
         {"a missing file", [](TemporaryCourse &) {}, "Disk1\\Unit1\\none.txt", "Файл «Disk1\\Unit1\\none.txt» не найден."},
         {"a folder", [](TemporaryCourse &c) { c.makeFolder("Disk1/Unit1/folder.txt"); }, "Disk1\\Unit1\\folder.txt",
          "«Disk1\\Unit1\\folder.txt» — это папка, а не файл."},
@@ -187,7 +205,7 @@ TEST_F(MaterialFilesTest, TextFilesAreFoundCheckedAndTheirSoundsToo)
     for (const FileCase &c : cases) {
         TemporaryCourse fresh;
         c.make(fresh);
-        const auto phrases = readPhraseTextFile(c.coursePath);
+        const auto phrases = textAt(c.coursePath);
         const QString expected = QString::fromUtf8(c.message);
         ASSERT_EQ(phrases.ok(), expected.isEmpty()) << c.what << ": " << (phrases ? "" : qPrintable(phrases.error()));
         if (!phrases) {
@@ -201,14 +219,14 @@ TEST_F(MaterialFilesTest, AFoundSoundKnowsItsPathAndLength)
     course.writeFile("Disk1/Unit1/text.txt", "Hello.\tПривет.\tSOUNDS\\hello.wav\tSounds\\privet.wav\n");
     writeToneWav(course.filePath("Disk1/Unit1/Sounds/hello.wav"), 500);
     writeToneWav(course.filePath("Disk1/Unit1/Sounds/privet.wav"), 300);
-    const auto phrases = readPhraseTextFile(QStringLiteral("Disk1\\Unit1\\text.txt"));
+    const auto phrases = textAt(QStringLiteral("Disk1\\Unit1\\text.txt"));
     ASSERT_TRUE(phrases.ok()) << qPrintable(phrases.error());
     EXPECT_EQ(phrases.value()[0].soundPath, course.filePath("Disk1/Unit1/Sounds/hello.wav"));
     EXPECT_EQ(phrases.value()[0].soundInfo.length(), std::chrono::milliseconds(500));
     EXPECT_EQ(phrases.value()[0].russianSoundPath, course.filePath("Disk1/Unit1/Sounds/privet.wav"));
 
     QFile::remove(course.filePath("Disk1/Unit1/Sounds/privet.wav"));
-    EXPECT_EQ(readPhraseTextFile(QStringLiteral("Disk1\\Unit1\\text.txt")).error(),
+    EXPECT_EQ(textAt(QStringLiteral("Disk1\\Unit1\\text.txt")).error(),
               QStringLiteral("Файл «Disk1\\Unit1\\text.txt», строка 1: звук «Sounds\\privet.wav» не найден."));
 }
 
@@ -218,10 +236,10 @@ TEST_F(MaterialFilesTest, ASoundMovedSinceItWasFoundIsFoundWhereItIsNow)
     course.writeFile("Disk1/Unit1/text.txt", "Hello.\tПривет.\tSOUNDS\\hello.wav\n");
     writeToneWav(course.filePath("Disk1/Unit1/Sounds/hello.wav"), 500);
     const QString text = QStringLiteral("Disk1\\Unit1\\text.txt");
-    ASSERT_EQ(readPhraseTextFile(text).value()[0].soundPath, course.filePath("Disk1/Unit1/Sounds/hello.wav"));
+    ASSERT_EQ(textAt(text).value()[0].soundPath, course.filePath("Disk1/Unit1/Sounds/hello.wav"));
 
     ASSERT_TRUE(QDir(course.filePath("Disk1/Unit1")).rename(QStringLiteral("Sounds"), QStringLiteral("sounds")));
-    const auto moved = readPhraseTextFile(text);
+    const auto moved = textAt(text);
     ASSERT_TRUE(moved.ok()) << qPrintable(moved.error());
     EXPECT_EQ(moved.value()[0].soundPath, course.filePath("Disk1/Unit1/sounds/hello.wav"));
     EXPECT_EQ(moved.value()[0].soundInfo.length(), std::chrono::milliseconds(500));
@@ -231,7 +249,7 @@ TEST_F(MaterialFilesTest, VocabularyPicturesMustBePictures)
 {
     const auto withPicture = [&](const char *picture) {
         course.writeFile("Disk1/Unit1/words.txt", QByteArray("# words\nmother\tˈmʌðə\tмама\t\t") + picture + "\n");
-        return readVocabularyFile(QStringLiteral("Disk1\\Unit1\\words.txt"));
+        return vocabularyAt(QStringLiteral("Disk1\\Unit1\\words.txt"));
     };
     course.makeFolder("Disk1/Unit1");
     QImage picture(30, 20, QImage::Format_RGB32);

@@ -145,7 +145,7 @@ TEST_F(TranslationTest, AMissingKeyIsNamedAndNothingIsWritten)
         std::initializer_list<const char *> files;
         const char *message;
     } rows[] = {
-        {"no key named", {"Disk1\\Key\\sentences.txt"}, "В описании упражнения не указан файл с ответами (ключ)."},
+        {"no key named", {"Disk1\\Key\\sentences.txt"}, "Не указан файл ключа (поле &quot;files&quot;, место 2)."},
         {"the key file missing", {"Disk1\\Key\\sentences.txt", "Disk1\\Key\\none.txt"}, "Файл «Disk1\\Key\\none.txt» не найден."},
     };
     // A name that the shell had to cut to the 255 characters of the record names no file.

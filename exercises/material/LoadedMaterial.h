@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ChoiceQuestions.h"
+#include "Expected.h"
+#include "GapText.h"
+#include "Instruction.h"
+#include "MaterialDescription.h"
+#include "MaterialSettings.h"
+#include "PhraseText.h"
+#include "ScrambledSentences.h"
+#include "TranslationExercise.h"
+#include "Vocabulary.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// An exercise's material, read from its files as its description says: every file in its
+// format, every sound and picture found, the settings of the first file, the rules across
+// lines and files kept. A module takes the part its exercise shows; the rest stays empty.
+struct LoadedMaterial {
+    MaterialSettings settings;
+    Instruction instruction;
+    std::vector<Phrase> phrases;
+    QString phrasesFile; // the course path of the text the phrases come from
+    std::vector<WordCard> words;
+    TranslationExercise translation;
+    GapText gapText;
+    SentenceExercise sentences;
+    ChoiceExercise choice;
+};
+
+// `files` are the course paths of FileName1 to FileName6 as the module got them (an empty
+// one where the exercise names none). Fails with the first fault: the message names the
+// file and, where it has one, the line.
+common::Expected<LoadedMaterial> loadMaterial(const MaterialDescription &description, const QStringList &files);
+
+// Every fault of the same material, each a message as loadMaterial would give it: a file
+// that cannot be read stops only the reading of that file, and every sound and picture that
+// is missing is told.
+QStringList materialFaults(const MaterialDescription &description, const QStringList &files);
