@@ -70,7 +70,10 @@ void MaterialLoader::load()
             return;
         const QString path = pathOf(role);
         if (path.isEmpty()) {
-            if (!role.optional)
+            // A file the author may leave out for the shell to name must be there once the
+            // module runs.
+            const bool shellNamesIt = role.otherwiseField >= 0 && m_wanted == Faults::First;
+            if (!role.optional || shellNamesIt)
                 fault(QStringLiteral("Не указан файл %1 (поле \"files\", место %2).").arg(role.what).arg(role.field + 1));
             continue;
         }

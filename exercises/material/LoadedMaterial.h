@@ -33,10 +33,11 @@ struct LoadedMaterial {
 
 // `files` are the course paths of FileName1 to FileName6 as the module got them (an empty
 // one where the exercise names none). Fails with the first fault: the message names the
-// file and, where it has one, the line.
+// file and, where it has one, the line. A file that the author may leave out for the shell
+// to name in another field must be named in one of them.
 common::Expected<LoadedMaterial> loadMaterial(const MaterialDescription &description, const QStringList &files);
 
-// Every fault of the same material, each a message as loadMaterial would give it: a file
-// that cannot be read stops only the reading of that file, and every sound and picture that
-// is missing is told.
+// Every fault of the same material as its author wrote it, each a message as loadMaterial
+// would give it: a file that cannot be read stops only the reading of that file, and every
+// sound and picture that is missing is told.
 QStringList materialFaults(const MaterialDescription &description, const QStringList &files);
