@@ -11,12 +11,13 @@ function(mirvell_add_outside_module name)
     set_property(GLOBAL APPEND PROPERTY MIRVELL_OUTSIDE_MODULES ${name})
 endfunction()
 
-# mirvell_add_drill(NN SOURCES file... [GRADED])
+# mirvell_add_drill(NN SOURCES file... [RULES file...] [GRADED])
 # One exercise module: libDrillNN.so with its entry point DrillNNShow, on the shared core
 # (and on the graded modules' parts with GRADED). Its kinds are rows of the table of
-# exercise kinds (contracts/ExerciseKinds.h).
+# exercise kinds (contracts/ExerciseKinds.h). RULES are its rules without widgets, a library
+# of their own (DrillNNRules) that the module and the tests of the modules link.
 function(mirvell_add_drill number)
-    cmake_parse_arguments(ARG "GRADED" "" "SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "GRADED" "" "SOURCES;RULES" ${ARGN})
     set(target Drill${number})
     add_library(${target} SHARED ${ARG_SOURCES})
     # Only the entry point leaves the module (MIRVELL_EXPORT): the loader then has one
@@ -25,6 +26,14 @@ function(mirvell_add_drill number)
     target_link_libraries(${target} PRIVATE DrillCore)
     if(ARG_GRADED)
         target_link_libraries(${target} PRIVATE DrillGrading)
+    endif()
+    if(ARG_RULES)
+        add_library(${target}Rules STATIC ${ARG_RULES})
+        set_target_properties(${target}Rules PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+        target_include_directories(${target}Rules PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+        target_link_libraries(${target}Rules PUBLIC DrillMaterial)
+        target_link_libraries(${target} PRIVATE ${target}Rules)
+        set_property(GLOBAL APPEND PROPERTY MIRVELL_DRILL_RULES ${target}Rules)
     endif()
     set_property(GLOBAL APPEND PROPERTY MIRVELL_DRILLS ${target})
 endfunction()

@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -49,8 +52,14 @@ TEST(CourseCheck, FindsNoFaultInTheSampleCourse)
     const CourseCheck check = checkCourse();
     EXPECT_TRUE(check.isCourse);
     EXPECT_TRUE(check.faults.empty()) << describe(check.faults);
-    EXPECT_EQ(check.sections, 4);
-    EXPECT_EQ(check.exercises, 26);
+    // Every section and exercise of the course file was read.
+    const QJsonArray sections =
+        QJsonDocument::fromJson(course.readFile(QStringLiteral("InitDB.inr"))).object()[QStringLiteral("sections")].toArray();
+    qsizetype exercises = 0;
+    for (const QJsonValue section : sections)
+        exercises += section[QStringLiteral("exercises")].toArray().size();
+    EXPECT_EQ(check.sections, sections.size());
+    EXPECT_EQ(check.exercises, exercises);
     EXPECT_GT(check.materialFiles, 10);
 }
 

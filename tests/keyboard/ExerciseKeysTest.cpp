@@ -6,6 +6,7 @@
 
 #include "ExerciseStyle.h"
 #include "ModuleEntries.h"
+#include "NodeVariant.h"
 #include "WordTiles.h"
 
 #include "ExerciseDriver.h"
@@ -19,9 +20,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -32,7 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -68,13 +73,14 @@ protected:
         m_courseFile = QJsonDocument::fromJson(file.readAll()).object();
     }
 
-    // Runs the course's first exercise of `kind`; `drive` gets its window once it has the
-    // keyboard, and ends it.
-    std::int32_t run(std::uint8_t kind, const std::function<void(QDialog *)> &drive)
+    // Runs the course's first exercise of `kind` (in `variant`, when one is named); `drive`
+    // gets its window once it has the keyboard, and ends it.
+    std::int32_t run(std::uint8_t kind, const std::function<void(QDialog *)> &drive, const QString &variant = {})
     {
         for (const QJsonValue section : m_courseFile[QStringLiteral("sections")].toArray()) {
             for (const QJsonValue exercise : section[QStringLiteral("exercises")].toArray()) {
-                if (exercise[QStringLiteral("kind")].toInt() != kind)
+                if (exercise[QStringLiteral("kind")].toInt() != kind
+                    || exercise[QStringLiteral("variant")].toString() != variant)
                     continue;
                 const QString folder = QStringLiteral("Disk%1%2")
                                            .arg(exercise[QStringLiteral("disk")].toInt())
@@ -82,7 +88,8 @@ protected:
                 QStringList files;
                 for (const QJsonValue name : exercise[QStringLiteral("files")].toArray())
                     files << folder + u'\\' + name.toString();
-                const TRecNode node = exerciseNodeOf(kind, exercise[QStringLiteral("title")].toString(), files);
+                TRecNode node = exerciseNodeOf(kind, exercise[QStringLiteral("title")].toString(), files);
+                setNodeVariant(node, variant.toStdString());
                 std::memset(&record, 0, sizeof record);
                 const QByteArray folderBytes = folder.toLatin1();
                 return driveExercise(
@@ -90,15 +97,15 @@ protected:
                         TRecNode copy = node;
                         return moduleEntry(exerciseKind(kind)->module)(0, copy, folderBytes.constData(), &record);
                     },
-                                     [&](QDialog *window) {
-                                         if (!waitUntil([window] { return window->isActiveWindow(); }))
-                                             ADD_FAILURE() << "kind " << int(kind) << ": the window never got the keyboard";
-                                         else
-                                             drive(window);
-                                     });
+                    [&](QDialog *window) {
+                        if (!waitUntil([window] { return window->isActiveWindow(); }))
+                            ADD_FAILURE() << "kind " << int(kind) << ": the window never got the keyboard";
+                        else
+                            drive(window);
+                    });
             }
         }
-        ADD_FAILURE() << "the demo course has no exercise of kind " << int(kind);
+        ADD_FAILURE() << "the demo course has no exercise of kind " << int(kind) << " " << variant.toStdString();
         return -1;
     }
 
@@ -124,26 +131,40 @@ TEST_F(ExerciseKeys, EveryModuleKeepsItsKeysInTheContentUntilTabReachesTheBar)
 {
     struct Module {
         std::uint8_t kind;
+        const char *variant;
         const char *firstStop;  // where the keys are when the window opens
         const char *afterDown;  // where ↓ leaves them
     };
+    // One exercise of every module and of every variant of the table of exercise kinds;
+    // kinds that one module runs alike share a row.
     const Module modules[] = {
-        {1, "InstructionText", "InstructionText"},
-        {2, "PhraseList", "PhraseList"},
-        {5, "PronunciationList", "PronunciationList"},
-        {6, "WordCard", "WordCard"},
-        {7, "Meaning1", "Meaning3"},
-        {8, "NextStep", "RecordTake"},
-        {14, "TranslationAnswer", "TranslationAnswer"},
-        {15, "Gap1", "Gap1"},
-        {16, "WordPool", "WordPool"},
-        {18, "Option1", "Option2"},
-        {19, "Option1", "Option1"},
-        {20, "SentenceWords", "SentenceWords"},
-        {22, "TextWords", "TextWords"},
+        {1, "", "InstructionText", "InstructionText"},
+        {2, "", "PhraseList", "PhraseList"},
+        {5, "", "PronunciationList", "PronunciationList"},
+        {6, "", "WordCard", "WordCard"},
+        {7, "", "Meaning1", "Meaning3"},
+        {8, "", "NextStep", "RecordTake"},
+        {14, "", "TranslationAnswer", "TranslationAnswer"},
+        {15, "", "Gap1", "Gap1"},
+        {16, "", "WordPool", "WordPool"},
+        {18, "", "Option1", "Option2"},
+        {19, "", "Option1", "Option1"},
+        {20, "", "SentenceWords", "SentenceWords"},
+        {22, "", "TextWords", "TextWords"},
     };
+    const auto covered = [&](auto matches) {
+        return std::any_of(std::begin(modules), std::end(modules), matches);
+    };
+    for (const ExerciseKind &row : ExerciseKinds) {
+        EXPECT_TRUE(covered([&](const Module &m) { return exerciseKind(m.kind)->module == row.module; }))
+            << moduleName(row.module) << " has no row here";
+    }
+    for (const ExerciseVariant &variant : ExerciseVariants) {
+        EXPECT_TRUE(covered([&](const Module &m) { return m.kind == variant.kind && m.variant == variant.name; }))
+            << "the variant " << variant.name << " has no row here";
+    }
     for (const Module &m : modules) {
-        SCOPED_TRACE(testing::Message() << "kind " << int(m.kind));
+        SCOPED_TRACE(testing::Message() << "kind " << int(m.kind) << " " << m.variant);
         run(m.kind, [&](QDialog *w) {
             EXPECT_EQ(focusName(), QString::fromLatin1(m.firstStop));
             key(QStringLiteral("Down"));
@@ -180,7 +201,7 @@ TEST_F(ExerciseKeys, EveryModuleKeepsItsKeysInTheContentUntilTabReachesTheBar)
             EXPECT_TRUE(barReached) << "Tab never reached the bar: " << stops.join(u' ').toStdString();
             EXPECT_TRUE(stops.contains(QStringLiteral("ExerciseMenu"))) << stops.join(u' ').toStdString();
             w->reject();
-        });
+        }, QString::fromLatin1(m.variant));
     }
 }
 
@@ -408,3 +429,4 @@ TEST_F(ExerciseKeys, TheResultsListTheChosenOptionsAsWritten)
 }
 
 } // namespace
+
