@@ -6,7 +6,7 @@ MIRVELL_PACKAGES=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
-    libsndfile1-dev libpulse-dev
+    libsndfile1-dev libpulse-dev libsoundtouch-dev
     fonts-liberation fonts-dejavu-core
     xvfb xdotool x11-utils xfonts-base
     dpkg-dev desktop-file-utils imagemagick
