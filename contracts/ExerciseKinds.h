@@ -65,6 +65,7 @@ enum class Material : std::uint8_t {
     Choice,
     PictureChoice,
     TextAndVocabulary,
+    Dictation,
 };
 
 // The menu's title picture of a kind (BitMap\NN.bmp, drawn by the build): kinds that one
@@ -204,7 +205,8 @@ static_assert([] {
     return true;
 }());
 
-// A kind's module may run its exercise in other variants, each with its own material. The course
+// A kind's module may run its exercise in other variants, each with its own material (the
+// module that checks a written sentence against a key also gives dictations). The course
 // file names a variant by its name beside the kind; the course database writes the name
 // into a part of the node that the shell never reads (NodeVariant.h), and the module reads
 // it back. The shell treats a variant as its kind: the same module, the same files joined,
@@ -215,7 +217,9 @@ struct ExerciseVariant {
     Material material = Material::Instruction;
 };
 
-inline constexpr std::array<ExerciseVariant, 0> ExerciseVariants{};
+inline constexpr std::array ExerciseVariants{
+    ExerciseVariant{.kind = 14, .name = "dictation", .material = Material::Dictation},
+};
 
 // The variant `name` of kind `kindExec`; none for a name the kind does not offer.
 constexpr std::optional<ExerciseVariant> exerciseVariant(std::uint8_t kindExec, std::string_view name)

@@ -27,6 +27,8 @@ struct MaterialFileRole {
 // A setting an author gives in the first file by a line "#! <directive> <number>".
 enum class SettingName : std::uint8_t {
     PassThreshold, // the percentage from which the exercise is passed
+    Replays,       // how many times the pupil may hear a phrase again
+    SlowFrom,      // from which of those hearings on it is said slowly; 0: never
 };
 
 struct MaterialSetting {

@@ -145,6 +145,7 @@ TEST_F(ExerciseKeys, EveryModuleKeepsItsKeysInTheContentUntilTabReachesTheBar)
         {7, "", "Meaning1", "Meaning3"},
         {8, "", "NextStep", "RecordTake"},
         {14, "", "TranslationAnswer", "TranslationAnswer"},
+        {14, "dictation", "DictationAnswer", "DictationAnswer"},
         {15, "", "Gap1", "Gap1"},
         {16, "", "WordPool", "WordPool"},
         {18, "", "Option1", "Option2"},
@@ -430,3 +431,51 @@ TEST_F(ExerciseKeys, TheResultsListTheChosenOptionsAsWritten)
 
 } // namespace
 
+// The dictation by keys and pointer: each phrase comes by itself, Enter after the writing
+// brings the next, ↑ and a click on «Ещё раз» say it again (the second time slowly, as the
+// sample's material asks) and the keys stay in the field; the replays end where the
+// material says, and a phrase come back to is not said again by itself.
+TEST_F(ExerciseKeys, TheDictationIsWrittenByKeysAndHeardAgainByKeyAndPointer)
+{
+    const auto heard = [&] {
+        QStringList names;
+        for (const QString &path : std::as_const(played))
+            names << QFileInfo(path).fileName();
+        return names;
+    };
+    const QString variant = QStringLiteral("dictation");
+    run(14, [&](QDialog *w) {
+        auto *field = w->findChild<QLineEdit *>(QStringLiteral("DictationAnswer"));
+        auto *again = w->findChild<QPushButton *>(QStringLiteral("HearAgain"));
+        auto *left = w->findChild<QLabel *>(QStringLiteral("ReplaysLeft"));
+        ASSERT_TRUE(field && again && left);
+        EXPECT_EQ(heard(), QStringList{QStringLiteral("dictation01.wav")});
+        EXPECT_EQ(left->text(), QStringLiteral("Можно прослушать ещё 3 раза."));
+        const QString first = QStringLiteral("I get up at seven o'clock");
+        xdisplay::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), first});
+        ASSERT_TRUE(waitUntil([&] { return field->text() == first; }));
+        key(QStringLiteral("Return"));
+        EXPECT_EQ(heard().value(1), QStringLiteral("dictation02.wav"));
+        EXPECT_TRUE(field->text().isEmpty());
+
+        key(QStringLiteral("Up"));
+        EXPECT_EQ(heard().value(2), QStringLiteral("dictation02.wav"));
+        EXPECT_EQ(left->text(), QStringLiteral("Можно прослушать ещё 2 раза, медленно."));
+        xdisplay::clickOn(again);
+        ASSERT_TRUE(waitUntil([&] { return heard().size() == 4; }));
+        EXPECT_EQ(heard().value(3), QStringLiteral("phrase2.wav")) << "the second replay is the slowed phrase";
+        EXPECT_EQ(focusName(), QStringLiteral("DictationAnswer")) << "a click on «Ещё раз» leaves the keys in the field";
+        key(QStringLiteral("Up"));
+        EXPECT_EQ(heard().size(), 5);
+        EXPECT_FALSE(again->isEnabled());
+        EXPECT_EQ(left->text(), QStringLiteral("Больше прослушать нельзя."));
+        key(QStringLiteral("Up"));
+        EXPECT_EQ(heard().size(), 5) << "no replay beyond the material's number";
+
+        key(QStringLiteral("Prior"));
+        EXPECT_EQ(field->text(), first);
+        EXPECT_EQ(heard().size(), 5) << "a phrase come back to is not said again by itself";
+        EXPECT_EQ(left->text(), QStringLiteral("Можно прослушать ещё 3 раза."));
+        w->reject();
+    }, variant);
+}
