@@ -146,6 +146,8 @@ TEST(CourseRules, EveryVariantBelongsToAKind)
         EXPECT_FALSE(exerciseMaterial(variant.kind, "no such variant").has_value());
     }
     EXPECT_EQ(exerciseMaterial(14, ""), Material::Translation);
+    EXPECT_EQ(exerciseMaterial(14, "dictation"), Material::Dictation);
+    EXPECT_FALSE(exerciseMaterial(2, "dictation").has_value());
     EXPECT_FALSE(exerciseMaterial(LastExerciseKind + 1, "").has_value());
 }
 

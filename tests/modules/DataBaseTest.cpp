@@ -2,6 +2,7 @@
 #include "ExerciseKinds.h"
 #include "MessageBox.h"
 #include "ModuleFunctions.h"
+#include "NodeVariant.h"
 #include "ScopedBackend.h"
 #include "ShortStringText.h"
 #include "TemporaryCourse.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -182,6 +185,14 @@ TEST_F(DataBaseTest, EveryFaultFailsSayingWhereInAWindowAndOnStandardError)
          "InitDB.inr: раздел 1, упражнение 1, поле \"reserved.524\": должно быть текстом из пар шестнадцатеричных цифр"},
         {"typo in a field", exerciseWith(R"("kind":2,"disk":1,"refrence":1)"),
          "InitDB.inr: раздел 1, упражнение 1, поле \"refrence\": такого поля нет"},
+        {"a variant the kind has not", exerciseWith(R"("kind":14,"variant":"spelling","disk":1)"),
+         "InitDB.inr: раздел 1, упражнение 1, поле \"variant\": у упражнения вида 14 есть только варианты \"dictation\""},
+        {"a variant of a kind without variants", exerciseWith(R"("kind":2,"variant":"dictation","disk":1)"),
+         "InitDB.inr: раздел 1, упражнение 1, поле \"variant\": у упражнения вида 2 нет вариантов"},
+        {"a variant that is no text", exerciseWith(R"("kind":14,"variant":1,"disk":1)"),
+         "InitDB.inr: раздел 1, упражнение 1, поле \"variant\": у упражнения вида 14 есть только варианты"},
+        {"a variant and the range it is kept in", exerciseWith(R"("kind":14,"variant":"dictation","disk":1,"reserved":{"524":"01"})"),
+         "InitDB.inr: раздел 1, упражнение 1, поле \"variant\": вариант хранится в области 524"},
     };
     const QString folder = QDir::toNativeSeparators(course.path());
     for (const Case &c : cases) {
@@ -211,6 +222,26 @@ TEST_F(DataBaseTest, EveryExerciseKindOfTheTableIsAccepted)
                                                            + QByteArray::number(kind) + R"(,"disk":1}]}]})");
         ASSERT_EQ(DBInit("InitDB.inr", 1), 0) << kind;
         EXPECT_EQ(nodeAt(1, 1).KindExec, kind);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Every variant of the table is accepted, and travels to the module in the node's range that
+// the shell carries unread; an exercise without one has that range as the course file left it.
+TEST_F(DataBaseTest, EveryVariantOfTheTableTravelsInTheNode)
+{
+    for (const ExerciseVariant &variant : ExerciseVariants) {
+        course.writeFile(QStringLiteral("InitDB.inr"),
+                         QByteArray(R"({"sections":[{"title":"S","exercises":[{"title":"E","kind":)")
+                             + QByteArray::number(variant.kind) + R"(,"variant":")"
+                             + QByteArray(variant.name.data(), qsizetype(variant.name.size()))
+                             + R"(","disk":1},{"title":"F","kind":)" + QByteArray::number(variant.kind)
+                             + R"(,"disk":1}]}]})");
+        ASSERT_EQ(DBInit("InitDB.inr", 1), 0) << variant.name;
+        EXPECT_EQ(nodeVariant(nodeAt(1, 1)), variant.name);
+        EXPECT_EQ(nodeVariant(nodeAt(1, 2)), std::string_view());
+        const TRecNode plain = nodeAt(1, 2);
+        EXPECT_TRUE(std::all_of(std::begin(plain.Reserved524), std::end(plain.Reserved524), [](auto b) { return b == 0; }));
     }
     EXPECT_TRUE(boxes.empty());
 }

@@ -79,6 +79,39 @@ TEST(GradedMaterial, ThePassThresholdIsSetByItsOwnLine)
         [](const MaterialSettings &settings) { return settings.value(SettingName::PassThreshold); });
 }
 
+TEST(GradedMaterial, ADictationSetsItsReplaysAndWhereTheySlowDown)
+{
+    const auto &accepted = materialDescription(Material::Dictation).settings;
+    struct SettingsRow {
+        const char *what;
+        QByteArray bytes;
+        int pass, replays, slowFrom; // -1 when refused
+        const char *message;
+    };
+    const SettingsRow rows[] = {
+        {"none", "Hello.\tПривет.\thello.wav\n", DefaultPassThreshold, 3, 2, ""},
+        {"all three", "#! pass 80\n#! replays 5\n#! slow 1\n", 80, 5, 1, ""},
+        {"never slow, never again", "#! slow 0\n#! replays 0\n", DefaultPassThreshold, 0, 0, ""},
+        {"too many replays", "#! replays 11\n", -1, -1, -1,
+         "строка 1: вместо «#! replays 11» ожидается предел повторов, например «#! replays 3» (число от 0 до 10)."},
+        {"a setting a dictation has not", "#! shuffle 1\n", -1, -1, -1,
+         "вместо «#! shuffle 1» ожидается одна из настроек: «#! pass 70» (порог зачёта, число от 0 до 100), "
+         "«#! replays 3» (предел повторов, число от 0 до 10), «#! slow 2» (медленный повтор, число от 0 до 10)"},
+        {"slow twice", "#! slow 1\n\n#! slow 2\n", -1, -1, -1, "строка 3: медленный повтор уже задан в строке 1."},
+    };
+    for (const SettingsRow &row : rows) {
+        const auto read = readMaterialSettings(row.bytes, TextName, accepted);
+        ASSERT_EQ(read.ok(), row.pass >= 0) << row.what << ": " << (read ? "" : qPrintable(read.error()));
+        if (!read) {
+            EXPECT_TRUE(read.error().contains(QString::fromUtf8(row.message))) << row.what << ": " << qPrintable(read.error());
+            continue;
+        }
+        EXPECT_EQ(read.value().value(SettingName::PassThreshold), row.pass) << row.what;
+        EXPECT_EQ(read.value().value(SettingName::Replays), row.replays) << row.what;
+        EXPECT_EQ(read.value().value(SettingName::SlowFrom), row.slowFrom) << row.what;
+    }
+}
+
 TEST(GradedMaterial, KeyLinesHoldOneToTenRightAnswers)
 {
     QByteArray tooMany = "a";

@@ -120,6 +120,9 @@ TEST(MaterialDescription, TheModuleAndTheCheckGiveTheSameVerdictOnEachFile)
         {"a text with no word of its vocabulary", Material::TextAndVocabulary,
          {{"D/t.txt", "Hello.\tПривет.\n"}, {"D/w.txt", "cat\tkæt\tкошка\n"}},
          "В тексте «D\\t.txt» нет ни одного слова из словаря «D\\w.txt»."},
+        {"a dictation", Material::Dictation, {{"D/t.txt", "#! replays 1\nHello.\tПривет.\ta.wav\n"}}, ""},
+        {"a dictation heard too often", Material::Dictation, {{"D/t.txt", "#! replays 20\nHello.\tПривет.\ta.wav\n"}},
+         "Файл «D\\t.txt», строка 1: вместо «#! replays 20» ожидается предел повторов"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
