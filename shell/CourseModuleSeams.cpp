@@ -32,12 +32,12 @@ std::optional<std::int32_t> CourseModuleSeams::runModule(std::int32_t section, s
 
 TRecNode CourseModuleSeams::node(std::int32_t section, std::int32_t item)
 {
-    return common::nodeOf(section, item);
+    return courseRecords::nodeOf(section, item);
 }
 
 TRecReport CourseModuleSeams::record(std::int32_t section, std::int32_t item)
 {
-    return common::progressOf(section, item);
+    return courseRecords::progressOf(section, item);
 }
 
 void CourseModuleSeams::store(std::int32_t section, std::int32_t item, const TRecReport &record)
@@ -47,7 +47,7 @@ void CourseModuleSeams::store(std::int32_t section, std::int32_t item, const TRe
 
 std::int32_t CourseModuleSeams::exerciseCount(std::int32_t section)
 {
-    return common::exerciseCount(section);
+    return courseRecords::exerciseCount(section);
 }
 
 void CourseModuleSeams::pause(std::chrono::milliseconds duration)

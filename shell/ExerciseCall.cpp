@@ -39,7 +39,7 @@ std::optional<std::int32_t> callExerciseModule(const ExerciseCall &call, TRecNod
         assignBytes(node.PathExec, folder);
 
     if (plan.earlier != EarlierRecording::None) {
-        const TRecReport referenced = common::progressOf(call.section, node.RefExec);
+        const TRecReport referenced = courseRecords::progressOf(call.section, node.RefExec);
         if (referenced.KindRes == KindResNotDone)
             return std::nullopt;
         node.FileName2 = referenced.FileRes1;

@@ -85,11 +85,11 @@ void TFormMain::freeExerciseEntriesFrom(std::size_t first)
 void TFormMain::CreateListExecute()
 {
     freeEntries(ItemsMain);
-    const std::int32_t count = common::sectionCount();
+    const std::int32_t count = courseRecords::sectionCount();
     startList(ScrollBoxLeft, count);
     MenuPictures pictures;
     for (std::int32_t section = 1; section <= count; ++section) {
-        TBtnImgItListQX *entry = createEntry(sectionEntry(section, common::nodeOf(section, 0)), pictures);
+        TBtnImgItListQX *entry = createEntry(sectionEntry(section, courseRecords::nodeOf(section, 0)), pictures);
         ItemsMain.push_back(entry);
         if (section == 1) {
             entry->takeFocus();
@@ -183,7 +183,7 @@ TBtnImgItListQX::Contents TFormMain::contentsOf(const EntryPlan &plan, MenuPictu
     contents.titleTransparent = plan.titleTransparent;
     contents.titleTransColor = WhiteColor;
     contents.title = pictures.title(plan.titleKind);
-    const TRecReport report = common::progressOf(plan.recordSection, plan.recordItem);
+    const TRecReport report = courseRecords::progressOf(plan.recordSection, plan.recordItem);
     contents.markTransparent = true;
     contents.markTransColor = MarkTransparentColor;
     applyMark(contents, report, plan.recordItem == 0, pictures);
@@ -220,7 +220,7 @@ void TFormMain::openSection(std::int32_t section)
 {
     // The entries of the section open before serve the new one as far as they go: new
     // contents on an entry cost a fraction of making and showing one.
-    const std::int32_t count = std::max(common::exerciseCount(section), 0);
+    const std::int32_t count = std::max(courseRecords::exerciseCount(section), 0);
     takeFocusFrom(ItemsSec);
     const auto kept = std::min(ItemsSec.size(), static_cast<std::size_t>(count));
     freeExerciseEntriesFrom(kept);
@@ -229,7 +229,7 @@ void TFormMain::openSection(std::int32_t section)
     std::size_t shown = 0;
     try {
         for (std::int32_t exercise = 1; exercise <= count; ++exercise, ++shown) {
-            const EntryPlan plan = exerciseEntry(section, exercise, common::nodeOf(section, exercise));
+            const EntryPlan plan = exerciseEntry(section, exercise, courseRecords::nodeOf(section, exercise));
             if (shown < kept)
                 showPlanOn(*ItemsSec[shown], plan, pictures);
             else
@@ -241,7 +241,7 @@ void TFormMain::openSection(std::int32_t section)
         freeExerciseEntriesFrom(shown);
         throw;
     }
-    setCaption(LabelMain, common::textOf(common::nodeOf(section, 0).Title));
+    setCaption(LabelMain, common::textOf(courseRecords::nodeOf(section, 0).Title));
 }
 
 void TFormMain::ItemSecClick(TBtnImgItListQX *entry)
@@ -258,7 +258,7 @@ void TFormMain::ItemSecClick(TBtnImgItListQX *entry)
 void TFormMain::ItListEnter(TBtnImgItListQX *entry)
 {
     platform::playSound(EntrySound);
-    if (const auto line = exerciseInfoLine(common::progressOf(entry->group(), entry->number())))
+    if (const auto line = exerciseInfoLine(courseRecords::progressOf(entry->group(), entry->number())))
         setCaption(LabelRes, *line);
 }
 
@@ -270,7 +270,7 @@ void TFormMain::ItListMouseEnter(TBtnImgItListQX *entry)
 void TFormMain::ItListMainEnter(TBtnImgItListQX *entry)
 {
     platform::playSound(EntrySound);
-    setCaption(LabelRes, sectionInfoLine(common::progressOf(entry->number(), 0)));
+    setCaption(LabelRes, sectionInfoLine(courseRecords::progressOf(entry->number(), 0)));
 }
 
 void TFormMain::ItListMainMouseEnter(TBtnImgItListQX *entry)

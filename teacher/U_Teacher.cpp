@@ -263,14 +263,14 @@ void TFormTeacher::ListBoxMainClick()
         return;
     }
     const std::int32_t section = row + 1;
-    const std::int32_t count = common::exerciseCount(section);
+    const std::int32_t count = courseRecords::exerciseCount(section);
     setExerciseRowCount(std::max(count, 0));
     // The grid has no chosen row now: a detail left from before would stand under another
     // pupil's or section's results.
     setDetail(QString());
     for (std::int32_t item = 1; item <= count; ++item) {
-        const TRecNode node = common::nodeOf(section, item);
-        const TRecReport record = common::progressOf(section, item);
+        const TRecNode node = courseRecords::nodeOf(section, item);
+        const TRecReport record = courseRecords::progressOf(section, item);
         StrGridSec->setItem(item - 1, 0, new QTableWidgetItem(common::textOf(node.Title)));
         StrGridSec->setItem(item - 1, 1, new QTableWidgetItem(gridResultText(record.KindRes, record.MarkRes)));
     }
@@ -284,7 +284,7 @@ void TFormTeacher::StrGridSecClick()
         setDetail(QString());
         return;
     }
-    setDetail(detailResultText(common::progressOf(sectionRow + 1, gridRow + 1), QLocale::system()));
+    setDetail(detailResultText(courseRecords::progressOf(sectionRow + 1, gridRow + 1), QLocale::system()));
 }
 
 void TFormTeacher::showEvent(QShowEvent *event)
@@ -363,10 +363,10 @@ void TFormTeacher::clearUserList()
 void TFormTeacher::fillSectionList()
 {
     QStringList rows;
-    const std::int32_t count = common::sectionCount();
+    const std::int32_t count = courseRecords::sectionCount();
     for (std::int32_t section = 1; section <= count; ++section) {
-        QString row = common::textOf(common::nodeOf(section, 0).Title);
-        if (isCompletedSection(common::progressOf(section, 0)))
+        QString row = common::textOf(courseRecords::nodeOf(section, 0).Title);
+        if (isCompletedSection(courseRecords::progressOf(section, 0)))
             row += QStringLiteral(" - Выполнен");
         rows.append(row);
     }

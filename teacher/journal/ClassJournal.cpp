@@ -111,12 +111,12 @@ JournalCell ClassJournal::cell(int pupil, std::int32_t section, std::int32_t ite
 void ClassJournal::readOutline()
 {
     m_sections.clear();
-    const std::int32_t sections = common::sectionCount();
+    const std::int32_t sections = courseRecords::sectionCount();
     for (std::int32_t section = 1; section <= sections; ++section) {
-        JournalSection read{section, common::textOf(common::nodeOf(section, 0).Title), {}};
-        const std::int32_t exercises = common::exerciseCount(section);
+        JournalSection read{section, common::textOf(courseRecords::nodeOf(section, 0).Title), {}};
+        const std::int32_t exercises = courseRecords::exerciseCount(section);
         for (std::int32_t exercise = 1; exercise <= exercises; ++exercise) {
-            const TRecNode node = common::nodeOf(section, exercise);
+            const TRecNode node = courseRecords::nodeOf(section, exercise);
             read.exercises.push_back(JournalExercise{exercise, common::textOf(node.Title), node.KindExec});
         }
         m_sections.push_back(std::move(read));
@@ -147,9 +147,9 @@ JournalPupil ClassJournal::readPupil(const QByteArray &entry) const
         return pupil;
     }
     for (const JournalSection &section : m_sections) {
-        pupil.results[{section.section, 0}] = common::progressOf(section.section, 0);
+        pupil.results[{section.section, 0}] = courseRecords::progressOf(section.section, 0);
         for (const JournalExercise &exercise : section.exercises)
-            pupil.results[{section.section, exercise.exercise}] = common::progressOf(section.section, exercise.exercise);
+            pupil.results[{section.section, exercise.exercise}] = courseRecords::progressOf(section.section, exercise.exercise);
     }
     std::vector<std::pair<QString, qint64>> sizes;
     for (const FolderFile &file : pupil.folderState)

@@ -2,11 +2,11 @@
 
 #include "ModuleFunctions.h"
 
-namespace common {
+namespace courseRecords {
 
 // The course's sections, a section's exercises, a node and the current pupil's record of
-// it, read afresh from the course database and the progress report; each caller keeps the
-// (section, item) pair itself.
+// it, read afresh through the course database's and the progress report's exported
+// functions; each caller keeps the (section, item) pair itself.
 inline TRecNode nodeOf(std::int32_t section, std::int32_t item)
 {
     TRecNode node;
@@ -31,4 +31,4 @@ inline TRecReport progressOf(std::int32_t section, std::int32_t item)
     return record;
 }
 
-} // namespace common
+} // namespace courseRecords
