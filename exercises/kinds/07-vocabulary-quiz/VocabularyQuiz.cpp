@@ -3,7 +3,6 @@
 #include "AnswerField.h"
 #include "ExerciseShuffle.h"
 #include "ExerciseStyle.h"
-#include "MaterialFile.h"
 #include "SoundPlayer.h"
 
 #include <QGridLayout>
@@ -12,61 +11,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QVBoxLayout>
-
-namespace {
-
-bool sameMeaning(const WordCard &one, const WordCard &other)
-{
-    return one.meaning.compare(other.meaning, Qt::CaseInsensitive) == 0;
-}
-
-// Whether a meaning is a Russian verb, so that its English word may be typed with "to":
-// the first of its meanings ends as a Russian infinitive does («любить, нравиться»).
-bool isRussianVerb(const QString &meaning)
-{
-    static const QRegularExpression infinitive(QStringLiteral("(ть|ти|чь)(ся|сь)?$"));
-    const QString first = meaning.section(QRegularExpression(QStringLiteral("[,;(]")), 0, 0).trimmed();
-    return infinitive.match(first.toLower()).hasMatch();
-}
-
-} // namespace
 
 VocabularyQuiz::VocabularyQuiz(const DrillContext &context, std::vector<WordCard> cards, int passThreshold)
     : PagedExercise(context, passThreshold, static_cast<int>(cards.size()), QStringLiteral("Слово %1 из %2")),
       m_cards(std::move(cards))
 {
     ExerciseShuffle shuffle;
-    const std::vector<int> order = shuffle.order(static_cast<int>(m_cards.size()));
-    for (std::size_t position = 0; position < order.size(); ++position) {
-        Question question;
-        question.card = static_cast<std::size_t>(order[position]);
-        const WordCard &card = m_cards[question.card];
-        // Every other word is typed; a vocabulary of one word has nothing to choose from.
-        question.typed = position % 2 == 1 || m_cards.size() < 2;
-        QStringList words{card.word};
-        std::vector<std::size_t> others;
-        for (std::size_t other = 0; other < m_cards.size(); ++other) {
-            if (other == question.card)
-                continue;
-            if (sameMeaning(m_cards[other], card))
-                words << m_cards[other].word;
-            else
-                others.push_back(other);
-        }
-        question.key = AnswerKey(words, KeyReading{isRussianVerb(card.meaning)});
-        shuffle.shuffle(others);
-        question.options.push_back(question.card);
-        for (std::size_t other : others) {
-            const bool meaningOffered = std::any_of(question.options.begin(), question.options.end(),
-                                                    [&](std::size_t offered) { return sameMeaning(m_cards[offered], m_cards[other]); });
-            if (question.options.size() < OptionCount && !meaningOffered)
-                question.options.push_back(other);
-        }
-        shuffle.shuffle(question.options);
-        m_questions.push_back(std::move(question));
-    }
+    for (QuizQuestion &dealt : dealQuizQuestions(m_cards, shuffle))
+        m_questions.push_back(Question{std::move(dealt), -1, {}});
 
     m_prompt = new QLabel(itemArea());
     m_prompt->setObjectName(QStringLiteral("QuizPrompt"));
@@ -86,7 +39,7 @@ VocabularyQuiz::VocabularyQuiz(const DrillContext &context, std::vector<WordCard
     auto *grid = new QGridLayout(m_choice);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(12);
-    for (int option = 0; option < OptionCount; ++option) {
+    for (int option = 0; option < QuizOptions; ++option) {
         auto *button = exerciseStyle::makePanelButton(QString(), QString(), m_choice);
         button->setObjectName(QStringLiteral("Meaning%1").arg(option + 1));
         button->setCheckable(true);
@@ -210,7 +163,7 @@ void VocabularyQuiz::keyPressEvent(QKeyEvent *event)
 {
     // The keys 1 to 4 choose the meaning of that number; a typed answer keeps its digits.
     const int number = event->key() - Qt::Key_0;
-    if (!isChecked() && m_choice->isVisible() && number >= 1 && number <= OptionCount
+    if (!isChecked() && m_choice->isVisible() && number >= 1 && number <= QuizOptions
         && !(event->modifiers() & ~Qt::KeypadModifier)) {
         choose(number - 1);
         return;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "AnswerKey.h"
 #include "PagedExercise.h"
-#include "Vocabulary.h"
+#include "QuizDealing.h"
 
 #include <vector>
 
@@ -26,8 +25,6 @@ public:
 
     static ExerciseContent *build(const DrillContext &context, LoadedMaterial material);
 
-    static constexpr int OptionCount = 4;
-
 protected:
     void showItem(int index) override;
     bool isAnswered(int index) const override;
@@ -35,12 +32,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    struct Question {
-        std::size_t card = 0;
-        bool typed = false;
-        std::vector<std::size_t> options; // cards whose meanings are offered, the right one among them
-        AnswerKey key;                    // the words of the meaning, for a typed answer
-        int chosen = -1;                  // the option chosen
+    // A question dealt, and the pupil's answer to it.
+    struct Question : QuizQuestion {
+        int chosen = -1; // the option chosen
         QString typedAnswer;
     };
     void choose(int option);
