@@ -51,6 +51,13 @@ void AudioServer::reconnect()
     openConnection();
 }
 
+bool AudioServer::prepare()
+{
+    if (m_state == State::Unavailable)
+        reconnect();
+    return m_state == State::Ready;
+}
+
 void AudioServer::openConnection()
 {
     m_connection = std::make_shared<PulseConnection>(&AudioServer::onContextState, this);

@@ -33,6 +33,9 @@ public:
     void connectToServer();
     // Once unavailable, begins a new connection: `ready` or `unavailable` follows.
     void reconnect();
+    // For a sound or a recording asked for: whether it can begin now. If not, it begins on
+    // `ready`; a server that went away may be back, so it is connected to again first.
+    bool prepare();
 
     State state() const { return m_state; }
     // Why there is no sound, in Russian for the pupil; empty unless unavailable.

@@ -18,7 +18,7 @@ namespace platform {
 
 namespace {
 
-enum StreamEvent { Started, Finished, Failed };
+enum SoundEvent { Started, Finished };
 
 // Small enough that the server asks for more often and the first samples go out at
 // once; large enough that a busy machine does not make the sound stutter.
@@ -33,25 +33,25 @@ QString reasonOf(int error)
 } // namespace
 
 // Everything one sound needs on the loop's thread: the file it is read from as the server
-// asks for more, and the stream it goes into.
-struct SoundPlayer::Stream {
-    SoundPlayer *owner = nullptr;
-    std::uint64_t generation = 0;
+// asks for more, and where its events go.
+struct SoundPlayer::Sound {
+    const PulseStream *events = nullptr;
     SNDFILE *file = nullptr;
     std::size_t frameBytes = 0;
     std::int64_t framesLeft = 0;
-    pa_stream *stream = nullptr;
     pa_operation *drain = nullptr;
     bool started = false;
 
-    ~Stream()
+    ~Sound()
     {
         if (file)
             sf_close(file);
     }
 };
 
-SoundPlayer::SoundPlayer(AudioServer &server, QObject *parent) : QObject(parent), m_server(server)
+SoundPlayer::SoundPlayer(AudioServer &server, QObject *parent)
+    : QObject(parent), m_server(server),
+      m_stream(*this, [this](int event) { takeEvent(event); }, [this](int error) { failNow(reasonOf(error)); })
 {
     connect(&server, &AudioServer::ready, this, &SoundPlayer::onServerReady);
     connect(&server, &AudioServer::unavailable, this, &SoundPlayer::onServerUnavailable);
@@ -72,27 +72,29 @@ void SoundPlayer::play(const QString &hostPath, SoundSection section)
             backend(hostPath);
         if (const auto &backend = soundRequestBackend())
             backend(SoundRequest{hostPath, section});
-        const std::uint64_t generation = m_generation;
-        QMetaObject::invokeMethod(this, [this, generation] { takeEvent(generation, Started, 0); }, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(this, [this, generation] { takeEvent(generation, Finished, 0); }, Qt::QueuedConnection);
+        m_stream.later([this] { takeEvent(Started); });
+        m_stream.later([this] { takeEvent(Finished); });
         return;
     }
-    switch (m_server.state()) {
-    case AudioServer::State::Connecting:
-        return; // starts when the server is ready
-    case AudioServer::State::Unavailable:
-        m_server.reconnect(); // the server may be back: the sound starts once it is
-        return;
-    case AudioServer::State::Ready:
+    if (m_server.prepare())
         start();
-        return;
-    }
 }
 
 void SoundPlayer::stop()
 {
-    ++m_generation;
-    release();
+    if (m_sound) {
+        // The drain that the sound may have begun reads it as the stream does: both end under
+        // one lock, or the stream could begin another drain in between.
+        PulseConnection::Lock lock(*m_connection);
+        if (m_sound->drain) {
+            pa_operation_cancel(m_sound->drain);
+            pa_operation_unref(m_sound->drain);
+        }
+        m_stream.close();
+    } else {
+        m_stream.close(); // no stream, but what was left for later is dropped all the same
+    }
+    m_sound.reset();
     m_playing.clear();
 }
 
@@ -106,13 +108,12 @@ void SoundPlayer::start()
         fail(QStringLiteral("звук «%1» не удаётся прочитать").arg(name));
         return;
     }
-    auto stream = std::make_unique<Stream>();
-    stream->owner = this;
-    stream->generation = m_generation;
-    stream->file = file;
-    stream->frameBytes = sizeof(short) * static_cast<std::size_t>(std::max(info.channels, 0));
+    auto sound = std::make_unique<Sound>();
+    sound->events = &m_stream;
+    sound->file = file;
+    sound->frameBytes = sizeof(short) * static_cast<std::size_t>(std::max(info.channels, 0));
     const std::int64_t first = std::clamp<std::int64_t>(m_section.firstFrame, 0, info.frames);
-    stream->framesLeft = m_section.frames < 0 ? info.frames - first : std::min(m_section.frames, info.frames - first);
+    sound->framesLeft = m_section.frames < 0 ? info.frames - first : std::min(m_section.frames, info.frames - first);
     if (first > 0 && sf_seek(file, first, SEEK_SET) != first) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(m_playing), sf_strerror(file));
         fail(QStringLiteral("звук «%1» не удаётся прочитать").arg(name));
@@ -132,70 +133,44 @@ void SoundPlayer::start()
     pa_channel_map_init_extend(&channels, spec.channels, PA_CHANNEL_MAP_WAVEEX);
 
     PulseConnection::Lock lock(*m_connection);
-    stream->stream = pa_stream_new(m_connection->context(), "exercise sound", &spec, &channels);
-    if (!stream->stream) {
+    pa_stream *stream = m_stream.open(m_connection, "exercise sound", spec, &channels);
+    if (!stream) {
         std::fprintf(stderr, "sound server: %s\n", pa_strerror(pa_context_errno(m_connection->context())));
         fail(reasonOf(pa_context_errno(m_connection->context())));
         return;
     }
-    pa_stream_set_state_callback(stream->stream, &SoundPlayer::onStreamState, stream.get());
-    pa_stream_set_write_callback(stream->stream, &SoundPlayer::onWritable, stream.get());
+    pa_stream_set_write_callback(stream, &SoundPlayer::onWritable, sound.get());
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
     buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(TargetBufferMicroseconds, &spec));
     buffer.prebuf = static_cast<std::uint32_t>(-1);
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
-    if (pa_stream_connect_playback(stream->stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+    if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
         const int error = pa_context_errno(m_connection->context());
         std::fprintf(stderr, "sound server: %s\n", pa_strerror(error));
-        pa_stream_set_state_callback(stream->stream, nullptr, nullptr);
-        pa_stream_set_write_callback(stream->stream, nullptr, nullptr);
-        pa_stream_unref(stream->stream);
-        stream->stream = nullptr;
+        m_stream.discard();
         fail(reasonOf(error));
         return;
     }
-    m_stream = std::move(stream);
-}
-
-void SoundPlayer::release()
-{
-    if (!m_stream)
-        return;
-    if (m_stream->stream) {
-        // Once the callbacks are gone under the lock, the loop's thread holds nothing of ours.
-        PulseConnection::Lock lock(*m_connection);
-        if (m_stream->drain) {
-            pa_operation_cancel(m_stream->drain);
-            pa_operation_unref(m_stream->drain);
-        }
-        pa_stream_set_state_callback(m_stream->stream, nullptr, nullptr);
-        pa_stream_set_write_callback(m_stream->stream, nullptr, nullptr);
-        pa_stream_disconnect(m_stream->stream);
-        pa_stream_unref(m_stream->stream);
-    }
-    m_stream.reset();
+    m_sound = std::move(sound);
 }
 
 void SoundPlayer::fail(const QString &reason)
 {
-    const std::uint64_t generation = m_generation;
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, reason] {
-            if (generation != m_generation)
-                return;
-            const QString path = m_playing;
-            stop();
-            emit failed(path, reason);
-        },
-        Qt::QueuedConnection);
+    m_stream.later([this, reason] { failNow(reason); });
+}
+
+void SoundPlayer::failNow(const QString &reason)
+{
+    const QString path = m_playing;
+    stop();
+    emit failed(path, reason);
 }
 
 void SoundPlayer::onServerReady()
 {
-    if (isPlaying() && !m_stream && !soundPlaysForATest())
+    if (isPlaying() && !m_sound && !soundPlaysForATest())
         start();
 }
 
@@ -205,43 +180,20 @@ void SoundPlayer::onServerUnavailable(const QString &reason)
         fail(reason);
 }
 
-void SoundPlayer::post(const Stream &stream, int event, int error)
+void SoundPlayer::takeEvent(int event)
 {
-    SoundPlayer *owner = stream.owner;
-    const std::uint64_t generation = stream.generation;
-    QMetaObject::invokeMethod(
-        owner, [owner, generation, event, error] { owner->takeEvent(generation, event, error); },
-        Qt::QueuedConnection);
-}
-
-void SoundPlayer::takeEvent(std::uint64_t generation, int event, int error)
-{
-    if (generation != m_generation)
-        return; // a sound that was cut off since
     if (event == Started) {
         emit started(m_playing);
         return;
     }
     const QString path = m_playing;
     stop();
-    if (event == Finished)
-        emit finished(path);
-    else
-        emit failed(path, reasonOf(error));
-}
-
-void SoundPlayer::onStreamState(pa_stream *stream, void *data)
-{
-    if (pa_stream_get_state(stream) != PA_STREAM_FAILED)
-        return;
-    const int error = pa_context_errno(pa_stream_get_context(stream));
-    std::fprintf(stderr, "sound server: %s\n", pa_strerror(error));
-    post(*static_cast<Stream *>(data), Failed, error);
+    emit finished(path);
 }
 
 void SoundPlayer::onWritable(pa_stream *stream, std::size_t bytes, void *data)
 {
-    Stream &sound = *static_cast<Stream *>(data);
+    Sound &sound = *static_cast<Sound *>(data);
     const auto ended = [&] {
         pa_stream_set_write_callback(stream, nullptr, nullptr);
         sound.drain = pa_stream_drain(stream, &SoundPlayer::onDrained, &sound);
@@ -250,7 +202,7 @@ void SoundPlayer::onWritable(pa_stream *stream, std::size_t bytes, void *data)
         void *buffer = nullptr;
         std::size_t size = bytes;
         if (pa_stream_begin_write(stream, &buffer, &size) < 0 || !buffer || size < sound.frameBytes) {
-            post(sound, Failed, pa_context_errno(pa_stream_get_context(stream)));
+            sound.events->postFailure(pa_context_errno(pa_stream_get_context(stream)));
             return;
         }
         const auto wanted = std::min<sf_count_t>(static_cast<sf_count_t>(size / sound.frameBytes), sound.framesLeft);
@@ -262,13 +214,13 @@ void SoundPlayer::onWritable(pa_stream *stream, std::size_t bytes, void *data)
         }
         const std::size_t written = static_cast<std::size_t>(frames) * sound.frameBytes;
         if (pa_stream_write(stream, buffer, written, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
-            post(sound, Failed, pa_context_errno(pa_stream_get_context(stream)));
+            sound.events->postFailure(pa_context_errno(pa_stream_get_context(stream)));
             return;
         }
         sound.framesLeft -= frames;
         if (!sound.started) {
             sound.started = true;
-            post(sound, Started);
+            sound.events->post(Started);
         }
         if (frames < wanted || sound.framesLeft <= 0) {
             ended();
@@ -280,8 +232,11 @@ void SoundPlayer::onWritable(pa_stream *stream, std::size_t bytes, void *data)
 
 void SoundPlayer::onDrained(pa_stream *, int success, void *data)
 {
-    Stream &sound = *static_cast<Stream *>(data);
-    post(sound, success ? Finished : Failed);
+    const Sound &sound = *static_cast<const Sound *>(data);
+    if (success)
+        sound.events->post(Finished);
+    else
+        sound.events->postFailure(0);
 }
 
 } // namespace platform

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "AudioServer.h"
+#include "PulseStream.h"
 
 #include <QObject>
 #include <QString>
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 
 struct pa_stream;
@@ -41,26 +42,24 @@ signals:
     void failed(const QString &hostPath, const QString &reason);
 
 private:
-    struct Stream;
+    struct Sound;
 
     void start();
-    void release();
     void fail(const QString &reason);
+    void failNow(const QString &reason);
     void onServerReady();
     void onServerUnavailable(const QString &reason);
+    void takeEvent(int event);
 
-    static void onStreamState(pa_stream *stream, void *data);
     static void onWritable(pa_stream *stream, std::size_t bytes, void *data);
     static void onDrained(pa_stream *stream, int success, void *data);
-    static void post(const Stream &stream, int event, int error = 0);
-    void takeEvent(std::uint64_t generation, int event, int error);
 
     AudioServer &m_server;
     std::shared_ptr<PulseConnection> m_connection;
-    std::unique_ptr<Stream> m_stream;
-    QString m_playing;          // what plays or waits for the server; empty when silent
+    std::unique_ptr<Sound> m_sound;
+    PulseStream m_stream; // declared after the sound, so that it is closed before the sound is freed
+    QString m_playing;    // what plays or waits for the server; empty when silent
     SoundSection m_section;
-    std::uint64_t m_generation = 0; // events of a sound that was cut off are dropped
 };
 
 } // namespace platform

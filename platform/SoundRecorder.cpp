@@ -18,7 +18,7 @@ namespace platform {
 
 namespace {
 
-enum CaptureEvent { Started, Captured, Failed, InputLost };
+enum CaptureEvent { Started, Captured, InputLost };
 
 // How much sound the server gathers before handing it over: small, so that the level
 // meter follows the voice and the first samples come at once.
@@ -52,19 +52,19 @@ std::function<common::Expected<std::vector<std::int16_t>>()> &soundRecorderBacke
     return backend;
 }
 
-// What one recording needs on the loop's thread: its stream, and the samples captured
-// and not yet taken over by the user-interface thread.
+// What one recording needs on the loop's thread: where its events go, and the samples
+// captured and not yet taken over by the user-interface thread.
 struct SoundRecorder::Capture {
-    SoundRecorder *owner = nullptr;
-    std::uint64_t generation = 0;
-    pa_stream *stream = nullptr;
+    const PulseStream *events = nullptr;
     std::mutex lock;
     std::vector<std::int16_t> samples;
     bool handOverPosted = false;
     bool started = false;
 };
 
-SoundRecorder::SoundRecorder(AudioServer &server, QObject *parent) : QObject(parent), m_server(server)
+SoundRecorder::SoundRecorder(AudioServer &server, QObject *parent)
+    : QObject(parent), m_server(server),
+      m_stream(*this, [this](int event) { takeEvent(event); }, [this](int error) { takeFailure(error); })
 {
     connect(&server, &AudioServer::ready, this, &SoundRecorder::onServerReady);
     connect(&server, &AudioServer::unavailable, this, &SoundRecorder::onServerUnavailable);
@@ -94,28 +94,14 @@ void SoundRecorder::start(std::unique_ptr<WavWriter> file, std::int64_t frameLim
             failLater(captured.error(), true);
             return;
         }
-        const std::uint64_t generation = m_generation;
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, samples = std::move(captured).value()] {
-                if (generation != m_generation)
-                    return;
-                emit started();
-                append(samples);
-            },
-            Qt::QueuedConnection);
+        m_stream.later([this, samples = std::move(captured).value()] {
+            emit started();
+            append(samples);
+        });
         return;
     }
-    switch (m_server.state()) {
-    case AudioServer::State::Connecting:
-        return; // starts when the server is ready
-    case AudioServer::State::Unavailable:
-        m_server.reconnect(); // the server may be back: the recording starts once it is
-        return;
-    case AudioServer::State::Ready:
+    if (m_server.prepare())
         connectStream();
-        return;
-    }
 }
 
 void SoundRecorder::stop()
@@ -148,8 +134,7 @@ void SoundRecorder::connectStream()
         return;
     }
     auto capture = std::make_unique<Capture>();
-    capture->owner = this;
-    capture->generation = m_generation;
+    capture->events = &m_stream;
 
     pa_sample_spec spec{};
     spec.format = PA_SAMPLE_S16NE;
@@ -157,17 +142,16 @@ void SoundRecorder::connectStream()
     spec.channels = Channels;
     PulseConnection::Lock lock(*m_connection);
     pa_context *context = m_connection->context();
-    capture->stream = pa_stream_new(context, "pupil's voice", &spec, nullptr);
-    if (!capture->stream) {
+    pa_stream *stream = m_stream.open(m_connection, "pupil's voice", spec, nullptr);
+    if (!stream) {
         const int error = pa_context_errno(context);
         std::fprintf(stderr, "sound server: %s\n", pa_strerror(error));
         failLater(reasonOf(error), error == PA_ERR_NOENTITY);
         return;
     }
-    pa_stream_set_state_callback(capture->stream, &SoundRecorder::onStreamState, capture.get());
-    pa_stream_set_read_callback(capture->stream, &SoundRecorder::onReadable, capture.get());
-    pa_stream_set_moved_callback(capture->stream, &SoundRecorder::onMoved, capture.get());
-    pa_stream_set_suspended_callback(capture->stream, &SoundRecorder::onSuspended, capture.get());
+    pa_stream_set_read_callback(stream, &SoundRecorder::onReadable, capture.get());
+    pa_stream_set_moved_callback(stream, &SoundRecorder::onMoved, capture.get());
+    pa_stream_set_suspended_callback(stream, &SoundRecorder::onSuspended, capture.get());
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
     buffer.tlength = static_cast<std::uint32_t>(-1);
@@ -175,14 +159,10 @@ void SoundRecorder::connectStream()
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(FragmentMicroseconds, &spec));
     // The default input: the one the pupil's desktop has chosen.
-    if (pa_stream_connect_record(capture->stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY) < 0) {
+    if (pa_stream_connect_record(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY) < 0) {
         const int error = pa_context_errno(context);
         std::fprintf(stderr, "sound server: %s\n", pa_strerror(error));
-        pa_stream_set_state_callback(capture->stream, nullptr, nullptr);
-        pa_stream_set_read_callback(capture->stream, nullptr, nullptr);
-        pa_stream_set_moved_callback(capture->stream, nullptr, nullptr);
-        pa_stream_set_suspended_callback(capture->stream, nullptr, nullptr);
-        pa_stream_unref(capture->stream);
+        m_stream.discard();
         failLater(reasonOf(error), error == PA_ERR_NOENTITY);
         return;
     }
@@ -191,19 +171,7 @@ void SoundRecorder::connectStream()
 
 void SoundRecorder::release()
 {
-    ++m_generation;
-    if (!m_capture)
-        return;
-    if (m_capture->stream) {
-        // Once the callbacks are gone under the lock, the loop's thread holds nothing of ours.
-        PulseConnection::Lock lock(*m_connection);
-        pa_stream_set_state_callback(m_capture->stream, nullptr, nullptr);
-        pa_stream_set_read_callback(m_capture->stream, nullptr, nullptr);
-        pa_stream_set_moved_callback(m_capture->stream, nullptr, nullptr);
-        pa_stream_set_suspended_callback(m_capture->stream, nullptr, nullptr);
-        pa_stream_disconnect(m_capture->stream);
-        pa_stream_unref(m_capture->stream);
-    }
+    m_stream.close();
     m_capture.reset();
 }
 
@@ -262,17 +230,11 @@ void SoundRecorder::abandon(const QString &reason)
 
 void SoundRecorder::failLater(const QString &reason, bool inputMissing)
 {
-    const std::uint64_t generation = m_generation;
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, reason, inputMissing] {
-            if (generation != m_generation)
-                return;
-            if (inputMissing)
-                setInput(Input::Missing, reason);
-            abandon(reason);
-        },
-        Qt::QueuedConnection);
+    m_stream.later([this, reason, inputMissing] {
+        if (inputMissing)
+            setInput(Input::Missing, reason);
+        abandon(reason);
+    });
 }
 
 void SoundRecorder::setInput(Input input, const QString &reason)
@@ -371,19 +333,8 @@ void SoundRecorder::onSourceInfo(pa_context *, const pa_source_info *info, int l
         self, [self, input] { self->setInput(input, reasonOf(PA_ERR_NOENTITY)); }, Qt::QueuedConnection);
 }
 
-void SoundRecorder::post(const Capture &capture, int event, int error)
+void SoundRecorder::takeEvent(int event)
 {
-    SoundRecorder *owner = capture.owner;
-    const std::uint64_t generation = capture.generation;
-    QMetaObject::invokeMethod(
-        owner, [owner, generation, event, error] { owner->takeEvent(generation, event, error); },
-        Qt::QueuedConnection);
-}
-
-void SoundRecorder::takeEvent(std::uint64_t generation, int event, int error)
-{
-    if (generation != m_generation)
-        return; // a recording that ended since
     switch (event) {
     case Started:
         setInput(Input::Present);
@@ -395,18 +346,20 @@ void SoundRecorder::takeEvent(std::uint64_t generation, int event, int error)
     case InputLost:
         loseInput();
         return;
-    default:
-        // The input taken away under a running take (its device unplugged, its module
-        // unloaded) ends the take like an input moved elsewhere.
-        if (error == PA_ERR_KILLED) {
-            loseInput();
-            return;
-        }
-        if (error == PA_ERR_NOENTITY)
-            setInput(Input::Missing, reasonOf(error));
-        abandon(reasonOf(error));
+    }
+}
+
+void SoundRecorder::takeFailure(int error)
+{
+    // The input taken away under a running take (its device unplugged, its module unloaded)
+    // ends the take like an input moved elsewhere.
+    if (error == PA_ERR_KILLED) {
+        loseInput();
         return;
     }
+    if (error == PA_ERR_NOENTITY)
+        setInput(Input::Missing, reasonOf(error));
+    abandon(reasonOf(error));
 }
 
 void SoundRecorder::loseInput()
@@ -418,22 +371,13 @@ void SoundRecorder::loseInput()
 
 void SoundRecorder::onMoved(pa_stream *, void *data)
 {
-    post(*static_cast<Capture *>(data), InputLost);
+    static_cast<const Capture *>(data)->events->post(InputLost);
 }
 
 void SoundRecorder::onSuspended(pa_stream *stream, void *data)
 {
     if (pa_stream_is_suspended(stream) == 1)
-        post(*static_cast<Capture *>(data), InputLost);
-}
-
-void SoundRecorder::onStreamState(pa_stream *stream, void *data)
-{
-    if (pa_stream_get_state(stream) != PA_STREAM_FAILED)
-        return;
-    const int error = pa_context_errno(pa_stream_get_context(stream));
-    std::fprintf(stderr, "sound server: %s\n", pa_strerror(error));
-    post(*static_cast<Capture *>(data), Failed, error);
+        static_cast<const Capture *>(data)->events->post(InputLost);
 }
 
 void SoundRecorder::onReadable(pa_stream *stream, std::size_t, void *data)
@@ -443,7 +387,7 @@ void SoundRecorder::onReadable(pa_stream *stream, std::size_t, void *data)
         const void *bytes = nullptr;
         std::size_t size = 0;
         if (pa_stream_peek(stream, &bytes, &size) < 0) {
-            post(capture, Failed, pa_context_errno(pa_stream_get_context(stream)));
+            capture.events->postFailure(pa_context_errno(pa_stream_get_context(stream)));
             return;
         }
         if (size == 0)
@@ -470,9 +414,9 @@ void SoundRecorder::onReadable(pa_stream *stream, std::size_t, void *data)
         handOver = !std::exchange(capture.handOverPosted, true);
     }
     if (first)
-        post(capture, Started);
+        capture.events->post(Started);
     if (handOver)
-        post(capture, Captured);
+        capture.events->post(Captured);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Expected.h"
+#include "PulseStream.h"
 
 #include <QObject>
 #include <QString>
@@ -92,28 +93,27 @@ private:
     void abandon(const QString &reason);
     void loseInput();
     void failLater(const QString &reason, bool inputMissing);
+    void takeEvent(int event);
+    void takeFailure(int error);
     void setInput(Input input, const QString &reason = {});
     void onServerReady();
     void onServerUnavailable(const QString &reason);
     void askForInput();
     void cancelInputQuestion();
 
-    static void onStreamState(pa_stream *stream, void *data);
     static void onReadable(pa_stream *stream, std::size_t bytes, void *data);
     static void onMoved(pa_stream *stream, void *data);
     static void onSuspended(pa_stream *stream, void *data);
     static void onServerInfo(pa_context *context, const pa_server_info *info, void *data);
     static void onSourceInfo(pa_context *context, const pa_source_info *info, int last, void *data);
-    static void post(const Capture &capture, int event, int error = 0);
-    void takeEvent(std::uint64_t generation, int event, int error);
 
     AudioServer &m_server;
     std::shared_ptr<PulseConnection> m_connection;
     std::unique_ptr<Capture> m_capture;
+    PulseStream m_stream; // declared after the capture, so that it is closed before the capture is freed
     std::unique_ptr<WavWriter> m_file; // set while recording or waiting for the server
     std::int64_t m_frameLimit = 0;
     std::int64_t m_recordedFrames = 0;
-    std::uint64_t m_generation = 0; // events of a recording that ended since are dropped
     Input m_input = Input::Unknown;
     bool m_inputWanted = false;
     bool m_inputAsked = false;
