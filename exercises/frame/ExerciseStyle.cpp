@@ -74,6 +74,16 @@ QColor sun()
     return palette::sun;
 }
 
+QColor right()
+{
+    return QColor(0x2E, 0x7D, 0x32);
+}
+
+QColor wrong()
+{
+    return QColor(0xC6, 0x28, 0x28);
+}
+
 QIcon pictogram(const QString &name, const QColor &colour)
 {
     const QImage mask = platform::loadWindowPicture(QStringLiteral("BitMap\\%1.bmp").arg(name));

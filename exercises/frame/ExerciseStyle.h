@@ -23,6 +23,8 @@ QColor softInk();    // translations and hints
 QColor accent();     // marked words, headings
 QColor highlight();  // the current item's background
 QColor sun();        // focus rims, the sounding item
+QColor right();      // a right answer, once checked
+QColor wrong();      // a wrong one
 
 // A pictogram of the course (BitMap\<name>.bmp, white on black) in the given colour;
 // empty when the picture is missing.

@@ -7,17 +7,27 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+
+namespace {
+
+constexpr int Rim = 2;
+constexpr int FocusRim = 3;
+constexpr qreal Radius = 8;
+
+} // namespace
 
 AnswerField::AnswerField(QWidget *parent, int pixelSize) : QLineEdit(parent)
 {
     setMaxLength(static_cast<int>(AnswerLengthLimit));
     setFont(exerciseStyle::textFont(pixelSize));
-    setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: white; border: 2px solid %2;"
-                                 " border-radius: 8px; padding: 3px 8px; }"
-                                 "QLineEdit:focus { border: 3px solid %3; }"
-                                 "QLineEdit:read-only { background: %4; }")
-                      .arg(exerciseStyle::ink().name(), exerciseStyle::accent().lighter(160).name(),
-                           exerciseStyle::sun().name(), exerciseStyle::highlight().name()));
+    setFrame(false);
+    setTextMargins(FocusRim + 6, FocusRim + 1, FocusRim + 6, FocusRim + 1);
+    // The face is painted by paintEvent; the line edit's own base stays clear of it.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::transparent);
+    colours.setColor(QPalette::Text, exerciseStyle::ink());
+    setPalette(colours);
     connect(this, &QLineEdit::textChanged, this, &AnswerField::updateLayoutRequest);
 }
 
@@ -57,6 +67,44 @@ void AnswerField::updateLayoutRequest()
     m_layoutRequest->move(mapTo(window(), QPoint(4, height() + 2)));
     m_layoutRequest->raise();
     m_layoutRequest->show();
+}
+
+void AnswerField::showVerdict(Verdict verdict)
+{
+    m_verdict = verdict;
+    setReadOnly(verdict != Verdict::None);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, verdict == Verdict::Right   ? exerciseStyle::right()
+                                     : verdict == Verdict::Wrong ? exerciseStyle::wrong()
+                                                                 : exerciseStyle::ink());
+    setPalette(colours);
+    update();
+}
+
+void AnswerField::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor rim = exerciseStyle::accent().lighter(160);
+        QColor face = isReadOnly() ? exerciseStyle::highlight() : QColor(Qt::white);
+        int rimWidth = Rim;
+        if (m_verdict != Verdict::None) {
+            rim = m_verdict == Verdict::Right ? exerciseStyle::right() : exerciseStyle::wrong();
+            face = m_verdict == Verdict::Right ? QColor(0xE8, 0xF5, 0xE9) : QColor(0xFF, 0xEB, 0xEE);
+            rimWidth = FocusRim;
+        }
+        // The focus shows in the sun colour, checked or not.
+        if (hasFocus()) {
+            rim = exerciseStyle::sun();
+            rimWidth = FocusRim;
+        }
+        const qreal half = rimWidth / 2.0;
+        painter.setPen(QPen(rim, rimWidth));
+        painter.setBrush(face);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), Radius, Radius);
+    }
+    QLineEdit::paintEvent(event);
 }
 
 void AnswerField::keyPressEvent(QKeyEvent *event)

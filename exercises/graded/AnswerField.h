@@ -7,6 +7,9 @@ class QLabel;
 
 // A field the pupil types an English answer into: large letters, a clear focus rim, and
 // room for AnswerLengthLimit characters; what is typed or pasted beyond them is cut off.
+// Once checked, it shows whether the answer was right in its colours, and still its focus.
+// The field draws its rounded face itself: a style sheet would put it, and the window's
+// first paint, on Qt's much slower style-sheet machinery.
 // Enter is the field's own (returnPressed): it never reaches a button of the window.
 // While its text is all in Russian letters and an English answer is expected, a line under
 // it asks for the English layout (EnglishLayoutRequest); the text stays for the pupil to
@@ -21,8 +24,13 @@ public:
     void setEnglishExpected(bool expected);
     bool asksForEnglishLayout() const;
 
+    enum class Verdict { None, Right, Wrong };
+    // The answer as checked: the field turns read-only, green or red.
+    void showVerdict(Verdict verdict);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -30,5 +38,6 @@ private:
     void updateLayoutRequest();
 
     bool m_englishExpected = true;
+    Verdict m_verdict = Verdict::None;
     QPointer<QLabel> m_layoutRequest; // on the window, so that no layout clips it
 };

@@ -18,16 +18,6 @@ namespace {
 constexpr int SoundRole = Qt::UserRole + 1;
 constexpr int RichTextRole = Qt::UserRole + 2; // the text with the differing letters marked
 
-QColor rightColour()
-{
-    return QColor(0x2E, 0x7D, 0x32);
-}
-
-QColor wrongColour()
-{
-    return QColor(0xC6, 0x28, 0x28);
-}
-
 // A round badge with a tick or a cross, drawn rather than taken from a font, which may
 // lack the signs.
 QIcon badge(bool right)
@@ -37,7 +27,7 @@ QIcon badge(bool right)
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(right ? rightColour() : wrongColour());
+    painter.setBrush(right ? exerciseStyle::right() : exerciseStyle::wrong());
     painter.drawEllipse(QRectF(1, 1, 26, 26));
     painter.setPen(QPen(Qt::white, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath sign;
@@ -156,7 +146,7 @@ CheckResults::CheckResults(const std::vector<CheckedItem> &items, QWidget *paren
         const ItemText text = itemText(++number, item);
         auto *row = new QListWidgetItem(badge(item.right), text.plain, this);
         row->setData(RichTextRole, text.rich);
-        row->setForeground(item.right ? rightColour() : wrongColour());
+        row->setForeground(item.right ? exerciseStyle::right() : exerciseStyle::wrong());
         row->setData(SoundRole, item.soundPath);
         if (!item.soundPath.isEmpty())
             row->setToolTip(QStringLiteral("Нажмите, чтобы послушать"));

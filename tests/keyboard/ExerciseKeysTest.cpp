@@ -369,6 +369,11 @@ TEST_F(ExerciseKeys, AGapFieldGrowsWithTheAnswerAndShowsItWholeWhenChecked)
         checkAllTheSame(w); // the other gaps are empty
         ASSERT_TRUE(waitUntil([&] { return field->isReadOnly(); }));
         EXPECT_TRUE(showsAll()) << "the checked answer is cut";
+        // A checked field shows its verdict in its colours, and still its focus.
+        xdisplay::clickOn(field);
+        ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field; }));
+        xdisplay::settle();
+        EXPECT_GT(xdisplay::colourAtTheEdges(field, exerciseStyle::sun()), 20) << "a checked field shows no focus rim";
         w->reject();
     });
 }

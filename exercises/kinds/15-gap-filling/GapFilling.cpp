@@ -114,7 +114,7 @@ void GapFilling::addParagraph(const GapParagraph &paragraph, QWidget *parent, QV
         flow->addWidget(field);
         auto *right = textLabel(QStringLiteral("→ %1").arg(gap.key.shownAnswer()), line);
         right->setObjectName(QStringLiteral("GapRight%1").arg(m_fields.size() + 1));
-        exerciseStyle::setInk(right, QColor(0x2E, 0x7D, 0x32));
+        exerciseStyle::setInk(right, exerciseStyle::right());
         QFont bold = right->font();
         bold.setBold(true);
         right->setFont(bold);
@@ -164,12 +164,8 @@ void GapFilling::showChecked(const std::vector<CheckedItem> &items)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
         AnswerField *field = m_fields[i];
-        field->setReadOnly(true);
         field->setEnglishExpected(false);
-        const QString colour = items[i].right ? QStringLiteral("#2E7D32") : QStringLiteral("#C62828");
-        field->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: %2; border: 3px solid %1;"
-                                            " border-radius: 8px; padding: 3px 8px; }")
-                                 .arg(colour, items[i].right ? QStringLiteral("#E8F5E9") : QStringLiteral("#FFEBEE")));
+        field->showVerdict(items[i].right ? AnswerField::Verdict::Right : AnswerField::Verdict::Wrong);
         field->setCursorPosition(0); // the answer from its start, should it be wider than the line
         QLabel *beside = m_rightAnswers[i];
         if (!items[i].right) {
