@@ -1,8 +1,10 @@
-// Opening an exercise window of the sample course, from the module's call to the window's
-// first paint, beside its floor: reading the exercise's text and every sound it names, raw,
-// and opening a QDialog of the same size that holds as many plain widgets.
+// Opening an exercise window of the sample course (the first text, and the dictation),
+// from the module's call to the window's first paint, beside its floor: reading the
+// exercise's text and every sound it names, raw, and opening a QDialog of the same size that
+// holds as many plain widgets.
 
-#include "ModuleFunctions.h"
+#include "ModuleEntries.h"
+#include "NodeVariant.h"
 #include "ShortStringText.h"
 
 #include <QApplication>
@@ -55,26 +57,36 @@ private:
     int m_widgets = 0;
 };
 
-TRecNode familyText()
+// An exercise of the sample course: its node, and where its text lies.
+struct SampleExercise {
+    const char16_t *title;
+    std::uint8_t kind;
+    const char *variant;
+    const char16_t *folder; // as the course names it
+    QString text;           // the text's folder in the demo course, and its name
+    QString folderOnDisk;
+};
+
+const SampleExercise FamilyText{u"Текст «My Family»: первое знакомство", 2, "", u"Disk1\\Unit1\\Family",
+                                QStringLiteral("text.txt"), QStringLiteral("Disk1/Unit1/Family/")};
+const SampleExercise Dictation{u"Диктант: мой школьный день", 14, "dictation", u"Disk1\\Unit3\\Dictation",
+                               QStringLiteral("dictation.txt"), QStringLiteral("Disk1/Unit3/Dictation/")};
+
+qint64 openExercise(FirstPaint &probe, const SampleExercise &exercise)
 {
     TRecNode node;
     std::memset(&node, 0, sizeof node);
-    common::setText(node.Title, u"Текст «My Family»: первое знакомство");
-    node.KindExec = 2;
-    common::setText(node.PathExec, u"Disk1\\Unit1\\Family");
-    common::setText(node.FileName1, u"Disk1\\Unit1\\Family\\text.txt");
-    return node;
-}
-
-qint64 openExercise(FirstPaint &probe)
-{
-    const TRecNode node = familyText();
+    common::setText(node.Title, exercise.title);
+    node.KindExec = exercise.kind;
+    setNodeVariant(node, exercise.variant);
+    common::setText(node.PathExec, exercise.folder);
+    common::setText(node.FileName1, QString::fromUtf16(exercise.folder) + u'\\' + exercise.text);
     TRecReport record;
     std::memset(&record, 0, sizeof record);
-    return probe.measure([&] { Drill02Show(0, node, "Disk1\\Unit1\\Family", &record); });
+    const QByteArray folder = QString::fromUtf16(exercise.folder).toLatin1();
+    return probe.measure(
+        [&] { moduleEntry(exerciseKind(exercise.kind)->module)(0, node, folder.constData(), &record); });
 }
-
-const QString FamilyFolder = QStringLiteral("Disk1/Unit1/Family/");
 
 QByteArray readRaw(const QString &path)
 {
@@ -84,22 +96,22 @@ QByteArray readRaw(const QString &path)
 
 // The bytes the exercise must read at the least: its text, and each sound file that a line
 // of the text names in its third column, whole.
-qint64 readMaterialRaw()
+qint64 readMaterialRaw(const SampleExercise &exercise)
 {
-    const QByteArray text = readRaw(FamilyFolder + QStringLiteral("text.txt"));
+    const QByteArray text = readRaw(exercise.folderOnDisk + exercise.text);
     qint64 bytes = text.size();
     for (const QByteArray &line : text.split('\n')) {
         const QList<QByteArray> columns = line.trimmed().split('\t');
         if (!line.startsWith('#') && columns.size() > 2 && !columns[2].isEmpty())
-            bytes += readRaw(FamilyFolder + QString::fromUtf8(columns[2])).size();
+            bytes += readRaw(exercise.folderOnDisk + QString::fromUtf8(columns[2])).size();
     }
     return bytes;
 }
 
-qint64 openPlainDialog(FirstPaint &probe, int widgets, qint64 &bytesRead)
+qint64 openPlainDialog(FirstPaint &probe, const SampleExercise &exercise, int widgets, qint64 &bytesRead)
 {
     return probe.measure([&] {
-        bytesRead = readMaterialRaw();
+        bytesRead = readMaterialRaw(exercise);
         QDialog dialog;
         dialog.setFixedSize(800, 600);
         for (int i = 0; i < widgets; ++i) {
@@ -110,26 +122,39 @@ qint64 openPlainDialog(FirstPaint &probe, int widgets, qint64 &bytesRead)
     });
 }
 
-void BM_ExerciseWindowToFirstPaint(benchmark::State &state)
+void measureToFirstPaint(benchmark::State &state, const SampleExercise &exercise, qint64 leastBytes)
 {
     FirstPaint probe;
-    openExercise(probe); // the pictures and fonts are loaded once, as in the program
+    openExercise(probe, exercise); // the pictures and fonts are loaded once, as in the program
     const int widgets = probe.widgetsOfLastWindow();
-    qint64 floor = 0, exercise = 0, bytesRead = 0;
+    qint64 floor = 0, opened = 0, bytesRead = 0;
     for (auto _ : state) {
-        floor += openPlainDialog(probe, widgets, bytesRead);
-        exercise += openExercise(probe);
+        floor += openPlainDialog(probe, exercise, widgets, bytesRead);
+        opened += openExercise(probe, exercise);
     }
-    if (bytesRead < 100000)
+    if (bytesRead < leastBytes)
         state.SkipWithError("the floor did not read the exercise's sounds");
     const double n = static_cast<double>(state.iterations());
     state.counters["widgets"] = widgets;
     state.counters["floor_bytes"] = static_cast<double>(bytesRead);
     state.counters["floor_ms"] = 1e-6 * static_cast<double>(floor) / n;
-    state.counters["exercise_ms"] = 1e-6 * static_cast<double>(exercise) / n;
-    state.counters["ratio"] = static_cast<double>(exercise) / static_cast<double>(floor);
+    state.counters["exercise_ms"] = 1e-6 * static_cast<double>(opened) / n;
+    state.counters["ratio"] = static_cast<double>(opened) / static_cast<double>(floor);
+}
+
+void BM_ExerciseWindowToFirstPaint(benchmark::State &state)
+{
+    measureToFirstPaint(state, FamilyText, 100000);
 }
 BENCHMARK(BM_ExerciseWindowToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The dictation says its first phrase as the window opens; the sound server is not there
+// in the benchmark, as in the floor, which plays nothing.
+void BM_DictationWindowToFirstPaint(benchmark::State &state)
+{
+    measureToFirstPaint(state, Dictation, 50000);
+}
+BENCHMARK(BM_DictationWindowToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 

@@ -38,9 +38,6 @@ Dictation::Dictation(const DrillContext &context, std::vector<Phrase> phrases, c
       m_hearings(static_cast<int>(m_phrases.size()), settings.value(SettingName::Replays),
                  settings.value(SettingName::SlowFrom))
 {
-    auto *prompt = new QLabel(QStringLiteral("Послушайте фразу и напишите её по-английски:"), itemArea());
-    prompt->setFont(exerciseStyle::textFont(16));
-    exerciseStyle::setInk(prompt, exerciseStyle::softInk());
     m_again = exerciseStyle::makePanelButton(QStringLiteral("Ещё раз"), QStringLiteral("DrillPlay"), itemArea());
     m_again->setObjectName(QStringLiteral("HearAgain"));
     m_again->setMinimumSize(130, 36);
@@ -51,11 +48,8 @@ Dictation::Dictation(const DrillContext &context, std::vector<Phrase> phrases, c
     m_answer = new AnswerField(itemArea(), 22);
     m_answer->setObjectName(QStringLiteral("DictationAnswer"));
     m_answer->setEnglishExpected(true);
-    auto *enter = new QLabel(QStringLiteral("Напишите фразу и нажмите Enter — прозвучит следующая. "
-                                            "↑ — прослушать ещё раз."),
-                             itemArea());
+    auto *enter = new QLabel(QStringLiteral("Enter — следующая фраза, ↑ — прослушать эту ещё раз."), itemArea());
     enter->setFont(exerciseStyle::textFont(15));
-    enter->setWordWrap(true);
     exerciseStyle::setInk(enter, exerciseStyle::softInk());
     m_tooLong = new QLabel(QStringLiteral("Ответ слишком длинный: в поле помещается не больше %1 знаков.")
                                .arg(m_answer->maxLength()),
@@ -71,7 +65,6 @@ Dictation::Dictation(const DrillContext &context, std::vector<Phrase> phrases, c
     auto *layout = new QVBoxLayout(itemArea());
     layout->setContentsMargins(30, 20, 30, 10);
     layout->setSpacing(10);
-    layout->addWidget(prompt);
     layout->addLayout(again);
     layout->addSpacing(16);
     layout->addWidget(m_answer);
