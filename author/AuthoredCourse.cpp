@@ -11,19 +11,10 @@
 
 #include <map>
 
-namespace {
-
-QString text(const char *name)
-{
-    return QString::fromLatin1(name);
-}
-
-} // namespace
-
 QString exercisePlace(const AuthoredExercise &exercise)
 {
     return QStringLiteral("Файл «%1»: раздел %2, упражнение %3")
-        .arg(text(CourseFileName))
+        .arg(fileNameText(CourseFileName))
         .arg(exercise.section)
         .arg(exercise.number);
 }
@@ -31,27 +22,27 @@ QString exercisePlace(const AuthoredExercise &exercise)
 AuthoredCourse readAuthoredCourse()
 {
     AuthoredCourse result;
-    QFile courseFile(text(CourseFileName));
+    QFile courseFile(fileNameText(CourseFileName));
     if (!courseFile.open(QIODevice::ReadOnly)) {
-        result.faults.push_back({text(CourseFileName), 0,
+        result.faults.push_back({fileNameText(CourseFileName), 0,
                                  QStringLiteral("Это не папка курса: нет файла курса «%1» (или он не читается).")
-                                     .arg(text(CourseFileName))});
+                                     .arg(fileNameText(CourseFileName))});
         return result;
     }
     result.isCourse = true;
-    const auto course = readCourseFile(courseFile.readAll(), text(CourseFileName));
+    const auto course = readCourseFile(courseFile.readAll(), fileNameText(CourseFileName));
     if (!course) {
-        result.faults.push_back(faultFromMessage(text(CourseFileName), course.error()));
+        result.faults.push_back(faultFromMessage(fileNameText(CourseFileName), course.error()));
         return result;
     }
 
-    QFile descriptionFile(text(DiskDescriptionName));
+    QFile descriptionFile(fileNameText(DiskDescriptionName));
     const bool described = descriptionFile.open(QIODevice::ReadOnly);
     if (!described)
-        result.faults.push_back({text(DiskDescriptionName), 0,
+        result.faults.push_back({fileNameText(DiskDescriptionName), 0,
                                  QStringLiteral("Нет описания дисков курса: файл «%1» не найден или не читается.")
-                                     .arg(text(DiskDescriptionName))});
-    const CourseDisks disks(described ? descriptionFile.readAll() : QByteArray(), text(DiskDescriptionName));
+                                     .arg(fileNameText(DiskDescriptionName))});
+    const CourseDisks disks(described ? descriptionFile.readAll() : QByteArray(), fileNameText(DiskDescriptionName));
     std::map<int, common::Expected<QString>> roots; // each disk looked for, and told about, once
 
     result.sections = static_cast<int>(course.value().sections.size());
@@ -70,7 +61,7 @@ AuthoredCourse readAuthoredCourse()
             if (root == roots.end()) {
                 root = roots.emplace(node.NumDisk, disks.root(node.NumDisk)).first;
                 if (described && !root->second)
-                    result.faults.push_back({text(DiskDescriptionName), 0, root->second.error()});
+                    result.faults.push_back({fileNameText(DiskDescriptionName), 0, root->second.error()});
             }
             exercise.diskFound = root->second.ok();
             const QString folder = (exercise.diskFound ? root->second.value() : QString()) + common::textOf(node.PathExec);

@@ -16,6 +16,12 @@ inline constexpr char UserListName[] = "UserList.dat";
 inline constexpr char DiskDescriptionName[] = "inidisk.ind";
 inline constexpr char ScreenSettingsName[] = "ScreenSetings.inr";
 
+// One of those names as text.
+inline QString fileNameText(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
 struct AuthoredExercise {
     int section = 0;  // from 1
     int number = 0;   // within its section, from 1

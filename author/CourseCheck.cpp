@@ -16,40 +16,35 @@
 
 namespace {
 
-QString text(const char *name)
-{
-    return QString::fromLatin1(name);
-}
-
 void checkUserList(std::vector<CourseFault> &faults)
 {
-    QFile file(text(UserListName));
+    QFile file(fileNameText(UserListName));
     if (!file.open(QIODevice::ReadOnly)) {
-        faults.push_back({text(UserListName), 0,
-                          QStringLiteral("Нет списка учеников: файл «%1» не найден или не читается.").arg(text(UserListName))});
+        faults.push_back({fileNameText(UserListName), 0,
+                          QStringLiteral("Нет списка учеников: файл «%1» не найден или не читается.").arg(fileNameText(UserListName))});
         return;
     }
-    const auto list = readUserList(file.readAll(), text(UserListName));
+    const auto list = readUserList(file.readAll(), fileNameText(UserListName));
     if (!list) {
-        faults.push_back(faultFromMessage(text(UserListName), list.error()));
+        faults.push_back(faultFromMessage(fileNameText(UserListName), list.error()));
         return;
     }
     for (const Pupil &pupil : list.value().pupils) {
         const QString folder = common::textOf(pupil.record.PathUser);
         if (!QFileInfo(platform::hostPath(folder)).isDir())
-            faults.push_back({text(UserListName), 0,
+            faults.push_back({fileNameText(UserListName), 0,
                               QStringLiteral("Файл «%1»: папки ученика «%2» («%3») нет.")
-                                  .arg(text(UserListName), common::textOf(pupil.record.NameUser), folder)});
+                                  .arg(fileNameText(UserListName), common::textOf(pupil.record.NameUser), folder)});
     }
 }
 
 void checkScreenSettings(std::vector<CourseFault> &faults)
 {
-    if (QFileInfo(text(ScreenSettingsName)).size() < 1)
-        faults.push_back({text(ScreenSettingsName), 0,
+    if (QFileInfo(fileNameText(ScreenSettingsName)).size() < 1)
+        faults.push_back({fileNameText(ScreenSettingsName), 0,
                           QStringLiteral("Нет настройки экрана: файл «%1» не найден или пуст (первый байт 0 — во весь "
                                          "экран, иначе окно).")
-                              .arg(text(ScreenSettingsName))});
+                              .arg(fileNameText(ScreenSettingsName))});
 }
 
 void checkTitlePicture(std::vector<CourseFault> &faults, int number)
@@ -81,7 +76,7 @@ void checkReference(std::vector<CourseFault> &faults, const AuthoredExercise &ex
     });
     if (exercise.reference < 1 || exercise.reference >= exercise.number || referenced == exercises.end()
         || !exerciseKind(referenced->kind)->recordsThePupil)
-        faults.push_back({text(CourseFileName), 0,
+        faults.push_back({fileNameText(CourseFileName), 0,
                           QStringLiteral("%1, поле \"reference\": нужен номер более раннего упражнения этого раздела, "
                                          "в котором ученик записывает себя (виды %2), а указано %3.")
                               .arg(exercisePlace(exercise), recordingKinds())

@@ -13,6 +13,10 @@ namespace pictureCanvas {
 
 inline constexpr int PictureSide = 160;
 
+// The outlines and the red that every picture shares.
+inline const QColor ink(0x3A, 0x2E, 0x2A);
+inline const QColor red(0xE0, 0x4B, 0x4B);
+
 QImage canvas(const std::function<void(QPainter &)> &draw);
 QPen line(const QColor &colour, qreal width);
 

@@ -14,11 +14,11 @@
 namespace {
 
 using pictureCanvas::canvas;
+using pictureCanvas::ink;
 using pictureCanvas::line;
+using pictureCanvas::red;
 constexpr int Side = pictureCanvas::PictureSide;
 
-const QColor ink(0x3A, 0x2E, 0x2A);
-const QColor red(0xE0, 0x4B, 0x4B);
 const QColor sand(0xF2, 0xD6, 0x8B);
 const QColor cone(0xD9, 0x9A, 0x4E);
 const QColor strawberry(0xF4, 0x8F, 0xB1);

@@ -33,7 +33,7 @@ QChar foldedLetter(QChar c)
     return c.toCaseFolded();
 }
 
-std::vector<Word> wordsOf(QStringView text)
+std::vector<Word> placedWordsOf(QStringView text)
 {
     const QString latin = withLatinLookAlikes(text); // letter for letter, so the places hold
     std::vector<Word> words;
@@ -119,8 +119,8 @@ std::vector<std::pair<std::size_t, std::size_t>> sharedInOrder(const std::vector
 
 AnswerDifference differenceFrom(QStringView typed, QStringView right)
 {
-    const std::vector<Word> typedWords = wordsOf(typed);
-    const std::vector<Word> rightWords = wordsOf(right);
+    const std::vector<Word> typedWords = placedWordsOf(typed);
+    const std::vector<Word> rightWords = placedWordsOf(right);
     auto pairs = sharedInOrder(typedWords, rightWords);
     pairs.emplace_back(typedWords.size(), rightWords.size()); // the end closes the last stretch
 

@@ -92,12 +92,12 @@ bool isTrailingMark(QChar c)
 }
 
 // A word split from the punctuation after it ("eleven." inside an answer keeps its mark).
-struct Word {
+struct WordAndMark {
     QString core;
     QString mark;
 };
 
-Word split(const QString &word)
+WordAndMark split(const QString &word)
 {
     qsizetype end = word.size();
     while (end > 0 && isTrailingMark(word[end - 1]))
@@ -113,7 +113,7 @@ QString withOneFormOfWords(const QString &comparable)
     QStringList out;
     out.reserve(words.size());
     for (qsizetype i = 0; i < words.size(); ++i) {
-        Word word = split(words[i]);
+        WordAndMark word = split(words[i]);
         if (const auto found = spellingTable().constFind(word.core); found != spellingTable().constEnd()) {
             out << found.value() + word.mark;
             continue;
@@ -125,7 +125,7 @@ QString withOneFormOfWords(const QString &comparable)
         }
         // "twenty one" is one number; "a hundred" and "one hundred" are 100.
         if (word.mark.isEmpty() && i + 1 < words.size() && *number >= 20 && *number % 10 == 0 && *number < 100) {
-            const Word next = split(words[i + 1]);
+            const WordAndMark next = split(words[i + 1]);
             const auto unit = unitValue(next.core);
             if (unit && *unit >= 1 && *unit <= 9) {
                 *number += *unit;

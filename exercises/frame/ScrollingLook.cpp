@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr int Rim = 3;
-constexpr qreal RimRadius = 8;
+constexpr int ListRim = 3;
+constexpr qreal ListRimRadius = 8;
 constexpr int BarExtent = 12; // the groove, 2 pixels in from each side
-constexpr int BarMargin = 2;
+constexpr int GrooveMargin = 2;
 constexpr qreal BarRadius = 4;
 constexpr int HandleLeast = 28;
 
@@ -31,7 +31,7 @@ int ScrollingLook::pixelMetric(PixelMetric metric, const QStyleOption *option, c
 {
     switch (metric) {
     case PM_DefaultFrameWidth:
-        return Rim;
+        return ListRim;
     case PM_ScrollBarExtent:
         return BarExtent;
     case PM_ScrollBarSliderMin:
@@ -53,7 +53,7 @@ QRect ScrollingLook::subControlRect(ComplexControl control, const QStyleOptionCo
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
     if (control != CC_ScrollBar || !bar)
         return QProxyStyle::subControlRect(control, option, part, widget);
-    const QRect groove = bar->rect.adjusted(BarMargin, BarMargin, -BarMargin, -BarMargin);
+    const QRect groove = bar->rect.adjusted(GrooveMargin, GrooveMargin, -GrooveMargin, -GrooveMargin);
     const bool across = bar->orientation == Qt::Horizontal;
     const int length = across ? groove.width() : groove.height();
     const qint64 range = qint64(bar->maximum) - bar->minimum;
@@ -111,9 +111,9 @@ void ScrollingLook::drawControl(ControlElement element, const QStyleOption *opti
     }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF inside = QRectF(option->rect).adjusted(Rim / 2.0, Rim / 2.0, -Rim / 2.0, -Rim / 2.0);
-    painter->setPen((option->state & State_HasFocus) ? QPen(exerciseStyle::sun(), Rim) : QPen(Qt::NoPen));
+    const QRectF inside = QRectF(option->rect).adjusted(ListRim / 2.0, ListRim / 2.0, -ListRim / 2.0, -ListRim / 2.0);
+    painter->setPen((option->state & State_HasFocus) ? QPen(exerciseStyle::sun(), ListRim) : QPen(Qt::NoPen));
     painter->setBrush(option->palette.base());
-    painter->drawRoundedRect(inside, RimRadius, RimRadius);
+    painter->drawRoundedRect(inside, ListRimRadius, ListRimRadius);
     painter->restore();
 }

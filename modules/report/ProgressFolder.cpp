@@ -27,18 +27,18 @@ constexpr char NotesFileName[] = "Progress-recovery.txt";
 
 ProgressFileReading readProgressFileAt(const QString &fileName)
 {
-    using State = ProgressFileReading::State;
+    using Found = ProgressFileReading::State;
     ProgressFileReading reading;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         if (QFileInfo::exists(fileName)) {
-            reading.state = State::Unreadable;
+            reading.state = Found::Unreadable;
             reading.problem = QStringLiteral("%1: cannot read: %2").arg(fileName, file.errorString());
         }
         return reading;
     }
     reading.content.present = true;
-    reading.state = State::Damaged;
+    reading.state = Found::Damaged;
     if (static_cast<std::uint64_t>(file.size()) > MaxProgressFileSize) {
         reading.problem = QStringLiteral("%1: damaged: the file is %2 bytes long, more than the largest report (%3 bytes)")
                               .arg(fileName)
@@ -57,7 +57,7 @@ ProgressFileReading readProgressFileAt(const QString &fileName)
         reading.problem = QStringLiteral("%1: damaged: %2").arg(fileName, checked.error());
         return reading;
     }
-    reading.state = State::Good;
+    reading.state = Found::Good;
     return reading;
 }
 

@@ -16,8 +16,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int Patience = 10000; // milliseconds: the server is a separate process on a busy machine
-
 class SoundPlayerTest : public ::testing::Test {
 protected:
     QString tone(const QString &name, int milliseconds)
@@ -49,14 +47,14 @@ TEST_F(SoundPlayerTest, ASoundReachesTheServerAndEnds)
     const QString sound = tone(QStringLiteral("tone.wav"), 400);
     player.play(sound);
     EXPECT_TRUE(player.isPlaying());
-    ASSERT_TRUE(finished.wait(Patience)) << "failed: " << failed.count();
+    ASSERT_TRUE(finished.wait(SoundServerPatience)) << "failed: " << failed.count();
     EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.front().front().toString(), sound);
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(failed.count(), 0);
     // What was played is what the sink's monitor heard: a tone of amplitude 12000, not silence.
-    QTRY_VERIFY_WITH_TIMEOUT(capture.peak() > 6000, Patience);
+    QTRY_VERIFY_WITH_TIMEOUT(capture.peak() > 6000, SoundServerPatience);
 }
 
 TEST_F(SoundPlayerTest, StoppingCutsTheSoundOffAndAnotherPlaysAfterIt)
@@ -72,19 +70,19 @@ TEST_F(SoundPlayerTest, StoppingCutsTheSoundOffAndAnotherPlaysAfterIt)
     const QString long_ = tone(QStringLiteral("long.wav"), 20000);
     const QString short_ = tone(QStringLiteral("short.wav"), 200);
     player.play(long_);
-    ASSERT_TRUE(started.wait(Patience));
+    ASSERT_TRUE(started.wait(SoundServerPatience));
     player.stop();
     EXPECT_FALSE(player.isPlaying());
     // Replaying starts anew; the cut-off sound never reports an end.
     player.play(short_);
-    ASSERT_TRUE(finished.wait(Patience));
+    ASSERT_TRUE(finished.wait(SoundServerPatience));
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.front().front().toString(), short_);
     // A new sound replaces the one that plays, without waiting for it.
     player.play(long_);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() == 3; }, Patience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() == 3; }, SoundServerPatience));
     player.play(short_);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }, Patience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }, SoundServerPatience));
     EXPECT_EQ(finished.back().front().toString(), short_);
 }
 
@@ -99,7 +97,7 @@ TEST_F(SoundPlayerTest, APlayerEndedWhilePlayingLeavesTheServerWorking)
         auto player = std::make_unique<SoundPlayer>(connection);
         QSignalSpy started(player.get(), &SoundPlayer::started);
         player->play(sound);
-        ASSERT_TRUE(started.wait(Patience));
+        ASSERT_TRUE(started.wait(SoundServerPatience));
         player.reset(); // as when the exercise window closes
     }
     AudioServer connection;
@@ -107,7 +105,7 @@ TEST_F(SoundPlayerTest, APlayerEndedWhilePlayingLeavesTheServerWorking)
     SoundPlayer player(connection);
     QSignalSpy finished(&player, &SoundPlayer::finished);
     player.play(tone(QStringLiteral("short.wav"), 100));
-    EXPECT_TRUE(finished.wait(Patience));
+    EXPECT_TRUE(finished.wait(SoundServerPatience));
 }
 
 TEST_F(SoundPlayerTest, WithoutAServerThePlayerSaysSoAndNothingPlays)
@@ -121,16 +119,16 @@ TEST_F(SoundPlayerTest, WithoutAServerThePlayerSaysSoAndNothingPlays)
         SoundPlayer player(connection);
         QSignalSpy failed(&player, &SoundPlayer::failed);
         player.play(tone(QStringLiteral("tone.wav"), 100));
-        ASSERT_TRUE(unavailable.count() == 1 || unavailable.wait(Patience));
+        ASSERT_TRUE(unavailable.count() == 1 || unavailable.wait(SoundServerPatience));
         EXPECT_EQ(connection.state(), AudioServer::State::Unavailable);
         EXPECT_EQ(unavailable.front().front().toString(), QStringLiteral("звуковой сервер не отвечает"));
-        ASSERT_TRUE(failed.count() == 1 || failed.wait(Patience));
+        ASSERT_TRUE(failed.count() == 1 || failed.wait(SoundServerPatience));
         EXPECT_EQ(failed.front().at(1).toString(), QStringLiteral("звуковой сервер не отвечает"));
         EXPECT_FALSE(player.isPlaying());
         // Asked again, it looks for the server again (it may have been restarted meanwhile),
         // and, still finding none, says the same.
         player.play(tone(QStringLiteral("tone.wav"), 100));
-        ASSERT_TRUE(failed.wait(Patience));
+        ASSERT_TRUE(failed.wait(SoundServerPatience));
         EXPECT_EQ(failed.back().at(1).toString(), QStringLiteral("звуковой сервер не отвечает"));
         EXPECT_EQ(unavailable.count(), 2);
     }
@@ -146,7 +144,7 @@ TEST_F(SoundPlayerTest, AServerWithoutAnOutputDeviceIsSaidToHaveNone)
     SoundPlayer player(connection);
     QSignalSpy failed(&player, &SoundPlayer::failed);
     player.play(tone(QStringLiteral("tone.wav"), 100));
-    ASSERT_TRUE(failed.wait(Patience));
+    ASSERT_TRUE(failed.wait(SoundServerPatience));
     EXPECT_EQ(failed.front().at(1).toString(), QStringLiteral("нет устройства для вывода звука"));
     EXPECT_FALSE(player.isPlaying());
 }
@@ -161,8 +159,8 @@ TEST_F(SoundPlayerTest, AFileThatIsNotASoundFailsWithoutTouchingTheServer)
     SoundPlayer player(connection);
     QSignalSpy failed(&player, &SoundPlayer::failed);
     QSignalSpy ready(&connection, &AudioServer::ready);
-    ASSERT_TRUE(ready.wait(Patience));
+    ASSERT_TRUE(ready.wait(SoundServerPatience));
     player.play(course.filePath(QStringLiteral("text.wav")));
-    ASSERT_TRUE(failed.wait(Patience));
+    ASSERT_TRUE(failed.wait(SoundServerPatience));
     EXPECT_EQ(failed.front().at(1).toString(), QStringLiteral("звук «text.wav» не удаётся прочитать"));
 }

@@ -27,8 +27,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int Patience = 10000; // milliseconds: the server is a separate process on a busy machine
-
 class SoundRecorderTest : public ::testing::Test {
 protected:
     SoundRecorderTest() { course.makeFolder(QStringLiteral("Pupils/Ivanov")); }
@@ -71,7 +69,7 @@ struct MonitoredServer {
         EXPECT_TRUE(daemon.control({QStringLiteral("set-default-source"), QStringLiteral("null.monitor")}));
         connection.connectToServer();
         QSignalSpy ready(&connection, &AudioServer::ready);
-        up = ready.wait(Patience);
+        up = ready.wait(SoundServerPatience);
     }
 
     PrivateSoundServer daemon;
@@ -89,7 +87,7 @@ TEST_F(SoundRecorderTest, AToneInTheSinkIsRecordedUnderThePupilsNameAndNothingEl
     QSignalSpy playing(&player, &SoundPlayer::started);
     writeToneWav(course.filePath(QStringLiteral("tone.wav")), 4000);
     player.play(course.filePath(QStringLiteral("tone.wav")));
-    ASSERT_TRUE(playing.wait(Patience));
+    ASSERT_TRUE(playing.wait(SoundServerPatience));
 
     SoundRecorder recorder(server.connection);
     QSignalSpy started(&recorder, &SoundRecorder::started);
@@ -98,8 +96,8 @@ TEST_F(SoundRecorderTest, AToneInTheSinkIsRecordedUnderThePupilsNameAndNothingEl
     QSignalSpy failed(&recorder, &SoundRecorder::failed);
     recorder.start(take());
     EXPECT_TRUE(recorder.isRecording());
-    ASSERT_TRUE(started.wait(Patience));
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.recordedFrames() > SoundRecorder::SampleRate / 2, Patience);
+    ASSERT_TRUE(started.wait(SoundServerPatience));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.recordedFrames() > SoundRecorder::SampleRate / 2, SoundServerPatience);
     // Until it stops, the pupil's name holds nothing.
     EXPECT_TRUE(folder().isEmpty()) << qPrintable(folder().join(u' '));
     recorder.stop();
@@ -128,7 +126,7 @@ TEST_F(SoundRecorderTest, ARecordingStopsByItselfAtItsLimit)
     SoundRecorder recorder(server.connection);
     QSignalSpy finished(&recorder, &SoundRecorder::finished);
     recorder.start(take(), SoundRecorder::SampleRate / 4);
-    ASSERT_TRUE(finished.wait(Patience));
+    ASSERT_TRUE(finished.wait(SoundServerPatience));
     EXPECT_EQ(finished.front().at(1).toLongLong(), SoundRecorder::SampleRate / 4);
     EXPECT_TRUE(finished.front().at(2).toBool());
     EXPECT_FALSE(recorder.isRecording());
@@ -146,10 +144,10 @@ TEST_F(SoundRecorderTest, ADeviceThatGoesAwayLeavesTheEarlierRecording)
     QSignalSpy started(&recorder, &SoundRecorder::started);
     QSignalSpy lost(&recorder, &SoundRecorder::inputLost);
     recorder.start(take());
-    ASSERT_TRUE(started.wait(Patience));
+    ASSERT_TRUE(started.wait(SoundServerPatience));
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(server.daemon.control({QStringLiteral("unload-module"), QStringLiteral("module-null-sink")}));
-    const bool told = lost.wait(Patience);
+    const bool told = lost.wait(SoundServerPatience);
     ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(told);
     EXPECT_EQ(lost.front().front().toString(), QStringLiteral("Микрофон отключён — запись остановлена."));
@@ -167,14 +165,14 @@ TEST_F(SoundRecorderTest, AServerWithoutAnInputSaysSoAndRecordsNothing)
     SoundRecorder recorder(connection);
     QSignalSpy unavailable(&recorder, &SoundRecorder::inputUnavailable);
     recorder.checkInput();
-    ASSERT_TRUE(unavailable.wait(Patience));
+    ASSERT_TRUE(unavailable.wait(SoundServerPatience));
     EXPECT_EQ(unavailable.front().front().toString(), QStringLiteral("нет микрофона"));
     EXPECT_EQ(recorder.input(), SoundRecorder::Input::Missing);
 
     QSignalSpy failed(&recorder, &SoundRecorder::failed);
     ::testing::internal::CaptureStderr();
     recorder.start(take());
-    const bool told = failed.wait(Patience);
+    const bool told = failed.wait(SoundServerPatience);
     ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(told);
     EXPECT_EQ(failed.front().front().toString(), QStringLiteral("нет микрофона"));
@@ -194,7 +192,7 @@ TEST_F(SoundRecorderTest, WithoutAServerTheRecordingSaysSo)
         QSignalSpy failed(&recorder, &SoundRecorder::failed);
         recorder.checkInput();
         recorder.start(take());
-        EXPECT_TRUE(failed.wait(Patience));
+        EXPECT_TRUE(failed.wait(SoundServerPatience));
         ASSERT_EQ(failed.count(), 1);
         EXPECT_EQ(failed.front().front().toString(), QStringLiteral("звуковой сервер не отвечает"));
         EXPECT_EQ(unavailable.count(), 1);
@@ -215,14 +213,14 @@ TEST_F(SoundRecorderTest, AProgramEndedWhileRecordingLeavesTheEarlierRecording)
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QStringLiteral(MIRVELL_RECORDING_CHILD), {pupilFile()});
-    ASSERT_TRUE(child.waitForStarted(Patience));
+    ASSERT_TRUE(child.waitForStarted(SoundServerPatience));
     // The child says when it has written a second of the pupil's voice into its file.
     QByteArray said;
-    while (!said.contains("recorded") && child.waitForReadyRead(Patience))
+    while (!said.contains("recorded") && child.waitForReadyRead(SoundServerPatience))
         said += child.readAllStandardOutput();
     ASSERT_TRUE(said.contains("recorded")) << said.constData();
     child.kill();
-    ASSERT_TRUE(child.waitForFinished(Patience));
+    ASSERT_TRUE(child.waitForFinished(SoundServerPatience));
     EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Ivanov/S1_3.wav")), "the earlier recording");
     EXPECT_EQ(folder(), QStringList{"S1_3.wav"});
 }

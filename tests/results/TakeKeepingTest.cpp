@@ -35,7 +35,7 @@ namespace {
 using Samples = std::vector<std::int16_t>;
 using Microphone = std::function<common::Expected<Samples>()>;
 
-const QString PupilFile = QStringLiteral("Pupils\\Ivanov\\S1_3.wav");
+const QString KeptRecordingFile = QStringLiteral("Pupils\\Ivanov\\S1_3.wav");
 
 class TakeKeepingTest : public ::testing::Test {
 protected:
@@ -53,7 +53,7 @@ protected:
                                   "Sounds/three.wav", "Sounds/this.wav"})
             writeToneWav(course.filePath(QStringLiteral("Disk1/") + QLatin1String(sound)), 100);
         std::memset(&record, 0, sizeof record);
-        common::setText(record.FileRes1, PupilFile);
+        common::setText(record.FileRes1, KeptRecordingFile);
         voice = speechSamples(course.path(), QStringLiteral("This is my family."), platform::SoundRecorder::SampleRate);
     }
 
@@ -101,15 +101,15 @@ QString statusOf(QDialog *window)
 
 TEST_F(TakeKeepingTest, TwoSessionsOfOnePupilKeepEachOthersTakes)
 {
-    PupilRecording sessionA(PupilFile);
-    PupilRecording sessionB(PupilFile);
+    PupilRecording sessionA(KeptRecordingFile);
+    PupilRecording sessionB(KeptRecordingFile);
     keep(sessionB, 5, 5000);
     keep(sessionA, 6, 6000);
     // A shows what the file holds after its write: B's take too.
     EXPECT_EQ(phrasesOf(sessionA), (std::vector<int>{5, 6}));
     keep(sessionB, 5, 5500);
     EXPECT_EQ(phrasesOf(sessionB), (std::vector<int>{5, 6}));
-    PupilRecording onDisk(PupilFile);
+    PupilRecording onDisk(KeptRecordingFile);
     EXPECT_EQ(onDisk.takes(), (std::vector<Take>{{5, 16000, 16000}, {6, 0, 16000}}));
 }
 
@@ -127,12 +127,12 @@ TEST_F(TakeKeepingTest, TwoProcessesOfOnePupilEachRecordingAPhraseKeepBoth)
         EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process->exitCode(), 0);
     }
-    PupilRecording recording(PupilFile);
+    PupilRecording recording(KeptRecordingFile);
     ASSERT_EQ(recording.state(), PupilRecording::State::Phrases) << qPrintable(recording.problem());
     EXPECT_EQ(phrasesOf(recording), (std::vector<int>{2, 3}));
     for (const Take &take : recording.takes()) {
         EXPECT_EQ(take.frames, platform::SoundRecorder::SampleRate) << take.phrase;
-        const auto samples = platform::readWavSamples(recording.hostPath(), {take.firstFrame, take.frames}, PupilFile);
+        const auto samples = platform::readWavSamples(recording.hostPath(), {take.firstFrame, take.frames}, KeptRecordingFile);
         ASSERT_TRUE(samples.ok());
         EXPECT_TRUE(std::all_of(samples.value().begin(), samples.value().end(),
                                 [&](std::int16_t s) { return s == take.phrase * 1000; }))
@@ -182,7 +182,7 @@ TEST_F(TakeKeepingTest, AVoicedTakeThenEscapeDuringTheNextTakeKeepsTheVoicedOne)
         });
         const QByteArray voiced = recordingBytes();
         ASSERT_FALSE(voiced.isEmpty()) << c.what;
-        EXPECT_EQ(phrasesOf(PupilRecording(PupilFile)), std::vector<int>{1}) << c.what;
+        EXPECT_EQ(phrasesOf(PupilRecording(KeptRecordingFile)), std::vector<int>{1}) << c.what;
 
         // Another answer comes in, and the pupil leaves while it is being recorded.
         const Samples first = voice;

@@ -26,8 +26,7 @@
 
 namespace {
 
-constexpr int Patience = 10000;
-const QString PupilFile = QStringLiteral("Pupils\\Ivanov\\S1_3.wav");
+const QString RecordingOnTheServer = QStringLiteral("Pupils\\Ivanov\\S1_3.wav");
 
 class TakeOnTheServerTest : public ::testing::Test {
 protected:
@@ -39,13 +38,13 @@ protected:
         daemon.control({QStringLiteral("set-default-source"), QStringLiteral("null.monitor")});
         QSignalSpy ready(&server, &platform::AudioServer::ready);
         server.connectToServer();
-        up = ready.wait(Patience);
+        up = ready.wait(SoundServerPatience);
     }
 
     // An earlier take of phrase 1: speech, kept as a pupil's take is.
     void keepEarlierTake()
     {
-        PupilRecording recording(PupilFile);
+        PupilRecording recording(RecordingOnTheServer);
         auto take = recording.beginTake(1);
         ASSERT_TRUE(take.ok());
         const auto speech = speechSamples(course.path(), QStringLiteral("This is my family."),
@@ -75,7 +74,7 @@ TEST_F(TakeOnTheServerTest, ASilentTakeIsRefusedAndTheEarlierOneStays)
 {
     ASSERT_TRUE(up) << qPrintable(daemon.problem());
     keepEarlierTake();
-    PupilRecording recording(PupilFile);
+    PupilRecording recording(RecordingOnTheServer);
     platform::SoundRecorder recorder(server);
     RecordingBar bar(recording, recorder, nullptr);
     QSignalSpy started(&recorder, &platform::SoundRecorder::started);
@@ -83,10 +82,10 @@ TEST_F(TakeOnTheServerTest, ASilentTakeIsRefusedAndTheEarlierOneStays)
     QSignalSpy lost(&bar, &RecordingBar::takeLost);
     bar.setPhrase(1);
     bar.start();
-    ASSERT_TRUE(started.wait(Patience));
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.recordedFrames() > platform::SoundRecorder::SampleRate, Patience);
+    ASSERT_TRUE(started.wait(SoundServerPatience));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.recordedFrames() > platform::SoundRecorder::SampleRate, SoundServerPatience);
     bar.stop();
-    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, SoundServerPatience);
     EXPECT_EQ(saved.count(), 0);
     EXPECT_EQ(statusOf(bar), QStringLiteral("Не слышно голоса — проверьте микрофон и запишите ещё раз."));
     EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Ivanov/S1_3.wav")), earlier);
@@ -111,7 +110,7 @@ TEST_F(TakeOnTheServerTest, AnInputTakenAwayMidTakeStopsItWithNothingKept)
         {"unloaded", {QStringLiteral("unload-module"), QStringLiteral("module-null-sink")}, {}},
     };
     for (const Case &c : cases) {
-        PupilRecording recording(PupilFile);
+        PupilRecording recording(RecordingOnTheServer);
         platform::SoundRecorder recorder(server);
         RecordingBar bar(recording, recorder, nullptr);
         QSignalSpy started(&recorder, &platform::SoundRecorder::started);
@@ -119,11 +118,11 @@ TEST_F(TakeOnTheServerTest, AnInputTakenAwayMidTakeStopsItWithNothingKept)
         QSignalSpy lost(&bar, &RecordingBar::takeLost);
         bar.setPhrase(1);
         bar.start();
-        ASSERT_TRUE(started.wait(Patience)) << c.what;
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.recordedFrames() > platform::SoundRecorder::SampleRate / 2, Patience);
+        ASSERT_TRUE(started.wait(SoundServerPatience)) << c.what;
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.recordedFrames() > platform::SoundRecorder::SampleRate / 2, SoundServerPatience);
         ::testing::internal::CaptureStderr();
         ASSERT_TRUE(daemon.control(c.control)) << c.what;
-        const bool told = QTest::qWaitFor([&] { return lost.count() == 1; }, Patience);
+        const bool told = QTest::qWaitFor([&] { return lost.count() == 1; }, SoundServerPatience);
         ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(told) << c.what;
         EXPECT_EQ(saved.count(), 0) << c.what;
@@ -150,10 +149,10 @@ TEST(SoundServerBack, TheNextSoundOfAnOpenExerciseReconnects)
     QSignalSpy ready(&server, &platform::AudioServer::ready);
     QSignalSpy unavailable(&server, &platform::AudioServer::unavailable);
     server.connectToServer();
-    ASSERT_TRUE(ready.wait(Patience));
+    ASSERT_TRUE(ready.wait(SoundServerPatience));
     ::testing::internal::CaptureStderr();
     first.reset(); // the server goes away
-    const bool told = unavailable.wait(Patience);
+    const bool told = unavailable.wait(SoundServerPatience);
     ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(told);
 
@@ -163,7 +162,7 @@ TEST(SoundServerBack, TheNextSoundOfAnOpenExerciseReconnects)
     QSignalSpy played(&player, &platform::SoundPlayer::finished);
     QSignalSpy failed(&player, &platform::SoundPlayer::failed);
     player.play(tone);
-    ASSERT_TRUE(played.wait(Patience)) << (failed.isEmpty() ? "" : qPrintable(failed.front().at(1).toString()));
+    ASSERT_TRUE(played.wait(SoundServerPatience)) << (failed.isEmpty() ? "" : qPrintable(failed.front().at(1).toString()));
     EXPECT_EQ(server.state(), platform::AudioServer::State::Ready);
     EXPECT_EQ(ready.count(), 2);
 }

@@ -28,7 +28,6 @@ using namespace std::chrono_literals;
 using Samples = std::vector<std::int16_t>;
 
 constexpr int Rate = platform::SoundRecorder::SampleRate;
-constexpr int Patience = 10000;
 
 Samples silence(std::chrono::milliseconds length)
 {
@@ -98,14 +97,14 @@ Samples recordFromTheServer(platform::AudioServer &server, const QString &scratc
     if (!writer)
         return {};
     recorder.start(std::move(writer).value());
-    EXPECT_TRUE(started.wait(Patience));
+    EXPECT_TRUE(started.wait(SoundServerPatience));
     platform::SoundPlayer player(server);
     QSignalSpy playedOut(&player, &platform::SoundPlayer::finished);
     if (!played.isEmpty()) {
         player.play(played);
-        EXPECT_TRUE(playedOut.wait(Patience));
+        EXPECT_TRUE(playedOut.wait(SoundServerPatience));
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.recordedFrames() >= Rate * atLeast.count() / 1000; }, Patience));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.recordedFrames() >= Rate * atLeast.count() / 1000; }, SoundServerPatience));
     recorder.stop();
     EXPECT_EQ(finished.count(), 1);
     auto samples = platform::readWavSamples(takeFile, {}, takeFile);
@@ -124,7 +123,7 @@ TEST(VoiceMeasure, SpeechRecordedFromTheServerHoldsAVoiceAndSilenceDoesNot)
     platform::AudioServer server;
     QSignalSpy ready(&server, &platform::AudioServer::ready);
     server.connectToServer();
-    ASSERT_TRUE(ready.wait(Patience));
+    ASSERT_TRUE(ready.wait(SoundServerPatience));
 
     const VoiceMeasure spoken = measureVoice(recordFromTheServer(server, scratch.path(), speech, 1s), Rate);
     EXPECT_TRUE(spoken.holdsVoice()) << "voiced " << spoken.voiced.count() << " ms, threshold " << spoken.threshold;

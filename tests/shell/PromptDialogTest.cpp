@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace Layout = PromptDialogLayout;
+namespace DialogLayout = PromptDialogLayout;
 
 struct Shown {
     bool cancelVisible = false;
@@ -49,8 +49,8 @@ void closeBySystem(const PromptDialogParts &dialog)
 
 TEST_F(ShellTest, ThePromptSetsItsFormEveryTime)
 {
-    const int beside = Layout::OkBesideCancel.x();
-    const int alone = Layout::OkAlone.x();
+    const int beside = DialogLayout::OkBesideCancel.x();
+    const int alone = DialogLayout::OkAlone.x();
     struct Case {
         int (*show)(const QString &);
         std::function<void(const PromptDialogParts &)> answer;
@@ -81,13 +81,13 @@ TEST_F(ShellTest, ThePromptSetsItsFormEveryTime)
 // middle of the dialog (to the pixel that an odd width leaves over).
 TEST(PromptDialogLayout, TheButtonsAreCentredTogetherOrAlone)
 {
-    const int together = (Layout::OkBesideCancel.left() + Layout::Cancel.right() + 1) / 2;
-    EXPECT_EQ(Layout::OkBesideCancel.right() + 1, Layout::Cancel.left());
-    EXPECT_EQ((Layout::OkAlone.left() + Layout::OkAlone.right() + 1) / 2, together);
-    EXPECT_LE(std::abs(2 * together - Layout::Size.width()), 2);
-    for (const QRect &button : {Layout::OkBesideCancel, Layout::OkAlone, Layout::Cancel}) {
+    const int together = (DialogLayout::OkBesideCancel.left() + DialogLayout::Cancel.right() + 1) / 2;
+    EXPECT_EQ(DialogLayout::OkBesideCancel.right() + 1, DialogLayout::Cancel.left());
+    EXPECT_EQ((DialogLayout::OkAlone.left() + DialogLayout::OkAlone.right() + 1) / 2, together);
+    EXPECT_LE(std::abs(2 * together - DialogLayout::Size.width()), 2);
+    for (const QRect &button : {DialogLayout::OkBesideCancel, DialogLayout::OkAlone, DialogLayout::Cancel}) {
         EXPECT_EQ(button.size(), QSize(34, 28));
-        EXPECT_GT(button.top(), Layout::LabelText.bottom());
+        EXPECT_GT(button.top(), DialogLayout::LabelText.bottom());
     }
 }
 
@@ -98,9 +98,9 @@ TEST_F(ShellTest, ThePromptTextBreaksOnlyAtCarriageReturns)
            clickOk);
     EXPECT_EQ(shown.text.split(u'\n').size(), 3);
     EXPECT_FALSE(dialog().LabelText->wordWrap());
-    EXPECT_EQ(dialog().LabelText->geometry(), Layout::LabelText);
-    EXPECT_EQ(dialog().LabelText->font().pixelSize(), Layout::LabelFontPixels);
-    EXPECT_EQ(dialog().window.size(), Layout::Size);
+    EXPECT_EQ(dialog().LabelText->geometry(), DialogLayout::LabelText);
+    EXPECT_EQ(dialog().LabelText->font().pixelSize(), DialogLayout::LabelFontPixels);
+    EXPECT_EQ(dialog().window.size(), DialogLayout::Size);
     EXPECT_TRUE(dialog().window.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 

@@ -10,6 +10,10 @@
 #include <thread>
 #include <vector>
 
+// How long a test waits for what the daemon does, in milliseconds: it is a separate process
+// on a busy machine.
+inline constexpr int SoundServerPatience = 10000;
+
 // A PulseAudio daemon of the test's own, so that no test depends on the machine's sound:
 // a null sink named "null" (unless asked for none), its own socket in a scratch folder,
 // anonymous access. While it lives, the clients of this process find it through

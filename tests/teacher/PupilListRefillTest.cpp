@@ -13,9 +13,9 @@ class PupilListRefill : public ViewerTest {};
 
 TEST_F(PupilListRefill, ShowingAgainGivesTheNewListsRowsAndEntries)
 {
-    const QString ivanov = QStringLiteral("Иванов Петя");
-    const QString smirnova = QStringLiteral("Смирнова Аня");
-    const QString yolkin = QStringLiteral("Ёлкин Фёдор №3 «Б»");
+    const QString ivanovKey = QStringLiteral("Иванов Петя");
+    const QString smirnovaKey = QStringLiteral("Смирнова Аня");
+    const QString yolkinKey = QStringLiteral("Ёлкин Фёдор №3 «Б»");
     struct Case {
         const char *name;
         std::vector<Pupil> before;
@@ -23,16 +23,16 @@ TEST_F(PupilListRefill, ShowingAgainGivesTheNewListsRowsAndEntries)
     };
     const Case cases[] = {
         {"a longer list",
-         {{ivanov, QStringLiteral("P\\1")}},
-         {{smirnova, QStringLiteral("P\\2")}, {yolkin, QStringLiteral("P\\3")}, {ivanov, QStringLiteral("P\\1")}}},
+         {{ivanovKey, QStringLiteral("P\\1")}},
+         {{smirnovaKey, QStringLiteral("P\\2")}, {yolkinKey, QStringLiteral("P\\3")}, {ivanovKey, QStringLiteral("P\\1")}}},
         {"a shorter list",
-         {{smirnova, QStringLiteral("P\\2")}, {yolkin, QStringLiteral("P\\3")}, {ivanov, QStringLiteral("P\\1")}},
-         {{yolkin, QStringLiteral("P\\3")}}},
+         {{smirnovaKey, QStringLiteral("P\\2")}, {yolkinKey, QStringLiteral("P\\3")}, {ivanovKey, QStringLiteral("P\\1")}},
+         {{yolkinKey, QStringLiteral("P\\3")}}},
         {"the same list",
-         {{ivanov, QStringLiteral("P\\1")}, {smirnova, QStringLiteral("P\\2")}},
-         {{ivanov, QStringLiteral("P\\1")}, {smirnova, QStringLiteral("P\\2")}}},
-        {"an empty list", {{ivanov, QStringLiteral("P\\1")}, {smirnova, QStringLiteral("P\\2")}}, {}},
-        {"after an empty list", {}, {{smirnova, QStringLiteral("P\\2")}, {ivanov, QStringLiteral("P\\1")}}},
+         {{ivanovKey, QStringLiteral("P\\1")}, {smirnovaKey, QStringLiteral("P\\2")}},
+         {{ivanovKey, QStringLiteral("P\\1")}, {smirnovaKey, QStringLiteral("P\\2")}}},
+        {"an empty list", {{ivanovKey, QStringLiteral("P\\1")}, {smirnovaKey, QStringLiteral("P\\2")}}, {}},
+        {"after an empty list", {}, {{smirnovaKey, QStringLiteral("P\\2")}, {ivanovKey, QStringLiteral("P\\1")}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,21 +69,21 @@ TEST_F(PupilListRefill, ShowingAgainGivesTheNewListsRowsAndEntries)
 TEST_F(PupilListRefill, AByteWithoutALetterKeepsTheRowsAfterItInStep)
 {
     const std::string odd = "\xC0\x98\xC1"; // А, no letter, Б
-    const QString smirnova = QStringLiteral("Смирнова Аня");
+    const QString smirnovaKey = QStringLiteral("Смирнова Аня");
     fake().addSection(QStringLiteral("Раздел 1"), {FakeModules::exercise(QStringLiteral("Текст"), 2)});
-    givePupils({{smirnova, QStringLiteral("P\\2")}});
+    givePupils({{smirnovaKey, QStringLiteral("P\\2")}});
     fake().usersByEntry[odd] = FakeModules::user(QStringLiteral("P\\1"), QStringLiteral("Odd"));
-    fake().userListText = odd + '\r' + cp1251(smirnova);
+    fake().userListText = odd + '\r' + cp1251(smirnovaKey);
     TFormTeacher form;
     form.FormShow();
 
     ASSERT_EQ(form.ListBoxUsers->count(), 2);
     EXPECT_EQ(form.ListBoxUsers->item(0)->text().size(), 3);
-    EXPECT_EQ(form.ListBoxUsers->item(1)->text(), smirnova);
+    EXPECT_EQ(form.ListBoxUsers->item(1)->text(), smirnovaKey);
     fake().calls.clear();
     form.ListBoxUsers->setCurrentRow(1);
     EXPECT_EQ(fake().callsTo("PupilbaseGetRecord"),
-              std::vector<std::string>{"PupilbaseGetRecord(" + smirnova.toStdString() + ")"});
+              std::vector<std::string>{"PupilbaseGetRecord(" + smirnovaKey.toStdString() + ")"});
 }
 
 } // namespace

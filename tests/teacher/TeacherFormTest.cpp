@@ -25,7 +25,7 @@ const QString ivanov = QStringLiteral("Иванов Петя");
 const QString smirnova = QStringLiteral("Смирнова Аня");
 const std::string ivanovFolder = "Pupils\\Ivanov";
 const std::string smirnovaFolder = "Pupils\\Smirnova";
-const double tuesday5March2024 = dayCountOf(QDate(2024, 3, 5));
+const double savedOnTuesday5March2024 = dayCountOf(QDate(2024, 3, 5));
 
 class TeacherForm : public ViewerTest {
 protected:
@@ -361,7 +361,7 @@ TEST_F(TeacherForm, DetailLineOfTheChosenExerciseRow)
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         exercises.push_back(FakeModules::exercise(QStringLiteral("Упражнение"), 2));
         fake().setRecord(ivanovFolder, {1, static_cast<std::int32_t>(i + 1)}, cases[i].kind, cases[i].mark,
-                         tuesday5March2024 + static_cast<double>(i));
+                         savedOnTuesday5March2024 + static_cast<double>(i));
     }
     fake().addSection(QStringLiteral("Раздел 1"), exercises);
     TFormTeacher form;
@@ -403,7 +403,7 @@ TEST_F(TeacherForm, AReportThatCannotBeReadIsToldOnceAndEmptiesTheViews)
         giveTwoPupils();
         fake().addSection(QStringLiteral("Раздел 1"), {FakeModules::exercise(QStringLiteral("Текст"), 3)});
         fake().setRecord(ivanovFolder, {1, 0}, KindResPercentPassed, 85);
-        fake().setRecord(ivanovFolder, {1, 1}, KindResPercentPassed, 85, tuesday5March2024);
+        fake().setRecord(ivanovFolder, {1, 1}, KindResPercentPassed, 85, savedOnTuesday5March2024);
         fake().unreadableReportFolders.insert(c.unreadableFolder);
         TFormTeacher form;
         form.FormShow();
@@ -468,7 +468,7 @@ TEST_F(TeacherForm, PointerAndKeyboardRunTheHandlers)
     giveTwoPupils();
     fake().addSection(QStringLiteral("Раздел 1"), {FakeModules::exercise(QStringLiteral("Текст"), 2),
                                                    FakeModules::exercise(QStringLiteral("Тест"), 3)});
-    fake().setRecord(smirnovaFolder, {1, 2}, KindResPercentPassed, 85, tuesday5March2024);
+    fake().setRecord(smirnovaFolder, {1, 2}, KindResPercentPassed, 85, savedOnTuesday5March2024);
     TFormTeacher form;
     form.show(); // showing runs FormShow
     ASSERT_EQ(form.ListBoxUsers->count(), 2);

@@ -58,7 +58,7 @@ struct MaterialFile {
     QByteArray bytes;
 };
 
-struct Row {
+struct MaterialRow {
     const char *what;
     Material material;
     std::vector<MaterialFile> files; // FileName1, FileName2
@@ -80,7 +80,7 @@ const QByteArray LongText = [] {
 
 TEST(MaterialDescription, TheModuleAndTheCheckGiveTheSameVerdictOnEachFile)
 {
-    const Row rows[] = {
+    const MaterialRow rows[] = {
         {"an instruction", Material::Instruction, {{"D/i.txt", "Read the text.\n"}}, ""},
         {"an instruction of comments only", Material::Instruction, {{"D/i.txt", "# later\n"}},
          "В файле «D\\i.txt» нет текста инструкции."},
@@ -124,7 +124,7 @@ TEST(MaterialDescription, TheModuleAndTheCheckGiveTheSameVerdictOnEachFile)
         {"a dictation heard too often", Material::Dictation, {{"D/t.txt", "#! replays 20\nHello.\tПривет.\ta.wav\n"}},
          "Файл «D\\t.txt», строка 1: вместо «#! replays 20» ожидается предел повторов"},
     };
-    for (const Row &row : rows) {
+    for (const MaterialRow &row : rows) {
         SCOPED_TRACE(row.what);
         TemporaryCourse course;
         writeToneWav(course.filePath(QStringLiteral("D/a.wav")), 100);
