@@ -42,9 +42,10 @@ function(mirvell_add_drill number)
 endfunction()
 
 # mirvell_add_fuzzer(NAME SOURCE file READER target [SEEDS folder])
-# A libFuzzer harness of a reader of outside input. With MIRVELL_FUZZ (clang) it is the
-# fuzzing program fuzz_<NAME>; in the normal build the same harness runs over its seed
-# files (fuzz/seeds/<NAME> unless SEEDS names another folder) as the test fuzz_seeds_<NAME>.
+# A libFuzzer harness of a reader of outside input: in every build it runs over its seed
+# files (fuzz/seeds/<NAME> unless SEEDS names another folder) as the test fuzz_seeds_<NAME>;
+# with MIRVELL_FUZZ (clang, in the sanitizer build) it is also the fuzzing program
+# fuzz_<NAME>, and its reader is built with the fuzzing engine's coverage.
 function(mirvell_add_fuzzer name)
     cmake_parse_arguments(ARG "" "SOURCE;READER;SEEDS" "" ${ARGN})
     if(NOT ARG_SEEDS)
@@ -53,11 +54,11 @@ function(mirvell_add_fuzzer name)
     if(MIRVELL_FUZZ)
         add_executable(fuzz_${name} ${ARG_SOURCE})
         target_link_libraries(fuzz_${name} PRIVATE ${ARG_READER})
+        target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
         target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-        set_property(GLOBAL APPEND PROPERTY MIRVELL_FUZZERS fuzz_${name})
-    else()
-        add_executable(fuzz_seeds_${name} ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/fuzz/SeedRunner.cpp)
-        target_link_libraries(fuzz_seeds_${name} PRIVATE ${ARG_READER})
-        add_test(NAME fuzz_seeds_${name} COMMAND fuzz_seeds_${name} ${ARG_SEEDS})
+        set_property(GLOBAL APPEND PROPERTY MIRVELL_FUZZED_READERS ${ARG_READER})
     endif()
+    add_executable(fuzz_seeds_${name} ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/fuzz/SeedRunner.cpp)
+    target_link_libraries(fuzz_seeds_${name} PRIVATE ${ARG_READER})
+    add_test(NAME fuzz_seeds_${name} COMMAND fuzz_seeds_${name} ${ARG_SEEDS})
 endfunction()

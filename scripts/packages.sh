@@ -3,6 +3,7 @@
 
 MIRVELL_PACKAGES=(
     cmake ninja-build g++ pkg-config
+    ccache      # keeps what the builds compiled, for their next run
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
