@@ -66,11 +66,12 @@ Speech speechOf(FormatName name, QByteArrayView bytes, const QString &shownName)
     if (const QString refused = refusal(name, bytes, shownName); !refused.isEmpty())
         return Speech::failure(refused);
     const MaterialFormat &format = materialFormat(name);
-    const auto lines = readMaterialLines(bytes, shownName, format.columnNames(), format.requiredColumns());
-    if (!lines)
-        return Speech::failure(lines.error());
+    MaterialFaults faults;
+    const std::vector<MaterialLine> lines = readMaterialLines(bytes, shownName, format, faults);
+    if (!faults.empty())
+        return Speech::failure(faults.all().front().message);
     std::vector<Utterance> speech;
-    for (const MaterialLine &line : lines.value()) {
+    for (const MaterialLine &line : lines) {
         for (std::size_t i = 0; i < format.columns.size(); ++i) {
             const int says = format.columns[i].says;
             if (says < 0)

@@ -1,10 +1,10 @@
 #include "ChoiceQuestions.h"
 
-#include "MaterialFile.h"
-#include "MaterialText.h"
 #include "MaterialFormat.h"
+#include "MaterialText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -23,53 +23,76 @@ QString questionProblem(const ChoiceQuestion &question)
 
 } // namespace
 
-common::Expected<ChoiceExercise> readChoiceQuestions(QByteArrayView bytes, const QString &shownName,
-                                                       OptionPictures pictures)
+ChoiceExercise readChoiceQuestions(QByteArrayView bytes, const QString &shownName, OptionPictures pictures,
+                                   MaterialFaults &faults)
 {
-    using Result = common::Expected<ChoiceExercise>;
     const MaterialFormat &format = materialFormat(FormatName::ChoiceQuestions);
-    const auto lines = readMaterialLines(bytes, shownName, format.columnNames(), format.requiredColumns());
-    if (!lines)
-        return Result::failure(lines.error());
+    const std::size_t faultsBefore = faults.size();
     ChoiceExercise exercise;
-    const auto finished = [&]() -> QString {
-        if (exercise.questions.empty())
-            return {};
-        const ChoiceQuestion &last = exercise.questions.back();
-        const QString problem = questionProblem(last);
-        return problem.isEmpty() ? problem : materialLineProblem(shownName, last.line, problem);
+    // A question is given once all its options were read and found sound.
+    std::optional<ChoiceQuestion> open;
+    bool openFaulty = false;
+    const auto finish = [&] {
+        if (!open)
+            return;
+        if (const QString problem = questionProblem(*open); !problem.isEmpty()) {
+            faults.atLine(shownName, open->line, problem);
+            openFaulty = true;
+        }
+        if (!openFaulty)
+            exercise.questions.push_back(std::move(*open));
+        open.reset();
     };
-    for (const MaterialLine &line : lines.value()) {
-        const auto problem = [&](const QString &what) {
-            return Result::failure(materialLineProblem(shownName, line.number, what));
+    bool anyQuestion = false;
+    for (const MaterialLine &line : readMaterialLines(bytes, shownName, format, faults)) {
+        const auto problem = [&](int column, const QString &what) {
+            faults.atLine(shownName, line.number, column, what);
+            openFaulty = openFaulty || open.has_value();
         };
-        const QString &mark = line.columns[0];
-        if (mark == u"?") {
-            if (line.columns.size() > 2)
-                return problem(QStringLiteral("у вопроса не бывает рисунка"));
-            if (const QString earlier = finished(); !earlier.isEmpty())
-                return Result::failure(earlier);
-            exercise.questions.push_back({line.number, line.columns[1], {}});
+        if (line.faulty) {
+            openFaulty = openFaulty || open.has_value();
             continue;
         }
-        if (mark != u"+" && mark != u"-")
-            return problem(QStringLiteral("строка начинается с «%1», а должна с «?» (вопрос), «+» (верный "
-                                          "вариант) или «-» (неверный вариант)")
-                               .arg(mark.left(20)));
-        if (exercise.questions.empty())
-            return problem(QStringLiteral("вариант ответа стоит до первого вопроса (строки со знаком «?»)"));
-        ChoiceQuestion &question = exercise.questions.back();
-        if (question.options.size() >= static_cast<std::size_t>(format.limits.optionsLimit))
-            return problem(QStringLiteral("у вопроса больше %1 вариантов ответа").arg(format.limits.optionsLimit));
+        const QString &mark = line.columns[0];
+        if (mark == u"?") {
+            finish();
+            anyQuestion = true;
+            open = ChoiceQuestion{line.number, line.columns[1], {}};
+            openFaulty = false;
+            if (line.columns.size() > 2)
+                problem(2, QStringLiteral("у вопроса не бывает рисунка"));
+            continue;
+        }
+        if (mark != u"+" && mark != u"-") {
+            problem(0, QStringLiteral("строка начинается с «%1», а должна с «?» (вопрос), «+» (верный "
+                                      "вариант) или «-» (неверный вариант)")
+                           .arg(mark.left(20)));
+            continue;
+        }
+        if (!open) {
+            problem(0, QStringLiteral("вариант ответа стоит до первого вопроса (строки со знаком «?»)"));
+            continue;
+        }
+        if (open->options.size() >= static_cast<std::size_t>(format.limits.optionsLimit)) {
+            if (open->options.size() == static_cast<std::size_t>(format.limits.optionsLimit))
+                problem(-1, QStringLiteral("у вопроса больше %1 вариантов ответа").arg(format.limits.optionsLimit));
+            open->options.push_back({});
+            continue;
+        }
         ChoiceOption option{line.number, line.columns[1], mark == u"+", line.columns.value(2), {}};
         if (option.picture.isEmpty() && pictures == OptionPictures::Required)
-            return problem(QStringLiteral("у варианта нет рисунка (третий столбец)"));
-        question.options.push_back(std::move(option));
+            problem(2, QStringLiteral("у варианта нет рисунка (третий столбец)"));
+        open->options.push_back(std::move(option));
     }
-    if (const QString last = finished(); !last.isEmpty())
-        return Result::failure(last);
-    if (exercise.questions.empty())
-        return Result::failure(QStringLiteral("В файле «%1» нет ни одного вопроса.").arg(shownName));
+    finish();
+    if (!anyQuestion && faults.size() == faultsBefore)
+        faults.add({shownName, 0, -1, QStringLiteral("В файле «%1» нет ни одного вопроса.").arg(shownName)});
     return exercise;
 }
 
+common::Expected<ChoiceExercise> readChoiceQuestions(QByteArrayView bytes, const QString &shownName,
+                                                       OptionPictures pictures)
+{
+    MaterialFaults faults;
+    return faults.firstOr(readChoiceQuestions(bytes, shownName, pictures, faults));
+}

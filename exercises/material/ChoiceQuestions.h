@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Expected.h"
+#include "MaterialFaults.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -37,5 +38,9 @@ struct ChoiceExercise {
 // Whether every option must show a picture (choosing pictures) or may.
 enum class OptionPictures { Allowed, Required };
 
+// The first form tells every fault and gives the sound questions; the second fails with the
+// first.
+ChoiceExercise readChoiceQuestions(QByteArrayView bytes, const QString &shownName, OptionPictures pictures,
+                                   MaterialFaults &faults);
 common::Expected<ChoiceExercise> readChoiceQuestions(QByteArrayView bytes, const QString &shownName,
                                                        OptionPictures pictures);

@@ -2,6 +2,7 @@
 
 #include "AnswerKey.h"
 #include "Expected.h"
+#include "MaterialFaults.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -31,5 +32,8 @@ struct GapText {
     std::vector<Gap> gaps; // in the order of the text
 };
 
+// The first form tells every fault of both files; the second fails with the first.
+GapText readGapText(QByteArrayView text, const QString &textName, QByteArrayView answers, const QString &answersName,
+                    MaterialFaults &faults);
 common::Expected<GapText> readGapText(QByteArrayView text, const QString &textName, QByteArrayView answers,
                                         const QString &answersName);

@@ -1,24 +1,25 @@
 #include "Instruction.h"
 
-#include "MaterialFile.h"
 #include "MaterialText.h"
 
-common::Expected<Instruction> readInstruction(QByteArrayView bytes, const QString &shownName)
+Instruction readInstruction(QByteArrayView bytes, const QString &shownName, MaterialFaults &faults)
 {
-    using Result = common::Expected<Instruction>;
-    auto lines = decodeMaterialText(bytes, shownName);
-    if (!lines)
-        return Result::failure(lines.error());
+    const std::size_t faultsBefore = faults.size();
     Instruction instruction;
-    for (const MaterialTextLine &line : lines.value()) {
+    for (const MaterialTextLine &line : decodeMaterialText(bytes, shownName, faults)) {
         QString text = line.text.trimmed();
-        if (text.isEmpty() || text.startsWith(u'#'))
+        if (line.undecodable || text.isEmpty() || text.startsWith(u'#'))
             continue;
         text.replace(u'\t', u' ');
         instruction.paragraphs << text;
     }
-    if (instruction.paragraphs.isEmpty())
-        return Result::failure(QStringLiteral("В файле «%1» нет текста инструкции.").arg(shownName));
+    if (instruction.paragraphs.isEmpty() && faults.size() == faultsBefore)
+        faults.add({shownName, 0, -1, QStringLiteral("В файле «%1» нет текста инструкции.").arg(shownName)});
     return instruction;
 }
 
+common::Expected<Instruction> readInstruction(QByteArrayView bytes, const QString &shownName)
+{
+    MaterialFaults faults;
+    return faults.firstOr(readInstruction(bytes, shownName, faults));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Expected.h"
+#include "MaterialFaults.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -12,4 +13,6 @@ struct Instruction {
     QStringList paragraphs;
 };
 
+// The first form tells every fault; the second fails with the first.
+Instruction readInstruction(QByteArrayView bytes, const QString &shownName, MaterialFaults &faults);
 common::Expected<Instruction> readInstruction(QByteArrayView bytes, const QString &shownName);

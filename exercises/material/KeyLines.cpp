@@ -2,50 +2,71 @@
 
 #include "ComparableAnswer.h"
 #include "KeyPattern.h"
-#include "MaterialFile.h"
 #include "MaterialFormat.h"
 #include "MaterialText.h"
 
-common::Expected<std::vector<KeyLine>> readKeyLines(QByteArrayView bytes, const QString &shownName)
+namespace {
+
+// What is wrong with one right answer of a key line, in its compact form; empty when nothing.
+QString answerProblem(const QString &written, const KeyPatternAnswers &expanded, const FormatLimits &limits)
 {
-    using Result = common::Expected<std::vector<KeyLine>>;
-    const auto lines = decodeMaterialText(bytes, shownName);
-    if (!lines)
-        return Result::failure(lines.error());
+    if (!expanded.problem.isEmpty())
+        return QStringLiteral("в ответе «%1» %2").arg(written, expanded.problem);
+    for (const QString &answer : expanded.answers) {
+        if (answer.size() > limits.answerLength)
+            return QStringLiteral("ответ длиннее %1 знаков").arg(limits.answerLength);
+        if (comparableAnswer(answer).isEmpty())
+            return QStringLiteral("в ответе «%1» нет ни слова").arg(written);
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<KeyLine> readKeyLines(QByteArrayView bytes, const QString &shownName, MaterialFaults &faults)
+{
     const FormatLimits &limits = materialFormat(FormatName::Key).limits;
     std::vector<KeyLine> keys;
-    for (const MaterialTextLine &line : lines.value()) {
+    for (const MaterialTextLine &line : decodeMaterialText(bytes, shownName, faults)) {
         const QString text = line.text.trimmed();
         if (text.isEmpty() || text.startsWith(u'#'))
             continue;
-        const auto problem = [&](const QString &what) {
-            return Result::failure(materialLineProblem(shownName, line.number, what));
-        };
+        if (line.undecodable) {
+            keys.push_back({line.number, AnswerKey(), true});
+            continue;
+        }
         QStringList columns;
         for (const QString &column : text.split(u'\t')) {
             if (const QString answer = column.trimmed(); !answer.isEmpty())
                 columns << answer;
         }
-        if (columns.size() > limits.answersPerLine)
-            return problem(QStringLiteral("верных ответов %1, а допускается не больше %2")
-                               .arg(columns.size())
-                               .arg(limits.answersPerLine));
+        bool faulty = false;
+        if (columns.size() > limits.answersPerLine) {
+            faults.atLine(shownName, line.number,
+                          QStringLiteral("верных ответов %1, а допускается не больше %2")
+                              .arg(columns.size())
+                              .arg(limits.answersPerLine));
+            faulty = true;
+        }
         QStringList answers;
-        for (const QString &column : std::as_const(columns)) {
-            const KeyPatternAnswers expanded = expandKeyPattern(column);
-            if (!expanded.problem.isEmpty())
-                return problem(QStringLiteral("в ответе «%1» %2").arg(column, expanded.problem));
-            for (const QString &answer : expanded.answers) {
-                if (answer.size() > limits.answerLength)
-                    return problem(QStringLiteral("ответ длиннее %1 знаков").arg(limits.answerLength));
-                if (comparableAnswer(answer).isEmpty())
-                    return problem(QStringLiteral("в ответе «%1» нет ни слова").arg(column));
+        for (int i = 0; i < columns.size(); ++i) {
+            const KeyPatternAnswers expanded = expandKeyPattern(columns[i]);
+            const QString problem = answerProblem(columns[i], expanded, limits);
+            if (!problem.isEmpty()) {
+                faults.atLine(shownName, line.number, i, problem);
+                faulty = true;
+                continue;
             }
             answers << expanded.answers;
         }
         answers.removeDuplicates();
-        keys.push_back({line.number, AnswerKey(answers)});
+        keys.push_back({line.number, faulty ? AnswerKey() : AnswerKey(answers), faulty});
     }
     return keys;
 }
 
+common::Expected<std::vector<KeyLine>> readKeyLines(QByteArrayView bytes, const QString &shownName)
+{
+    MaterialFaults faults;
+    return faults.firstOr(readKeyLines(bytes, shownName, faults));
+}

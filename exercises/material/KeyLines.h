@@ -2,6 +2,7 @@
 
 #include "AnswerKey.h"
 #include "Expected.h"
+#include "MaterialFaults.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -17,6 +18,10 @@
 struct KeyLine {
     int line = 0; // in the key file
     AnswerKey key;
+    bool faulty = false; // refused: its fault is told, and it stands in its place with no answer
 };
 
+// The first form tells every fault and keeps a refused line in its place; the second fails
+// with the first.
+std::vector<KeyLine> readKeyLines(QByteArrayView bytes, const QString &shownName, MaterialFaults &faults);
 common::Expected<std::vector<KeyLine>> readKeyLines(QByteArrayView bytes, const QString &shownName);

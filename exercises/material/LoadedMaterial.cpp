@@ -8,52 +8,50 @@
 
 namespace {
 
+// Columns of the formats whose files the loader looks for (MaterialFormat.cpp).
+constexpr int PhraseSoundColumn = 2;
+constexpr int PhraseTranslationSoundColumn = 3;
+constexpr int WordSoundColumn = 3;
+constexpr int WordPictureColumn = 4;
+constexpr int SentenceSoundColumn = 2;
+constexpr int OptionPictureColumn = 2;
+
 // Reads one exercise's material, either to its first fault (a module about to show it) or
-// through every fault (the author's check).
+// through every fault (the author's check, the editor).
 class MaterialLoader {
 public:
     enum class Faults { First, Every };
 
-    MaterialLoader(const MaterialDescription &description, const QStringList &files, Faults wanted)
-        : m_description(description), m_files(files), m_wanted(wanted)
+    MaterialLoader(const MaterialDescription &description, const QStringList &files, Faults wanted,
+                   const MaterialSource &source)
+        : m_description(description), m_files(files), m_wanted(wanted), m_source(source)
     {
     }
 
     void load();
 
     LoadedMaterial material;
-    QStringList faults;
+    MaterialFaults faults;
 
 private:
-    bool goOn() const { return m_wanted == Faults::Every || faults.isEmpty(); }
-    void fault(const QString &message) { faults << message; }
-    template <typename Value>
-    std::optional<Value> taken(common::Expected<Value> read);
+    bool goOn() const { return m_wanted == Faults::Every || faults.empty(); }
+    void fileFault(const QString &file, const QString &message) { faults.add({file, 0, -1, message}); }
 
     QString pathOf(const MaterialFileRole &role);
     void read(const MaterialFileRole &role, const QString &path, const QByteArray &bytes);
     void readPair(const QString &firstPath, const QByteArray &first, const QString &keyPath, const QByteArray &key);
-    QString sound(const QString &file, int line, const QString &name, platform::WavInfo *info = nullptr);
-    QString picture(const QString &file, int line, const QString &name);
+    QString sound(const QString &file, int line, int column, const QString &name, platform::WavInfo *info = nullptr);
+    QString picture(const QString &file, int line, int column, const QString &name);
     void keepRules();
 
     const MaterialDescription &m_description;
     const QStringList &m_files;
     Faults m_wanted;
+    const MaterialSource &m_source;
     // A file whose items are matched with the key file that follows it.
     QString m_keyedPath;
     std::optional<QByteArray> m_keyed;
 };
-
-template <typename Value>
-std::optional<Value> MaterialLoader::taken(common::Expected<Value> read)
-{
-    if (!read) {
-        fault(read.error());
-        return std::nullopt;
-    }
-    return std::move(read).value();
-}
 
 QString MaterialLoader::pathOf(const MaterialFileRole &role)
 {
@@ -74,19 +72,17 @@ void MaterialLoader::load()
             // module runs.
             const bool shellNamesIt = role.otherwiseField >= 0 && m_wanted == Faults::First;
             if (!role.optional || shellNamesIt)
-                fault(QStringLiteral("Не указан файл %1 (поле \"files\", место %2).").arg(role.what).arg(role.field + 1));
+                fileFault({}, QStringLiteral("Не указан файл %1 (поле \"files\", место %2).").arg(role.what).arg(role.field + 1));
             continue;
         }
-        const auto bytes = taken(readMaterialFile(path));
-        if (!bytes)
+        auto bytes = m_source ? m_source(path) : readMaterialFile(path);
+        if (!bytes) {
+            fileFault(path, bytes.error());
             continue;
-        if (role.field == 0) {
-            if (const auto settings = taken(readMaterialSettings(*bytes, path, m_description.settings)))
-                material.settings = *settings;
-            if (!goOn())
-                return;
         }
-        read(role, path, *bytes);
+        if (role.field == 0)
+            material.settings = readMaterialSettings(bytes.value(), path, m_description.settings, faults);
+        read(role, path, bytes.value());
     }
     if (goOn())
         keepRules();
@@ -96,28 +92,25 @@ void MaterialLoader::read(const MaterialFileRole &role, const QString &path, con
 {
     switch (role.format) {
     case FormatName::Instruction:
-        if (auto instruction = taken(readInstruction(bytes, path)))
-            material.instruction = std::move(*instruction);
+        material.instruction = readInstruction(bytes, path, faults);
         return;
-    case FormatName::PhraseText:
-        if (auto phrases = taken(readPhraseText(bytes, path))) {
-            for (Phrase &phrase : *phrases) {
-                phrase.soundPath = sound(path, phrase.line, phrase.sound, &phrase.soundInfo);
-                phrase.russianSoundPath = sound(path, phrase.line, phrase.russianSound);
-            }
-            if (material.phrases.empty()) {
-                material.phrases = std::move(*phrases);
-                material.phrasesFile = path;
-            }
+    case FormatName::PhraseText: {
+        std::vector<Phrase> phrases = readPhraseText(bytes, path, faults);
+        for (Phrase &phrase : phrases) {
+            phrase.soundPath = sound(path, phrase.line, PhraseSoundColumn, phrase.sound, &phrase.soundInfo);
+            phrase.russianSoundPath = sound(path, phrase.line, PhraseTranslationSoundColumn, phrase.russianSound);
+        }
+        if (material.phrases.empty()) {
+            material.phrases = std::move(phrases);
+            material.phrasesFile = path;
         }
         return;
+    }
     case FormatName::Vocabulary:
-        if (auto words = taken(readVocabulary(bytes, path))) {
-            for (WordCard &card : *words) {
-                card.soundPath = sound(path, card.line, card.sound, &card.soundInfo);
-                card.picturePath = picture(path, card.line, card.picture);
-            }
-            material.words = std::move(*words);
+        material.words = readVocabulary(bytes, path, faults);
+        for (WordCard &card : material.words) {
+            card.soundPath = sound(path, card.line, WordSoundColumn, card.sound, &card.soundInfo);
+            card.picturePath = picture(path, card.line, WordPictureColumn, card.picture);
         }
         return;
     case FormatName::TranslationSentences:
@@ -130,20 +123,16 @@ void MaterialLoader::read(const MaterialFileRole &role, const QString &path, con
             readPair(m_keyedPath, *m_keyed, path, bytes);
         return;
     case FormatName::Sentences:
-        if (auto sentences = taken(readScrambledSentences(bytes, path))) {
-            for (ScrambledSentence &sentence : sentences->sentences)
-                sentence.soundPath = sound(path, sentence.line, sentence.sound, &sentence.soundInfo);
-            material.sentences = std::move(*sentences);
-        }
+        material.sentences = readScrambledSentences(bytes, path, faults);
+        for (ScrambledSentence &sentence : material.sentences.sentences)
+            sentence.soundPath = sound(path, sentence.line, SentenceSoundColumn, sentence.sound, &sentence.soundInfo);
         return;
     case FormatName::ChoiceQuestions: {
         const auto pictures = m_description.rules.picturesRequired ? OptionPictures::Required : OptionPictures::Allowed;
-        if (auto choice = taken(readChoiceQuestions(bytes, path, pictures))) {
-            for (ChoiceQuestion &question : choice->questions) {
-                for (ChoiceOption &option : question.options)
-                    option.picturePath = picture(path, option.line, option.picture);
-            }
-            material.choice = std::move(*choice);
+        material.choice = readChoiceQuestions(bytes, path, pictures, faults);
+        for (ChoiceQuestion &question : material.choice.questions) {
+            for (ChoiceOption &option : question.options)
+                option.picturePath = picture(path, option.line, OptionPictureColumn, option.picture);
         }
         return;
     }
@@ -154,31 +143,37 @@ void MaterialLoader::readPair(const QString &firstPath, const QByteArray &first,
                               const QByteArray &key)
 {
     const FormatName keyed = m_description.files.front().format;
-    if (keyed == FormatName::TranslationSentences) {
-        if (auto translation = taken(readTranslationExercise(first, firstPath, key, keyPath)))
-            material.translation = std::move(*translation);
-    } else if (auto gapText = taken(readGapText(first, firstPath, key, keyPath))) {
-        material.gapText = std::move(*gapText);
+    if (keyed == FormatName::TranslationSentences)
+        material.translation = readTranslationExercise(first, firstPath, key, keyPath, faults);
+    else
+        material.gapText = readGapText(first, firstPath, key, keyPath, faults);
+}
+
+QString MaterialLoader::sound(const QString &file, int line, int column, const QString &name, platform::WavInfo *info)
+{
+    // A name that is no WAV was told by the reader already.
+    if (name.isEmpty() || !name.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive) || !goOn())
+        return {};
+    auto found = findMaterialSound(file, line, name);
+    if (!found) {
+        faults.add({file, line, column, found.error()});
+        return {};
     }
-}
-
-QString MaterialLoader::sound(const QString &file, int line, const QString &name, platform::WavInfo *info)
-{
-    if (name.isEmpty() || !goOn())
-        return {};
-    auto found = taken(findMaterialSound(file, line, name));
-    if (!found)
-        return {};
     if (info)
-        *info = found->info;
-    return found->hostPath;
+        *info = found.value().info;
+    return found.value().hostPath;
 }
 
-QString MaterialLoader::picture(const QString &file, int line, const QString &name)
+QString MaterialLoader::picture(const QString &file, int line, int column, const QString &name)
 {
     if (name.isEmpty() || !goOn())
         return {};
-    return taken(findMaterialPicture(file, line, name)).value_or(QString());
+    auto found = findMaterialPicture(file, line, name);
+    if (!found) {
+        faults.add({file, line, column, found.error()});
+        return {};
+    }
+    return std::move(found).value();
 }
 
 void MaterialLoader::keepRules()
@@ -199,16 +194,17 @@ void MaterialLoader::keepRules()
         lines.push_back({card.line, card.sound, card.word});
 
     if (rules.lineLimit > 0 && lines.size() > static_cast<std::size_t>(rules.lineLimit))
-        fault(QStringLiteral("В файле «%1» больше %2 %3: в упражнении с записью ученика их может быть не больше %2.")
-                  .arg(first)
-                  .arg(rules.lineLimit)
-                  .arg(format.items));
+        fileFault(first, QStringLiteral("В файле «%1» больше %2 %3: в упражнении с записью ученика их может быть не больше %2.")
+                             .arg(first)
+                             .arg(rules.lineLimit)
+                             .arg(format.items));
     if (rules.soundOnEveryLine) {
+        const int soundColumn = format.name == FormatName::Vocabulary ? WordSoundColumn : PhraseSoundColumn;
         for (const Line &line : lines) {
             if (!line.sound.isEmpty() || !goOn())
                 continue;
             const QString owner = line.word.isEmpty() ? format.item : QStringLiteral("%1 «%2»").arg(format.item, line.word);
-            fault(materialLineProblem(first, line.number, QStringLiteral("у %1 нет звука-образца").arg(owner)));
+            faults.atLine(first, line.number, soundColumn, QStringLiteral("у %1 нет звука-образца").arg(owner));
         }
     }
     if (rules.vocabularyInText && !material.phrases.empty() && !material.words.empty()) {
@@ -219,8 +215,8 @@ void MaterialLoader::keepRules()
         for (const Phrase &phrase : material.phrases)
             found = found || !markVocabulary(phrase.english, words).empty();
         if (!found)
-            fault(QStringLiteral("В тексте «%1» нет ни одного слова из словаря «%2».")
-                      .arg(material.phrasesFile, m_files.value(m_description.files.back().field)));
+            fileFault(material.phrasesFile, QStringLiteral("В тексте «%1» нет ни одного слова из словаря «%2».")
+                                                .arg(material.phrasesFile, m_files.value(m_description.files.back().field)));
     }
 }
 
@@ -228,16 +224,20 @@ void MaterialLoader::keepRules()
 
 common::Expected<LoadedMaterial> loadMaterial(const MaterialDescription &description, const QStringList &files)
 {
-    MaterialLoader loader(description, files, MaterialLoader::Faults::First);
+    MaterialLoader loader(description, files, MaterialLoader::Faults::First, {});
     loader.load();
-    if (!loader.faults.isEmpty())
-        return common::Expected<LoadedMaterial>::failure(loader.faults.front());
-    return std::move(loader.material);
+    return loader.faults.firstOr(std::move(loader.material));
+}
+
+MaterialFaults checkMaterial(const MaterialDescription &description, const QStringList &files,
+                             const MaterialSource &source)
+{
+    MaterialLoader loader(description, files, MaterialLoader::Faults::Every, source);
+    loader.load();
+    return std::move(loader.faults);
 }
 
 QStringList materialFaults(const MaterialDescription &description, const QStringList &files)
 {
-    MaterialLoader loader(description, files, MaterialLoader::Faults::Every);
-    loader.load();
-    return loader.faults;
+    return checkMaterial(description, files).messages();
 }

@@ -11,9 +11,11 @@
 #include "TranslationExercise.h"
 #include "Vocabulary.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // An exercise's material, read from its files as its description says: every file in its
@@ -37,7 +39,14 @@ struct LoadedMaterial {
 // to name in another field must be named in one of them.
 common::Expected<LoadedMaterial> loadMaterial(const MaterialDescription &description, const QStringList &files);
 
-// Every fault of the same material as its author wrote it, each a message as loadMaterial
-// would give it: a file that cannot be read stops only the reading of that file, and every
-// sound and picture that is missing is told.
+// Where the material's texts are read from, by their course paths: the disk, unless an
+// editor holds a text not saved yet.
+using MaterialSource = std::function<common::Expected<QByteArray>(const QString &coursePath)>;
+
+// Every fault of the same material as its author wrote it, each as loadMaterial would give
+// it, with the file, line and column where it stands: every fault of every file, and every
+// sound and picture that is missing.
+MaterialFaults checkMaterial(const MaterialDescription &description, const QStringList &files,
+                             const MaterialSource &source = {});
+// The messages of those faults.
 QStringList materialFaults(const MaterialDescription &description, const QStringList &files);

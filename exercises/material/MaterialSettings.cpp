@@ -45,25 +45,20 @@ int MaterialSettings::value(SettingName name) const
     return setting == m_accepted.end() ? 0 : setting->fallback;
 }
 
-common::Expected<MaterialSettings> readMaterialSettings(QByteArrayView bytes, const QString &shownName,
-                                                         const std::vector<MaterialSetting> &accepted)
+MaterialSettings readMaterialSettings(QByteArrayView bytes, const QString &shownName,
+                                      const std::vector<MaterialSetting> &accepted, MaterialFaults &faults)
 {
-    using Result = common::Expected<MaterialSettings>;
     MaterialSettings settings(accepted);
     if (accepted.empty())
         return settings;
-    const auto lines = decodeMaterialText(bytes, shownName);
-    if (!lines)
-        return Result::failure(lines.error());
     static const QRegularExpression form(QStringLiteral("^#!\\s*([A-Za-z]+)(?:\\s+(-?\\d{1,9}))?$"));
     std::map<SettingName, int> setOnLine;
-    for (const MaterialTextLine &line : lines.value()) {
+    // A line that is not UTF-8 is told by the reader of the file's items.
+    MaterialFaults decoding;
+    for (const MaterialTextLine &line : decodeMaterialText(bytes, shownName, decoding)) {
         const QString text = line.text.trimmed();
-        if (!text.startsWith(QStringLiteral("#!")))
+        if (line.undecodable || !text.startsWith(QStringLiteral("#!")))
             continue;
-        const auto problem = [&](const QString &what) {
-            return Result::failure(materialLineProblem(shownName, line.number, what));
-        };
         const auto match = form.match(text);
         const QString directive = match.captured(1);
         const auto setting = std::find_if(accepted.begin(), accepted.end(), [&](const MaterialSetting &candidate) {
@@ -72,12 +67,27 @@ common::Expected<MaterialSettings> readMaterialSettings(QByteArrayView bytes, co
         const MaterialSetting *meant = match.hasMatch() && setting != accepted.end() ? &*setting : nullptr;
         bool isNumber = false;
         const int value = match.captured(2).toInt(&isNumber);
-        if (!meant || !isNumber || value < meant->minimum || value > meant->maximum)
-            return problem(expected(text, accepted, meant));
-        if (const auto earlier = setOnLine.find(meant->name); earlier != setOnLine.end())
-            return problem(QStringLiteral("%1 уже задан в строке %2").arg(meant->title).arg(earlier->second));
+        if (!meant || !isNumber || value < meant->minimum || value > meant->maximum) {
+            faults.atLine(shownName, line.number, expected(text, accepted, meant));
+            continue;
+        }
+        if (const auto earlier = setOnLine.find(meant->name); earlier != setOnLine.end()) {
+            faults.atLine(shownName, line.number, QStringLiteral("%1 уже задан в строке %2").arg(meant->title).arg(earlier->second));
+            continue;
+        }
         setOnLine[meant->name] = line.number;
         settings.set(meant->name, value);
     }
     return settings;
+}
+
+common::Expected<MaterialSettings> readMaterialSettings(QByteArrayView bytes, const QString &shownName,
+                                                         const std::vector<MaterialSetting> &accepted)
+{
+    MaterialFaults faults;
+    // Alone, the settings' reader is the first to see a line that is not UTF-8.
+    if (!accepted.empty())
+        decodeMaterialText(bytes, shownName, faults);
+    MaterialSettings settings = readMaterialSettings(bytes, shownName, accepted, faults);
+    return faults.firstOr(std::move(settings));
 }

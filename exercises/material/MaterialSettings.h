@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Expected.h"
+#include "MaterialFaults.h"
 #include "MaterialDescription.h"
 
 #include <QByteArrayView>
@@ -25,5 +26,9 @@ private:
     std::map<SettingName, int> m_values;
 };
 
+// The first form tells every fault (a refused line sets nothing); the second fails with the
+// first.
+MaterialSettings readMaterialSettings(QByteArrayView bytes, const QString &shownName,
+                                      const std::vector<MaterialSetting> &accepted, MaterialFaults &faults);
 common::Expected<MaterialSettings> readMaterialSettings(QByteArrayView bytes, const QString &shownName,
                                                          const std::vector<MaterialSetting> &accepted);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Expected.h"
+#include "MaterialFaults.h"
 #include "WavFile.h"
 
 #include <QByteArrayView>
@@ -23,5 +24,7 @@ struct Phrase {
     QString russianSoundPath;
 };
 
-// The phrases of a text's bytes; the sounds are only named, not looked for.
+// The phrases of a text's bytes; the sounds are only named, not looked for. The first form
+// tells every fault and gives the phrases of the sound lines; the second fails with the first.
+std::vector<Phrase> readPhraseText(QByteArrayView bytes, const QString &shownName, MaterialFaults &faults);
 common::Expected<std::vector<Phrase>> readPhraseText(QByteArrayView bytes, const QString &shownName);

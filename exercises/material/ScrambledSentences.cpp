@@ -25,17 +25,20 @@ void splitSentence(const QString &text, QStringList &words, QString &endMark)
 
 } // namespace
 
-common::Expected<SentenceExercise> readScrambledSentences(QByteArrayView bytes, const QString &shownName)
+SentenceExercise readScrambledSentences(QByteArrayView bytes, const QString &shownName, MaterialFaults &faults)
 {
-    using Result = common::Expected<SentenceExercise>;
     const MaterialFormat &format = materialFormat(FormatName::Sentences);
-    const auto lines = readMaterialLines(bytes, shownName, format.columnNames(), format.requiredColumns());
-    if (!lines)
-        return Result::failure(lines.error());
+    const std::size_t faultsBefore = faults.size();
     SentenceExercise exercise;
-    for (const MaterialLine &line : lines.value()) {
+    bool anySentence = false;
+    for (const MaterialLine &line : readMaterialLines(bytes, shownName, format, faults)) {
+        anySentence = true;
+        if (line.faulty)
+            continue;
+        bool faulty = false;
         const auto problem = [&](const QString &what) {
-            return Result::failure(materialLineProblem(shownName, line.number, what));
+            faults.atLine(shownName, line.number, 0, what);
+            faulty = true;
         };
         ScrambledSentence sentence;
         sentence.line = line.number;
@@ -44,11 +47,11 @@ common::Expected<SentenceExercise> readScrambledSentences(QByteArrayView bytes, 
         const QStringList orders = line.columns[0].split(u'|');
         splitSentence(orders.front(), sentence.words, sentence.endMark);
         if (sentence.words.size() < format.limits.wordsMinimum)
-            return problem(QStringLiteral("в предложении должно быть хотя бы %1 слова").arg(format.limits.wordsMinimum));
+            problem(QStringLiteral("в предложении должно быть хотя бы %1 слова").arg(format.limits.wordsMinimum));
         if (sentence.words.size() > format.limits.wordsLimit)
-            return problem(QStringLiteral("слов в предложении: %1, а допускается не больше %2")
-                               .arg(sentence.words.size())
-                               .arg(format.limits.wordsLimit));
+            problem(QStringLiteral("слов в предложении: %1, а допускается не больше %2")
+                        .arg(sentence.words.size())
+                        .arg(format.limits.wordsLimit));
         QStringList sortedWords = sentence.words;
         sortedWords.sort(Qt::CaseInsensitive);
         for (qsizetype i = 1; i < orders.size(); ++i) {
@@ -61,18 +64,24 @@ common::Expected<SentenceExercise> readScrambledSentences(QByteArrayView bytes, 
                                               [](const QString &a, const QString &b) {
                                                   return a.compare(b, Qt::CaseInsensitive) == 0;
                                               });
-            if (!sameWords || endMark != sentence.endMark)
-                return problem(QStringLiteral("порядок «%1» составлен не из тех же слов, что «%2»")
-                                   .arg(orders[i].trimmed(), orders.front().trimmed()));
+            if (!sameWords || endMark != sentence.endMark) {
+                problem(QStringLiteral("порядок «%1» составлен не из тех же слов, что «%2»")
+                            .arg(orders[i].trimmed(), orders.front().trimmed()));
+                continue;
+            }
             if (words != sentence.words)
                 sentence.otherOrders.push_back(words);
         }
-        if (!sentence.sound.isEmpty() && !sentence.sound.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive))
-            return problem(QStringLiteral("звук «%1» должен быть файлом .wav").arg(sentence.sound));
-        exercise.sentences.push_back(std::move(sentence));
+        if (!faulty)
+            exercise.sentences.push_back(std::move(sentence));
     }
-    if (exercise.sentences.empty())
-        return Result::failure(QStringLiteral("В файле «%1» нет ни одного предложения.").arg(shownName));
+    if (!anySentence && faults.size() == faultsBefore)
+        faults.add({shownName, 0, -1, QStringLiteral("В файле «%1» нет ни одного предложения.").arg(shownName)});
     return exercise;
 }
 
+common::Expected<SentenceExercise> readScrambledSentences(QByteArrayView bytes, const QString &shownName)
+{
+    MaterialFaults faults;
+    return faults.firstOr(readScrambledSentences(bytes, shownName, faults));
+}

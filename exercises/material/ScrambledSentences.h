@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Expected.h"
+#include "MaterialFaults.h"
 #include "WavFile.h"
 
 #include <QByteArrayView>
@@ -46,4 +47,7 @@ struct SentenceExercise {
     std::vector<ScrambledSentence> sentences;
 };
 
+// The first form tells every fault and gives the sound sentences; the second fails with the
+// first.
+SentenceExercise readScrambledSentences(QByteArrayView bytes, const QString &shownName, MaterialFaults &faults);
 common::Expected<SentenceExercise> readScrambledSentences(QByteArrayView bytes, const QString &shownName);

@@ -2,6 +2,7 @@
 
 #include "AnswerKey.h"
 #include "Expected.h"
+#include "MaterialFaults.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -24,5 +25,9 @@ struct TranslationExercise {
     std::vector<TranslationItem> items;
 };
 
+// The first form tells every fault of both files and gives the sound items; the second
+// fails with the first.
+TranslationExercise readTranslationExercise(QByteArrayView sentences, const QString &sentencesName, QByteArrayView key,
+                                            const QString &keyName, MaterialFaults &faults);
 common::Expected<TranslationExercise> readTranslationExercise(QByteArrayView sentences, const QString &sentencesName,
                                                                 QByteArrayView key, const QString &keyName);

@@ -1,21 +1,19 @@
 #include "Vocabulary.h"
 
-#include "MaterialFile.h"
 #include "MaterialFormat.h"
 #include "MaterialText.h"
 
 #include <QHash>
 
-common::Expected<std::vector<WordCard>> readVocabulary(QByteArrayView bytes, const QString &shownName)
+std::vector<WordCard> readVocabulary(QByteArrayView bytes, const QString &shownName, MaterialFaults &faults)
 {
-    using Result = common::Expected<std::vector<WordCard>>;
     const MaterialFormat &format = materialFormat(FormatName::Vocabulary);
-    auto lines = readMaterialLines(bytes, shownName, format.columnNames(), format.requiredColumns());
-    if (!lines)
-        return Result::failure(lines.error());
+    const std::size_t faultsBefore = faults.size();
     std::vector<WordCard> cards;
     QHash<QString, int> lineOfWord;
-    for (const MaterialLine &line : lines.value()) {
+    for (const MaterialLine &line : readMaterialLines(bytes, shownName, format, faults)) {
+        if (line.faulty)
+            continue;
         WordCard card;
         card.line = line.number;
         card.word = line.columns[0];
@@ -23,19 +21,22 @@ common::Expected<std::vector<WordCard>> readVocabulary(QByteArrayView bytes, con
         card.meaning = line.columns[2];
         card.sound = line.columns.value(3);
         card.picture = line.columns.value(4);
-        const auto problem = [&](const QString &what) {
-            return Result::failure(materialLineProblem(shownName, line.number, what));
-        };
-        if (!card.sound.isEmpty() && !card.sound.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive))
-            return problem(QStringLiteral("звук «%1» должен быть файлом .wav").arg(card.sound));
         const QString key = card.word.toCaseFolded();
-        if (const auto earlier = lineOfWord.constFind(key); format.uniqueFirst && earlier != lineOfWord.constEnd())
-            return problem(QStringLiteral("слово «%1» уже есть в строке %2").arg(card.word).arg(*earlier));
+        if (const auto earlier = lineOfWord.constFind(key); format.uniqueFirst && earlier != lineOfWord.constEnd()) {
+            faults.atLine(shownName, line.number, 0,
+                          QStringLiteral("слово «%1» уже есть в строке %2").arg(card.word).arg(*earlier));
+            continue;
+        }
         lineOfWord.insert(key, line.number);
         cards.push_back(std::move(card));
     }
-    if (cards.empty())
-        return Result::failure(QStringLiteral("В файле «%1» нет ни одного слова.").arg(shownName));
+    if (cards.empty() && faults.size() == faultsBefore)
+        faults.add({shownName, 0, -1, QStringLiteral("В файле «%1» нет ни одного слова.").arg(shownName)});
     return cards;
 }
 
+common::Expected<std::vector<WordCard>> readVocabulary(QByteArrayView bytes, const QString &shownName)
+{
+    MaterialFaults faults;
+    return faults.firstOr(readVocabulary(bytes, shownName, faults));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Expected.h"
+#include "MaterialFaults.h"
 #include "WavFile.h"
 
 #include <QByteArrayView>
@@ -24,5 +25,7 @@ struct WordCard {
     QString picturePath;
 };
 
-// The cards of a vocabulary's bytes; the sounds and pictures are only named.
+// The cards of a vocabulary's bytes; the sounds and pictures are only named. The first form
+// tells every fault and gives the cards of the sound lines; the second fails with the first.
+std::vector<WordCard> readVocabulary(QByteArrayView bytes, const QString &shownName, MaterialFaults &faults);
 common::Expected<std::vector<WordCard>> readVocabulary(QByteArrayView bytes, const QString &shownName);

@@ -141,8 +141,9 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
     };
     const auto questions = material<ChoiceExercise>(course, "Disk2/Unit4/Choice/choice.txt", readChoice(OptionPictures::Allowed));
     const auto pictures = material<ChoiceExercise>(course, "Disk2/Unit4/Choice/pictures.txt", readChoice(OptionPictures::Required));
-    const auto order = material<SentenceExercise>(course, "Disk2/Unit4/Order/order.txt", &readScrambledSentences);
-    const auto story = material<SentenceExercise>(course, "Disk2/Unit4/Story/story.txt", &readScrambledSentences);
+    const auto readSentences = [](const QByteArray &bytes, const QString &name) { return readScrambledSentences(bytes, name); };
+    const auto order = material<SentenceExercise>(course, "Disk2/Unit4/Order/order.txt", readSentences);
+    const auto story = material<SentenceExercise>(course, "Disk2/Unit4/Story/story.txt", readSentences);
     ASSERT_EQ(pictures.questions.size(), 4u);
     ASSERT_EQ(order.sentences.size(), 6u);
 
