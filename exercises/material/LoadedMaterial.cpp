@@ -131,8 +131,14 @@ void MaterialLoader::read(const MaterialFileRole &role, const QString &path, con
         const auto pictures = m_description.rules.picturesRequired ? OptionPictures::Required : OptionPictures::Allowed;
         material.choice = readChoiceQuestions(bytes, path, pictures, faults);
         for (ChoiceQuestion &question : material.choice.questions) {
-            for (ChoiceOption &option : question.options)
-                option.picturePath = picture(path, option.line, OptionPictureColumn, option.picture);
+            for (ChoiceOption &option : question.options) {
+                if (pictures == OptionPictures::Required)
+                    option.picturePath = picture(path, option.line, OptionPictureColumn, option.picture);
+                else if (!option.picture.isEmpty())
+                    faults.atLine(path, option.line, OptionPictureColumn,
+                                  QStringLiteral("в этом упражнении варианты — слова, рисунок «%1» не будет виден")
+                                      .arg(option.picture));
+            }
         }
         return;
     }
