@@ -38,7 +38,9 @@ std::vector<MaterialDescription> describeMaterials()
     return {
         {.name = Material::Instruction, .files = {file(0, FormatName::Instruction, "инструкции")}},
         {.name = Material::Text, .files = {text}},
-        {.name = Material::SpokenText, .files = {text}, .rules = recorded},
+        {.name = Material::SpokenText,
+         .files = {text},
+         .rules = {.soundOnEveryLine = true, .lineLimit = RecordedPhraseLimit, .translationSpoken = true}},
         {.name = Material::OwnRecordingText, .files = {text}},
         {.name = Material::OwnRecordingTextOrEarlier, .files = {ownTextOrEarlier}},
         {.name = Material::Vocabulary, .files = {vocabulary}},

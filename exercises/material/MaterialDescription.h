@@ -47,6 +47,7 @@ struct MaterialRules {
     int lineLimit = 0;             // items of the first file; 0 for no limit beyond the format's
     bool vocabularyInText = false; // a word of the second file stands in the first
     bool picturesRequired = false; // every option of a question shows a picture
+    bool translationSpoken = false; // the Russian of a phrase is said to the pupil, from its sound
 };
 
 struct MaterialDescription {

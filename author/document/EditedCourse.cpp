@@ -1,0 +1,340 @@
+#include "EditedCourse.h"
+
+#include "CourseFile.h"
+#include "CoursePath.h"
+#include "ExerciseKinds.h"
+#include "MaterialDescription.h"
+#include "MaterialFile.h"
+#include "MaterialSpeech.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+const QString CourseFileName = QStringLiteral("InitDB.inr");
+const QString DiskDescriptionName = QStringLiteral("inidisk.ind");
+
+// What a new exercise's files are called, by their format.
+QString newFileName(FormatName format, int field)
+{
+    switch (format) {
+    case FormatName::Instruction: return QStringLiteral("instruction.txt");
+    case FormatName::PhraseText: return QStringLiteral("text.txt");
+    case FormatName::Vocabulary: return QStringLiteral("words.txt");
+    case FormatName::TranslationSentences: return QStringLiteral("sentences.txt");
+    case FormatName::Key: return field == 1 ? QStringLiteral("key.txt") : QStringLiteral("answers.txt");
+    case FormatName::GapText: return QStringLiteral("gaps.txt");
+    case FormatName::Sentences: return QStringLiteral("lines.txt");
+    case FormatName::ChoiceQuestions: return QStringLiteral("questions.txt");
+    }
+    return QStringLiteral("material.txt");
+}
+
+// "good-morning" of "Good morning!": Latin letters and digits, for a file's name.
+QString slugOf(const QString &words)
+{
+    QString slug;
+    for (const QChar c : words.section(u'|', 0, 0).toLower()) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            slug += c;
+        else if (!slug.isEmpty() && !slug.endsWith(u'-'))
+            slug += u'-';
+        if (slug.size() >= 40)
+            break;
+    }
+    while (slug.endsWith(u'-'))
+        slug.chop(1);
+    return slug.isEmpty() ? QStringLiteral("sound") : slug;
+}
+
+common::Outcome writeWhole(const QString &hostPath, const QByteArray &bytes, const QString &shownName)
+{
+    if (!QDir().mkpath(QFileInfo(hostPath).absolutePath()))
+        return common::Outcome::failure(QStringLiteral("Не удалось создать папку для файла «%1».").arg(shownName));
+    QSaveFile file(hostPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        return common::Outcome::failure(
+            QStringLiteral("Не удалось записать файл «%1»: %2.").arg(shownName, file.errorString()));
+    return std::monostate{};
+}
+
+QByteArray bytesOnDisk(const QString &hostPath)
+{
+    QFile file(hostPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+common::Expected<EditedCourse> EditedCourse::open(const QString &folder)
+{
+    using Result = common::Expected<EditedCourse>;
+    if (!QDir::setCurrent(folder))
+        return Result::failure(QStringLiteral("Папки курса «%1» нет.").arg(folder));
+    EditedCourse edited;
+    QFile courseFile(CourseFileName);
+    if (!courseFile.open(QIODevice::ReadOnly))
+        return Result::failure(
+            QStringLiteral("В папке «%1» нет файла курса «%2» (или он не читается).").arg(folder, CourseFileName));
+    edited.m_courseRead = courseFile.readAll();
+    auto document = CourseDocument::read(edited.m_courseRead, CourseFileName);
+    if (document)
+        edited.m_course = std::move(document).value();
+    else
+        edited.m_courseReadOnly = document.error();
+    QFile description(DiskDescriptionName);
+    edited.m_disks.emplace(description.open(QIODevice::ReadOnly) ? description.readAll() : QByteArray(), DiskDescriptionName);
+    return edited;
+}
+
+common::Expected<QString> EditedCourse::materialPath(const ExerciseEntry &exercise, int field) const
+{
+    using Result = common::Expected<QString>;
+    const QString name = exercise.files.value(field);
+    if (name.isEmpty())
+        return Result::failure(QStringLiteral("Файл не указан."));
+    const auto root = m_disks->root(exercise.disk);
+    if (!root)
+        return Result::failure(root.error());
+    return root.value() + exercise.folder + u'\\' + name;
+}
+
+EditedCourse::MaterialFile &EditedCourse::materialFile(const QString &coursePath, FormatName format)
+{
+    const QString host = QFileInfo(platform::hostPath(coursePath)).absoluteFilePath();
+    if (const auto held = m_files.find(host); held != m_files.end())
+        return held->second;
+    MaterialFile file;
+    file.document = MaterialDocument(format);
+    if (QFileInfo::exists(host)) {
+        file.existed = true;
+        const auto bytes = readMaterialFile(coursePath);
+        if (!bytes) {
+            file.readOnly = bytes.error();
+        } else {
+            file.read = bytes.value();
+            auto document = MaterialDocument::read(file.read, format, coursePath);
+            if (document)
+                file.document = std::move(document).value();
+            else
+                file.readOnly = document.error();
+        }
+    }
+    m_coursePaths[host] = coursePath;
+    return m_files.emplace(host, std::move(file)).first->second;
+}
+
+void EditedCourse::materialChanged(const QString &coursePath)
+{
+    const QString host = QFileInfo(platform::hostPath(coursePath)).absoluteFilePath();
+    if (const auto held = m_files.find(host); held != m_files.end() && held->second.readOnly.isEmpty())
+        held->second.changed = true;
+}
+
+MaterialFaults EditedCourse::materialFaults(const ExerciseEntry &exercise)
+{
+    const MaterialDescription *description = exerciseMaterialDescription(
+        static_cast<std::uint8_t>(std::clamp(exercise.kind, 0, 255)), exercise.variant.toStdString());
+    MaterialFaults faults;
+    if (!description) {
+        faults.add({CourseFileName, 0, -1, QStringLiteral("Такого вида упражнения нет.")});
+        return faults;
+    }
+    QStringList files;
+    const auto plan = exerciseKind(static_cast<std::uint8_t>(exercise.kind));
+    for (int field = 0; field < 6; ++field) {
+        const auto path = materialPath(exercise, field);
+        files << (path && plan->joinedFiles[static_cast<std::size_t>(field)] ? path.value() : exercise.files.value(field));
+    }
+    const MaterialSource unsaved = [this](const QString &path) -> common::Expected<QByteArray> {
+        const QString host = QFileInfo(platform::hostPath(path)).absoluteFilePath();
+        if (const auto held = m_files.find(host); held != m_files.end() && held->second.readOnly.isEmpty()
+                                                  && (held->second.changed || !held->second.existed))
+            return held->second.document.write();
+        return readMaterialFile(path);
+    };
+    return checkMaterial(*description, files, unsaved);
+}
+
+QString EditedCourse::courseFault() const
+{
+    if (!m_courseReadOnly.isEmpty())
+        return m_courseReadOnly;
+    const auto course = readCourseFile(m_course.write(), CourseFileName);
+    return course ? QString() : course.error();
+}
+
+bool EditedCourse::isModified() const
+{
+    return m_courseChanged
+        || std::any_of(m_files.begin(), m_files.end(), [](const auto &held) { return held.second.changed; });
+}
+
+QStringList EditedCourse::changedOnDisk() const
+{
+    QStringList changed;
+    if (m_courseChanged && bytesOnDisk(CourseFileName) != m_courseRead)
+        changed << CourseFileName;
+    for (const auto &[host, file] : m_files) {
+        if (!file.changed)
+            continue;
+        const bool there = QFileInfo::exists(host);
+        if (there != file.existed || (there && bytesOnDisk(host) != file.read))
+            changed << m_coursePaths.at(host);
+    }
+    return changed;
+}
+
+common::Outcome EditedCourse::save(bool overwrite)
+{
+    const QStringList elsewhere = overwrite ? QStringList() : changedOnDisk();
+    // Which texts' translations are said aloud: those of an exercise that speaks them.
+    std::set<QString> spokenTranslations;
+    for (const SectionEntry &section : m_course.sections) {
+        for (const ExerciseEntry &exercise : section.exercises) {
+            const MaterialDescription *description = exerciseMaterialDescription(
+                static_cast<std::uint8_t>(std::clamp(exercise.kind, 0, 255)), exercise.variant.toStdString());
+            if (!description || !description->rules.translationSpoken)
+                continue;
+            for (const MaterialFileRole &role : description->files) {
+                if (const auto path = materialPath(exercise, role.field))
+                    spokenTranslations.insert(QFileInfo(platform::hostPath(path.value())).absoluteFilePath());
+            }
+        }
+    }
+    for (auto &[host, file] : m_files) {
+        if (!file.changed || elsewhere.contains(m_coursePaths.at(host)))
+            continue;
+        if (isSpokenFormat(file.document.format()))
+            nameSounds(m_coursePaths.at(host), spokenTranslations.count(host) > 0);
+        const QByteArray bytes = file.document.write();
+        if (auto written = writeWhole(host, bytes, m_coursePaths.at(host)); !written)
+            return written;
+        file.changed = false;
+        file.existed = true;
+        file.read = bytes;
+    }
+    if (m_courseChanged && !elsewhere.contains(CourseFileName)) {
+        const QByteArray bytes = m_course.write();
+        if (auto written = writeWhole(CourseFileName, bytes, CourseFileName); !written)
+            return written;
+        m_courseChanged = false;
+        m_courseRead = bytes;
+    }
+    return std::monostate{};
+}
+
+ExerciseEntry &EditedCourse::addExercise(int section, std::uint8_t kind, const QString &variant, const QString &title)
+{
+    SectionEntry &into = m_course.sections.at(static_cast<std::size_t>(section));
+    ExerciseEntry exercise;
+    exercise.title = title;
+    exercise.kind = kind;
+    exercise.variant = variant;
+    exercise.disk = 1;
+    // A folder no exercise of the course uses yet.
+    std::set<QString> used;
+    for (const SectionEntry &other : m_course.sections) {
+        for (const ExerciseEntry &entry : other.exercises)
+            used.insert(entry.folder.toCaseFolded());
+    }
+    int number = static_cast<int>(into.exercises.size()) + 1;
+    do {
+        exercise.folder = QStringLiteral("\\Unit%1\\Exercise%2").arg(section + 1).arg(number++);
+    } while (used.count(exercise.folder.toCaseFolded()) > 0);
+    const MaterialDescription *description = exerciseMaterialDescription(kind, variant.toStdString());
+    for (const MaterialFileRole &role : description->files) {
+        while (exercise.files.size() <= role.field)
+            exercise.files << QString();
+        if (role.optional && role.otherwiseField >= 0)
+            continue; // the shell names it from the earlier exercise
+        exercise.files[role.field] = newFileName(role.format, role.field);
+        if (const auto path = materialPath(exercise, role.field)) {
+            materialFile(path.value(), role.format);
+            materialChanged(path.value());
+        }
+    }
+    // An exercise on the pupil's recording follows the last one of the section that makes it.
+    if (exerciseKind(kind)->earlier != EarlierRecording::None) {
+        exercise.reference = 1;
+        for (std::size_t i = 0; i < into.exercises.size(); ++i) {
+            const auto earlier = exerciseKind(static_cast<std::uint8_t>(std::clamp(into.exercises[i].kind, 0, 255)));
+            if (earlier && earlier->recordsThePupil)
+                exercise.reference = static_cast<int>(i) + 1;
+        }
+    }
+    into.exercises.push_back(std::move(exercise));
+    m_courseChanged = true;
+    return into.exercises.back();
+}
+
+void EditedCourse::nameSounds(const QString &coursePath, bool translations)
+{
+    const QString host = QFileInfo(platform::hostPath(coursePath)).absoluteFilePath();
+    MaterialDocument &document = m_files.at(host).document;
+    const MaterialFormat &format = materialFormat(document.format());
+    const QDir folder = QFileInfo(host).dir();
+    std::set<QString> taken;
+    for (int i = 0; i < document.itemCount(); ++i) {
+        for (std::size_t c = 0; c < format.columns.size(); ++c) {
+            if (format.columns[c].holds == ColumnHolds::Sound)
+                taken.insert(document.item(i).value(static_cast<qsizetype>(c)).toCaseFolded());
+        }
+    }
+    for (int i = 0; i < document.itemCount(); ++i) {
+        QStringList columns = document.item(i);
+        bool named = false;
+        for (std::size_t c = 0; c < format.columns.size(); ++c) {
+            const MaterialColumn &column = format.columns[c];
+            if (column.holds != ColumnHolds::Sound || !columns.value(static_cast<qsizetype>(c)).isEmpty() || column.says < 0)
+                continue;
+            const bool russian = format.columns[static_cast<std::size_t>(column.says)].holds == ColumnHolds::Russian;
+            if (russian && !translations)
+                continue;
+            // The Russian said is named after the English beside it, which Latin letters spell.
+            const QString base = slugOf(columns.value(0)) + (russian ? QStringLiteral("-ru") : QString());
+            QString name = base + QStringLiteral(".wav");
+            for (int n = 2; taken.count(name.toCaseFolded()) > 0 || folder.exists(name); ++n)
+                name = QStringLiteral("%1-%2.wav").arg(base).arg(n);
+            taken.insert(name.toCaseFolded());
+            while (columns.size() <= static_cast<qsizetype>(c))
+                columns << QString();
+            columns[static_cast<qsizetype>(c)] = name;
+            named = true;
+        }
+        if (named)
+            document.setItem(i, columns);
+    }
+}
+
+std::vector<EditedCourse::SoundToMake> EditedCourse::missingSounds() const
+{
+    std::vector<SoundToMake> sounds;
+    std::set<QString> named;
+    for (const auto &[host, file] : m_files) {
+        if (!file.readOnly.isEmpty() || !isSpokenFormat(file.document.format()))
+            continue;
+        const QString &coursePath = m_coursePaths.at(host);
+        const auto utterances = speechOf(file.document.format(), file.document.write(), coursePath);
+        const auto pronunciations = pronunciationsBeside(host);
+        if (!utterances)
+            continue; // the file's faults are told by its check
+        for (Utterance utterance : utterances.value()) {
+            const QString sound = materialSibling(coursePath, utterance.sound);
+            const QString target = QFileInfo(platform::hostPath(sound)).absoluteFilePath();
+            if (utterance.sound.isEmpty() || QFileInfo::exists(target) || !named.insert(target).second)
+                continue;
+            if (pronunciations)
+                utterance.words = spokenWords(utterance, pronunciations.value());
+            sounds.push_back({utterance, target, sound});
+        }
+    }
+    return sounds;
+}

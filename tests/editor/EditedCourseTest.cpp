@@ -1,0 +1,197 @@
+// A course folder open in the editor: what it reads, writes, names and checks.
+
+#include "CourseCheck.h"
+#include "EditedCourse.h"
+#include "ExerciseKinds.h"
+
+#include "TemporaryCourse.h"
+
+#include <QDirIterator>
+#include <QImage>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// Every file of the folder with its bytes.
+std::map<QString, QByteArray> filesOf(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        files[QDir(folder).relativeFilePath(file.fileName())] = file.readAll();
+    }
+    return files;
+}
+
+EditedCourse openedSample(TemporaryCourse &course)
+{
+    course.copyFrom(QStringLiteral(MIRVELL_DEMO_DIR));
+    auto edited = EditedCourse::open(course.path());
+    EXPECT_TRUE(edited.ok()) << (edited ? "" : qPrintable(edited.error()));
+    return std::move(edited).value();
+}
+
+// What an author writes into each of a new exercise's files, by its material.
+std::vector<std::vector<QStringList>> smallestMaterial(Material material)
+{
+    const std::vector<QStringList> text{{"I have a cat.", "У меня есть кошка."}, {"It is black.", "Она чёрная."}};
+    const std::vector<QStringList> words{
+        {"cat", "kæt", "кошка"}, {"dog", "dɒɡ", "собака"}, {"fish", "fɪʃ", "рыба"}, {"bird", "bɜːd", "птица"}};
+    switch (material) {
+    case Material::Instruction: return {{{"Прочитайте текст и послушайте его."}}};
+    case Material::Text:
+    case Material::SpokenText:
+    case Material::OwnRecordingText:
+    case Material::OwnRecordingTextOrEarlier:
+    case Material::Dictation: return {text};
+    case Material::Vocabulary:
+    case Material::SpokenWords:
+    case Material::GradedVocabulary: return {words};
+    case Material::Translation: return {{{"У меня есть кошка."}}, {{"I have (got) a cat."}}};
+    case Material::GapText: return {{{"I ___ a cat."}}, {{"have|have got"}}};
+    case Material::Sentences: return {{{"I have a black cat."}}};
+    case Material::Choice: return {{{"?", "Who has a cat?"}, {"+", "I"}, {"-", "Tom"}}};
+    case Material::PictureChoice: return {{{"?", "Which is a cat?"}, {"+", "a cat", "cat.bmp"}, {"-", "a dog", "dog.bmp"}}};
+    case Material::TextAndVocabulary: return {text, words};
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(EditedCourse, TheSampleCourseOpenedAndSavedUnchangedStaysAsItWas)
+{
+    TemporaryCourse course;
+    EditedCourse edited = openedSample(course);
+    const auto before = filesOf(course.path());
+    // Every exercise's material read, as the editor reads it to show it.
+    for (const SectionEntry &section : edited.course().sections) {
+        for (const ExerciseEntry &exercise : section.exercises) {
+            const MaterialDescription *description =
+                exerciseMaterialDescription(static_cast<std::uint8_t>(exercise.kind), exercise.variant.toStdString());
+            for (const MaterialFileRole &role : description->files) {
+                if (const auto path = edited.materialPath(exercise, role.field)) {
+                    EXPECT_TRUE(edited.materialFile(path.value(), role.format).readOnly.isEmpty());
+                }
+            }
+            EXPECT_TRUE(edited.materialFaults(exercise).empty()) << qPrintable(exercise.title);
+        }
+    }
+    EXPECT_FALSE(edited.isModified());
+    ASSERT_TRUE(edited.save(false).ok());
+    EXPECT_EQ(filesOf(course.path()), before);
+}
+
+TEST(EditedCourse, AnExerciseOfEveryKindBuiltSavedAndSpokenPassesTheCourseCheck)
+{
+    const QString speaker = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+    ASSERT_FALSE(speaker.isEmpty()) << "espeak-ng is needed";
+    TemporaryCourse course;
+    EditedCourse edited = openedSample(course);
+    edited.course().sections.push_back({QStringLiteral("Раздел 5. Все виды"), {}});
+    const int section = static_cast<int>(edited.course().sections.size()) - 1;
+    struct Made {
+        std::uint8_t kind;
+        std::string variant;
+    };
+    std::vector<Made> made;
+    for (const ExerciseKind &row : ExerciseKinds)
+        made.push_back({row.kind, {}});
+    for (const ExerciseVariant &variant : ExerciseVariants)
+        made.push_back({variant.kind, std::string(variant.name)});
+    for (const Made &kind : made) {
+        const QString variant = QString::fromStdString(kind.variant);
+        const ExerciseEntry exercise =
+            edited.addExercise(section, kind.kind, variant, QStringLiteral("Вид %1 %2").arg(kind.kind).arg(variant));
+        const MaterialDescription *description = exerciseMaterialDescription(kind.kind, kind.variant);
+        const auto material = smallestMaterial(description->name);
+        std::size_t file = 0;
+        for (const MaterialFileRole &role : description->files) {
+            const auto path = edited.materialPath(exercise, role.field);
+            if (!path)
+                continue; // named by the shell, from the earlier exercise
+            ASSERT_LT(file, material.size()) << kind.kind;
+            edited.materialFile(path.value(), role.format).document.setItems(material[file++]);
+            edited.materialChanged(path.value());
+        }
+    }
+    ASSERT_TRUE(edited.save(false).ok());
+    for (const QString &picture : {QStringLiteral("cat.bmp"), QStringLiteral("dog.bmp")}) {
+        QImage image(150, 104, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const ExerciseEntry &choice = edited.course().sections.back().exercises.at(18); // kind 19
+        ASSERT_EQ(choice.kind, 19);
+        ASSERT_TRUE(image.save(course.filePath(QStringLiteral("Disk1") + QString(choice.folder).replace(u'\\', u'/') + u'/' + picture)));
+    }
+
+    const auto sounds = edited.missingSounds();
+    EXPECT_FALSE(sounds.empty());
+    for (const EditedCourse::SoundToMake &sound : sounds)
+        ASSERT_TRUE(speakInto(speaker, {}, sound.utterance, sound.target).ok()) << qPrintable(sound.shownName);
+    EXPECT_TRUE(edited.missingSounds().empty());
+
+    const CourseCheck check = checkCourse();
+    QStringList faults;
+    for (const CourseFault &fault : check.faults)
+        faults << fault.what;
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+    EXPECT_EQ(check.exercises, 27 + static_cast<int>(made.size()));
+}
+
+TEST(EditedCourse, SoundsAreNamedAfterTheirWordsAndNeverTwice)
+{
+    TemporaryCourse course;
+    EditedCourse edited = openedSample(course);
+    edited.course().sections.push_back({QStringLiteral("Раздел 5"), {}});
+    const ExerciseEntry translation = edited.addExercise(4, 8, {}, QStringLiteral("Скажи по-английски"));
+    const ExerciseEntry text = edited.addExercise(4, 2, {}, QStringLiteral("Текст"));
+    course.writeFile(QStringLiteral("Disk1/Unit5/Exercise1/good-morning.wav"), "a sound of the author's");
+    const auto fill = [&](const ExerciseEntry &exercise) {
+        const QString path = edited.materialPath(exercise, 0).value();
+        edited.materialFile(path, FormatName::PhraseText)
+            .document.setItems({{"Good morning!", "Доброе утро!"}, {"Good morning.", "Доброе утро."}, {"Hi.", "Привет.", "mine.wav"}});
+        edited.materialChanged(path);
+        return path;
+    };
+    fill(translation);
+    fill(text);
+    ASSERT_TRUE(edited.save(false).ok());
+    EXPECT_EQ(course.readFile(QStringLiteral("Disk1/Unit5/Exercise1/text.txt")),
+              "Good morning!\tДоброе утро!\tgood-morning-2.wav\tgood-morning-ru.wav\n"
+              "Good morning.\tДоброе утро.\tgood-morning-3.wav\tgood-morning-ru-2.wav\n"
+              "Hi.\tПривет.\tmine.wav\thi-ru.wav\n");
+    // Only the exercise that says the translations to the pupil names their sounds.
+    EXPECT_EQ(course.readFile(QStringLiteral("Disk1/Unit5/Exercise2/text.txt")),
+              "Good morning!\tДоброе утро!\tgood-morning.wav\n"
+              "Good morning.\tДоброе утро.\tgood-morning-2.wav\n"
+              "Hi.\tПривет.\tmine.wav\n");
+}
+
+TEST(EditedCourse, AFileChangedOnDiskSinceItWasReadIsWrittenOnlyWhenAllowed)
+{
+    TemporaryCourse course;
+    EditedCourse edited = openedSample(course);
+    const ExerciseEntry &intro = edited.course().sections.at(0).exercises.at(0);
+    const QString path = edited.materialPath(intro, 0).value();
+    EditedCourse::MaterialFile &file = edited.materialFile(path, FormatName::Instruction);
+    file.document.setItem(0, {QStringLiteral("Новый первый абзац.")});
+    edited.materialChanged(path);
+    edited.course().sections.at(0).title = QStringLiteral("Раздел 1. Знакомство");
+    edited.courseChanged();
+
+    course.writeFile(QStringLiteral("Disk1/Unit1/Intro/instruction.txt"), "Changed by someone else.\n");
+    EXPECT_EQ(edited.changedOnDisk(), QStringList{path});
+    ASSERT_TRUE(edited.save(false).ok());
+    EXPECT_EQ(course.readFile(QStringLiteral("Disk1/Unit1/Intro/instruction.txt")), "Changed by someone else.\n");
+    EXPECT_TRUE(course.readFile(QStringLiteral("InitDB.inr")).contains("Раздел 1. Знакомство"));
+    EXPECT_TRUE(edited.isModified());
+    ASSERT_TRUE(edited.save(true).ok());
+    EXPECT_TRUE(course.readFile(QStringLiteral("Disk1/Unit1/Intro/instruction.txt")).contains("Новый первый абзац."));
+    EXPECT_FALSE(edited.isModified());
+}
