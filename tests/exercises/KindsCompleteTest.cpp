@@ -1,8 +1,9 @@
 // What an exercise kind (or a variant of one) needs besides its module and its row of the
 // table of exercise kinds: an exercise of it in the sample course, a row in the README's
-// table of material, and a description of its material. Every kind of the table has them;
+// table of material, a description of its material and its name for authors. Every kind of the table has them;
 // a kind made up for the test is told all three that it misses.
 
+#include "KindTitles.h"
 #include "MaterialDescription.h"
 
 #include <QFile>
@@ -72,6 +73,9 @@ QStringList stillMissing(const KindToCheck &kind, const QJsonObject &sampleCours
         missing << QStringLiteral("no row in the README's table of material");
     if (!findMaterialDescription(kind.material))
         missing << QStringLiteral("no description of its material in exercises/material");
+    const QByteArray variant = kind.variant.toLatin1();
+    if (!kindTitle(static_cast<std::uint8_t>(kind.kind), std::string_view(variant.constData(), std::size_t(variant.size()))))
+        missing << QStringLiteral("no name for authors in exercises/material/KindTitles.cpp");
     return missing;
 }
 
@@ -102,11 +106,13 @@ TEST_F(KindsComplete, AKindMadeUpForTheTestIsToldWhatItMisses)
     EXPECT_EQ(stillMissing(scratch, sampleCourse, readmeKinds),
               (QStringList{QStringLiteral("no exercise of it in sample/InitDB.inr"),
                            QStringLiteral("no row in the README's table of material"),
-                           QStringLiteral("no description of its material in exercises/material")}));
+                           QStringLiteral("no description of its material in exercises/material"),
+                           QStringLiteral("no name for authors in exercises/material/KindTitles.cpp")}));
     const KindToCheck scratchVariant{14, QStringLiteral("spelling"), Material::Translation};
     EXPECT_EQ(stillMissing(scratchVariant, sampleCourse, readmeKinds),
               (QStringList{QStringLiteral("no exercise of it in sample/InitDB.inr"),
-                           QStringLiteral("no row in the README's table of material")}));
+                           QStringLiteral("no row in the README's table of material"),
+                           QStringLiteral("no name for authors in exercises/material/KindTitles.cpp")}));
 }
 
 } // namespace
