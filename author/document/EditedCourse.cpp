@@ -1,5 +1,7 @@
 #include "EditedCourse.h"
 
+#include "FileNames.h"
+
 #include "CourseFile.h"
 #include "CoursePath.h"
 #include "ExerciseKinds.h"
@@ -35,23 +37,6 @@ QString newFileName(FormatName format, int field)
     case FormatName::ChoiceQuestions: return QStringLiteral("questions.txt");
     }
     return QStringLiteral("material.txt");
-}
-
-// "good-morning" of "Good morning!": Latin letters and digits, for a file's name.
-QString slugOf(const QString &words)
-{
-    QString slug;
-    for (const QChar c : words.section(u'|', 0, 0).toLower()) {
-        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
-            slug += c;
-        else if (!slug.isEmpty() && !slug.endsWith(u'-'))
-            slug += u'-';
-        if (slug.size() >= 40)
-            break;
-    }
-    while (slug.endsWith(u'-'))
-        slug.chop(1);
-    return slug.isEmpty() ? QStringLiteral("sound") : slug;
 }
 
 common::Outcome writeWhole(const QString &hostPath, const QByteArray &bytes, const QString &shownName)
@@ -299,10 +284,8 @@ void EditedCourse::nameSounds(const QString &coursePath, bool translations)
             if (russian && !translations)
                 continue;
             // The Russian said is named after the English beside it, which Latin letters spell.
-            const QString base = slugOf(columns.value(0)) + (russian ? QStringLiteral("-ru") : QString());
-            QString name = base + QStringLiteral(".wav");
-            for (int n = 2; taken.count(name.toCaseFolded()) > 0 || folder.exists(name); ++n)
-                name = QStringLiteral("%1-%2.wav").arg(base).arg(n);
+            const QString base = fileNameWords(columns.value(0)) + (russian ? QStringLiteral("-ru") : QString());
+            const QString name = freeFileName(folder, base, QStringLiteral("wav"), taken);
             taken.insert(name.toCaseFolded());
             while (columns.size() <= static_cast<qsizetype>(c))
                 columns << QString();
