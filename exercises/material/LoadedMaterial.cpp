@@ -23,8 +23,8 @@ public:
     enum class Faults { First, Every };
 
     MaterialLoader(const MaterialDescription &description, const QStringList &files, Faults wanted,
-                   const MaterialSource &source)
-        : m_description(description), m_files(files), m_wanted(wanted), m_source(source)
+                   MaterialSource source)
+        : m_description(description), m_files(files), m_wanted(wanted), m_source(std::move(source))
     {
     }
 
@@ -47,7 +47,7 @@ private:
     const MaterialDescription &m_description;
     const QStringList &m_files;
     Faults m_wanted;
-    const MaterialSource &m_source;
+    MaterialSource m_source;
     // A file whose items are matched with the key file that follows it.
     QString m_keyedPath;
     std::optional<QByteArray> m_keyed;
