@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 
 namespace {
 
@@ -209,4 +210,110 @@ QByteArray CourseDocument::write() const
     out.line(1, "]");
     out.line(0, "}");
     return out.take();
+}
+
+namespace {
+
+// Each exercise's identity while the course's order changes, and the identity of the
+// exercise its reference names (-1 for none).
+struct Identities {
+    std::vector<std::vector<int>> ofExercise;
+    std::map<int, int> referenced;
+};
+
+Identities identify(const std::vector<SectionEntry> &sections)
+{
+    Identities identities;
+    int next = 0;
+    for (const SectionEntry &section : sections) {
+        std::vector<int> ids;
+        for (std::size_t e = 0; e < section.exercises.size(); ++e)
+            ids.push_back(next++);
+        identities.ofExercise.push_back(ids);
+    }
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        const auto &exercises = sections[s].exercises;
+        for (std::size_t e = 0; e < exercises.size(); ++e) {
+            const int reference = exercises[e].reference.value_or(0);
+            if (reference >= 1 && reference <= static_cast<int>(exercises.size()))
+                identities.referenced[identities.ofExercise[s][e]] = identities.ofExercise[s][static_cast<std::size_t>(reference - 1)];
+        }
+    }
+    return identities;
+}
+
+void renumberReferences(std::vector<SectionEntry> &sections, const Identities &identities)
+{
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        auto &exercises = sections[s].exercises;
+        const std::vector<int> &ids = identities.ofExercise[s];
+        for (std::size_t e = 0; e < exercises.size(); ++e) {
+            const auto named = identities.referenced.find(ids[e]);
+            if (!exercises[e].reference || named == identities.referenced.end())
+                continue;
+            const auto at = std::find(ids.begin(), ids.end(), named->second);
+            exercises[e].reference = at == ids.end() ? 0 : static_cast<int>(at - ids.begin()) + 1;
+        }
+    }
+}
+
+template <typename T>
+void moveWithin(std::vector<T> &items, std::size_t from, std::size_t to)
+{
+    T moved = std::move(items[from]);
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(from));
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+}
+
+} // namespace
+
+void CourseDocument::insertSection(int at, SectionEntry section)
+{
+    sections.insert(sections.begin() + at, std::move(section));
+}
+
+void CourseDocument::moveSection(int from, int to)
+{
+    moveWithin(sections, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+}
+
+void CourseDocument::removeSection(int at)
+{
+    sections.erase(sections.begin() + at);
+}
+
+void CourseDocument::insertExercise(Place at, ExerciseEntry exercise)
+{
+    Identities identities = identify(sections);
+    auto &exercises = sections.at(static_cast<std::size_t>(at.section)).exercises;
+    exercises.insert(exercises.begin() + at.exercise, std::move(exercise));
+    auto &ids = identities.ofExercise[static_cast<std::size_t>(at.section)];
+    ids.insert(ids.begin() + at.exercise, -1);
+    renumberReferences(sections, identities);
+}
+
+void CourseDocument::moveExercise(Place from, Place to)
+{
+    Identities identities = identify(sections);
+    auto &source = sections.at(static_cast<std::size_t>(from.section)).exercises;
+    auto &sourceIds = identities.ofExercise[static_cast<std::size_t>(from.section)];
+    ExerciseEntry moved = std::move(source[static_cast<std::size_t>(from.exercise)]);
+    const int id = sourceIds[static_cast<std::size_t>(from.exercise)];
+    source.erase(source.begin() + from.exercise);
+    sourceIds.erase(sourceIds.begin() + from.exercise);
+    auto &target = sections.at(static_cast<std::size_t>(to.section)).exercises;
+    auto &targetIds = identities.ofExercise[static_cast<std::size_t>(to.section)];
+    target.insert(target.begin() + to.exercise, std::move(moved));
+    targetIds.insert(targetIds.begin() + to.exercise, id);
+    renumberReferences(sections, identities);
+}
+
+void CourseDocument::removeExercise(Place at)
+{
+    Identities identities = identify(sections);
+    auto &exercises = sections.at(static_cast<std::size_t>(at.section)).exercises;
+    auto &ids = identities.ofExercise[static_cast<std::size_t>(at.section)];
+    exercises.erase(exercises.begin() + at.exercise);
+    ids.erase(ids.begin() + at.exercise);
+    renumberReferences(sections, identities);
 }

@@ -44,6 +44,21 @@ public:
 
     QByteArray write() const;
 
+    // Changes of the course's order. An exercise built on an earlier one's recording keeps
+    // pointing at that exercise wherever it moves in their section; one whose exercise left
+    // the section, or went, points at none (0), for the check to tell.
+    struct Place {
+        int section = 0;  // from 0
+        int exercise = 0; // from 0, within the section
+    };
+    void insertSection(int at, SectionEntry section);
+    void moveSection(int from, int to);
+    void removeSection(int at);
+    void insertExercise(Place at, ExerciseEntry exercise);
+    // `to` is where the exercise stands once moved.
+    void moveExercise(Place from, Place to);
+    void removeExercise(Place at);
+
     std::vector<SectionEntry> sections;
 
     bool operator==(const CourseDocument &) const = default;

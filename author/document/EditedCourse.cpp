@@ -8,6 +8,8 @@
 #include "MaterialDescription.h"
 #include "MaterialFile.h"
 #include "MaterialSpeech.h"
+#include "ShortStringText.h"
+#include "UserList.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,6 +218,45 @@ common::Outcome EditedCourse::save(bool overwrite)
     return std::monostate{};
 }
 
+void EditedCourse::changeKind(ExerciseEntry &exercise, std::uint8_t kind, const QString &variant)
+{
+    const MaterialDescription *before = exerciseMaterialDescription(
+        static_cast<std::uint8_t>(std::clamp(exercise.kind, 0, 255)), exercise.variant.toStdString());
+    const MaterialDescription *after = exerciseMaterialDescription(kind, variant.toStdString());
+    exercise.kind = kind;
+    exercise.variant = variant;
+    m_courseChanged = true;
+    if (!after)
+        return;
+    for (const MaterialFileRole &role : after->files) {
+        const auto same = before ? std::find_if(before->files.begin(), before->files.end(),
+                                                [&](const MaterialFileRole &old) { return old.field == role.field; })
+                                 : std::vector<MaterialFileRole>::const_iterator{};
+        const bool kept = before && same != before->files.end() && same->format == role.format
+                          && !exercise.files.value(role.field).isEmpty();
+        if (kept || (role.optional && role.otherwiseField >= 0))
+            continue;
+        while (exercise.files.size() <= role.field)
+            exercise.files << QString();
+        exercise.files[role.field] = newFileName(role.format, role.field);
+        if (const auto path = materialPath(exercise, role.field)) {
+            materialFile(path.value(), role.format);
+            materialChanged(path.value());
+        }
+    }
+    // The fields the new material does not read are left empty.
+    for (int field = 0; field < exercise.files.size(); ++field) {
+        if (std::none_of(after->files.begin(), after->files.end(), [&](const MaterialFileRole &role) { return role.field == field; }))
+            exercise.files[field].clear();
+    }
+    while (!exercise.files.isEmpty() && exercise.files.last().isEmpty())
+        exercise.files.removeLast();
+    if (exerciseKind(kind)->earlier == EarlierRecording::None)
+        exercise.reference.reset();
+    else if (!exercise.reference)
+        exercise.reference = 1;
+}
+
 ExerciseEntry &EditedCourse::addExercise(int section, std::uint8_t kind, const QString &variant, const QString &title)
 {
     SectionEntry &into = m_course.sections.at(static_cast<std::size_t>(section));
@@ -320,4 +361,18 @@ std::vector<EditedCourse::SoundToMake> EditedCourse::missingSounds() const
         }
     }
     return sounds;
+}
+
+bool EditedCourse::pupilsHaveResults() const
+{
+    QFile listFile(QStringLiteral("UserList.dat"));
+    if (!listFile.open(QIODevice::ReadOnly))
+        return false;
+    const auto list = readUserList(listFile.readAll(), listFile.fileName());
+    if (!list)
+        return false;
+    return std::any_of(list.value().pupils.begin(), list.value().pupils.end(), [](const Pupil &pupil) {
+        const QString folder = platform::hostPath(common::textOf(pupil.record.PathUser));
+        return !folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Progress.rep")));
+    });
 }

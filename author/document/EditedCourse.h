@@ -67,6 +67,14 @@ public:
     // the author fills it.
     ExerciseEntry &addExercise(int section, std::uint8_t kind, const QString &variant, const QString &title);
 
+    // Makes an exercise one of another kind (and variant). Where its material is made of
+    // files of other formats, it gets new files of its own; the old ones stay on disk.
+    void changeKind(ExerciseEntry &exercise, std::uint8_t kind, const QString &variant);
+
+    // Whether a pupil of the course's list has results already: they are kept by the
+    // exercises' places, so a change of the order gives them to other exercises.
+    bool pupilsHaveResults() const;
+
     // Empty sound columns of a file get names of sounds of their own, beside the file: from
     // the words they say ("good-morning.wav"), none the folder has already. The sounds of
     // Russian translations are named only where `translations` says.

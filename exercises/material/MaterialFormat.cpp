@@ -14,6 +14,13 @@ MaterialColumn column(const char *name, Holds holds, bool optional = false, int 
     return MaterialColumn{.name = QString::fromUtf8(name), .holds = holds, .optional = optional, .says = says};
 }
 
+MaterialColumn picture(QSize shown)
+{
+    MaterialColumn made = column("рисунок", Holds::Picture, true);
+    made.shownSize = shown;
+    return made;
+}
+
 std::array<MaterialFormat, 8> describeFormats()
 {
     MaterialColumn sentence = column("английское предложение", Holds::English);
@@ -37,7 +44,7 @@ std::array<MaterialFormat, 8> describeFormats()
          .shape = LineShape::Columns,
          .columns = {column("слово", Holds::English), column("транскрипция", Holds::Transcription),
                      column("значение", Holds::Russian), column("звук", Holds::Sound, true, 0),
-                     column("рисунок", Holds::Picture, true)},
+                     picture({160, 160})},
          .items = QStringLiteral("слов"),
          .item = QStringLiteral("слова"),
          .uniqueFirst = true},
@@ -73,8 +80,7 @@ std::array<MaterialFormat, 8> describeFormats()
         {.name = FormatName::ChoiceQuestions,
          .title = QStringLiteral("вопросы с вариантами ответа"),
          .shape = LineShape::Questions,
-         .columns = {column("знак ? + или -", Holds::Mark), column("текст", Holds::Text),
-                     column("рисунок", Holds::Picture, true)},
+         .columns = {column("знак ? + или -", Holds::Mark), column("текст", Holds::Text), picture({150, 104})},
          .items = QStringLiteral("вопросов"),
          .item = QStringLiteral("вопроса"),
          .limits = {.optionsMinimum = 2, .optionsLimit = 6}},

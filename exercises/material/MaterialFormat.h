@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,7 @@ struct MaterialColumn {
     bool optional = false;
     int says = -1; // for a sound: the column whose words it says
     bool orders = false; // several right orders of the same words, separated by "|"
+    QSize shownSize{};   // for a picture: the most the exercise shows of it
 };
 
 // How a file's lines are laid out.

@@ -96,3 +96,47 @@ TEST(CourseDocument, AFileItCannotShowIsRefusedWithTheReason)
         }
     }
 }
+
+// An exercise that plays the pupil's recording of an earlier one follows it as the order changes.
+TEST(CourseDocument, AReferenceFollowsTheExerciseItNamesAsTheOrderChanges)
+{
+    const auto exercise = [](const char *title, std::optional<int> reference = {}) {
+        ExerciseEntry made;
+        made.title = QString::fromLatin1(title);
+        made.reference = reference;
+        return made;
+    };
+    const auto layout = [](const CourseDocument &document) {
+        QStringList shown;
+        for (const SectionEntry &section : document.sections) {
+            QStringList exercises;
+            for (const ExerciseEntry &entry : section.exercises)
+                exercises << entry.title + (entry.reference ? QStringLiteral("→%1").arg(*entry.reference) : QString());
+            shown << exercises.join(u' ');
+        }
+        return shown.join(QStringLiteral(" | "));
+    };
+    struct Row {
+        const char *what;
+        std::function<void(CourseDocument &)> change;
+        const char *after;
+    };
+    const Row rows[] = {
+        {"the recorded one moved down", [](CourseDocument &d) { d.moveExercise({0, 1}, {0, 3}); }, "a c d→4 b | e"},
+        {"one put in front", [](CourseDocument &d) { d.insertExercise({0, 0}, ExerciseEntry{}); }, " a b c d→3 | e"},
+        {"one before it removed", [](CourseDocument &d) { d.removeExercise({0, 0}); }, "b c d→1 | e"},
+        {"the recorded one removed", [](CourseDocument &d) { d.removeExercise({0, 1}); }, "a c d→0 | e"},
+        {"the recorded one taken to the next section",
+         [](CourseDocument &d) { d.moveExercise({0, 1}, {1, 0}); }, "a c d→0 | b e"},
+        {"the listening one moved to the front", [](CourseDocument &d) { d.moveExercise({0, 3}, {0, 0}); },
+         "d→3 a b c | e"},
+        {"sections swapped", [](CourseDocument &d) { d.moveSection(1, 0); }, "e | a b c d→2"},
+    };
+    for (const Row &row : rows) {
+        CourseDocument document;
+        document.sections = {{QStringLiteral("S1"), {exercise("a"), exercise("b"), exercise("c"), exercise("d", 2)}},
+                             {QStringLiteral("S2"), {exercise("e")}}};
+        row.change(document);
+        EXPECT_EQ(layout(document), QString::fromUtf8(row.after)) << row.what;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "ExerciseShuffle.h"
 #include "ExerciseStyle.h"
+#include "MaterialFormat.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -22,7 +23,11 @@ int optionLimit()
 }
 
 constexpr int PictureColumns = 4; // four pictures in one row, their captions in full
-const QSize PictureSize(150, 104);
+// As large as the material's description says the pictures are made for.
+QSize pictureSize()
+{
+    return materialFormat(FormatName::ChoiceQuestions).columns.at(2).shownSize;
+}
 
 // The options as they are written, one after another: a comma between them, unless an
 // option ends a sentence with its own mark.
@@ -136,7 +141,7 @@ QAbstractButton *MultipleChoice::makeOption()
     auto *button = new QToolButton(m_options);
     button->setCheckable(true);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIconSize(PictureSize);
+    button->setIconSize(pictureSize());
     button->setFont(exerciseStyle::textFont(16, true));
     button->setFocusPolicy(Qt::StrongFocus);
     button->setCursor(Qt::PointingHandCursor);
@@ -156,7 +161,7 @@ void MultipleChoice::showOption(QAbstractButton *button, int number, const Choic
     button->setText(QStringLiteral("%1. %2").arg(number).arg(option.text));
     if (m_pictures)
         button->setIcon(QIcon(QPixmap::fromImage(
-            QImage(option.picturePath).scaled(PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+            QImage(option.picturePath).scaled(pictureSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation))));
 }
 
 void MultipleChoice::showItem(int index)

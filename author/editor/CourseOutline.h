@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CourseDocument.h"
+
+#include <QTreeWidget>
+
+#include <optional>
+
+// The course as a tree: its sections, each with its exercises, in the course's order. An
+// entry dragged to another place asks for the move (`moveAsked`); the window applies it to
+// the course and shows the tree anew. Only moves the course can hold are offered: an
+// exercise into a section, a section among the sections.
+class CourseOutline : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    explicit CourseOutline(QWidget *parent = nullptr);
+
+    // Shows the course, keeping the entry at `current` chosen (none: the first).
+    void showCourse(const CourseDocument &course, std::optional<CourseDocument::Place> current);
+
+    // The chosen entry: a section (exercise -1) or an exercise.
+    std::optional<CourseDocument::Place> chosen() const;
+    void choose(CourseDocument::Place place);
+
+signals:
+    void chosenChanged();
+    void sectionMoveAsked(int from, int to);
+    void exerciseMoveAsked(CourseDocument::Place from, CourseDocument::Place to);
+
+protected:
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    static CourseDocument::Place placeOf(const QTreeWidgetItem *item);
+};

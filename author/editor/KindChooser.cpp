@@ -1,0 +1,93 @@
+#include "KindChooser.h"
+
+#include "ExerciseKinds.h"
+#include "KindTitles.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+KindChooser::KindChooser(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Новое упражнение"));
+    m_kinds = new QListWidget(this);
+    m_kinds->setIconSize(QSize(32, 32));
+    const auto offer = [this](std::uint8_t kind, std::string_view variant) {
+        const KindTitle *title = kindTitle(kind, variant);
+        auto *item = new QListWidgetItem(QIcon(QStringLiteral("BitMap/%1.bmp").arg(kind, 2, 10, QLatin1Char('0'))),
+                                         title ? title->name : QString::number(kind), m_kinds);
+        item->setData(Qt::UserRole, int{kind});
+        item->setData(Qt::UserRole + 1, QString::fromLatin1(variant.data(), qsizetype(variant.size())));
+    };
+    for (const ExerciseKind &row : ExerciseKinds) {
+        offer(row.kind, {});
+        for (const ExerciseVariant &variant : ExerciseVariants) {
+            if (variant.kind == row.kind)
+                offer(row.kind, variant.name);
+        }
+    }
+    m_about = new QLabel(this);
+    m_about->setWordWrap(true);
+    m_about->setMinimumWidth(260);
+    m_picture = new QLabel(this);
+    m_picture->setFixedSize(64, 64);
+    m_picture->setScaledContents(true);
+    m_title = new QLineEdit(this);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Добавить"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    auto *side = new QVBoxLayout;
+    side->addWidget(m_picture);
+    side->addWidget(m_about);
+    side->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_kinds, 1);
+    top->addLayout(side);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("&Название упражнения:"), m_title);
+    auto *layout = new QVBoxLayout(this);
+    auto *kindsLabel = new QLabel(QStringLiteral("&Вид упражнения:"), this);
+    kindsLabel->setBuddy(m_kinds);
+    layout->addWidget(kindsLabel);
+    layout->addLayout(top, 1);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    connect(m_kinds, &QListWidget::currentRowChanged, this, &KindChooser::showChosen);
+    connect(m_kinds, &QListWidget::itemActivated, this, &QDialog::accept);
+    connect(m_title, &QLineEdit::textEdited, this, [this] { m_titleTyped = true; });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_kinds->setCurrentRow(0);
+    m_kinds->setFocus();
+}
+
+void KindChooser::showChosen()
+{
+    const KindTitle *title = kindTitle(kind(), variant().toStdString());
+    m_about->setText(title ? title->pupilDoes : QString());
+    m_picture->setPixmap(QPixmap(QStringLiteral("BitMap/%1.bmp").arg(kind(), 2, 10, QLatin1Char('0'))));
+    if (!m_titleTyped && title)
+        m_title->setText(title->name);
+}
+
+std::uint8_t KindChooser::kind() const
+{
+    const QListWidgetItem *item = m_kinds->currentItem();
+    return item ? static_cast<std::uint8_t>(item->data(Qt::UserRole).toInt()) : 1;
+}
+
+QString KindChooser::variant() const
+{
+    const QListWidgetItem *item = m_kinds->currentItem();
+    return item ? item->data(Qt::UserRole + 1).toString() : QString();
+}
+
+QString KindChooser::title() const
+{
+    return m_title->text().trimmed();
+}

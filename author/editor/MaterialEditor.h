@@ -1,0 +1,32 @@
+#pragma once
+
+#include "MaterialFaults.h"
+
+#include <QString>
+#include <QWidget>
+
+// The editor of an exercise's material file, or of two files that belong together (sentences
+// and their key, a text and the answers of its gaps), generated from the file's format.
+// It edits the editor's documents of the files; their faults, found by the course's own
+// check, are marked where they stand.
+class MaterialEditor : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    // Shows what the documents hold now.
+    virtual void reload() = 0;
+    // Marks the faults that stand in its files (and unmarks the rest).
+    virtual void showFaults(const std::vector<MaterialFault> &faults) = 0;
+    // Puts the cursor on what stands at `line` (from 1) of file `coursePath`; false when
+    // that is none of its files.
+    virtual bool reveal(const QString &coursePath, int line, int column) = 0;
+
+signals:
+    // A document was changed by the author.
+    void edited();
+};
+
+// Whether a fault names the file at `coursePath` (letter case and slashes aside).
+bool faultIn(const MaterialFault &fault, const QString &coursePath);
