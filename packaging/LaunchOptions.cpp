@@ -78,14 +78,25 @@ Expected<LaunchOptions> readLaunchOptions(const QStringList &arguments, const QP
             if (!scaled)
                 return badScale(*scale);
             options = *scaled;
+        } else if (argument == u"--try" || argument.startsWith(u"--try=")) {
+            const QString place = valueOf(QStringLiteral("--try")).value_or(QString());
+            if (place.isEmpty())
+                return Expected<LaunchOptions>::failure(
+                    QStringLiteral("После --try нужно упражнение: номер раздела и номер упражнения в нём через "
+                                   "точку, например 2.3."));
+            auto read = readExercisePlace(place);
+            if (!read)
+                return Expected<LaunchOptions>::failure(read.error());
+            options.trial = std::move(read).value();
         } else if (const auto report = reportOption(argument, valueOf)) {
             if (report->second.isEmpty())
                 return Expected<LaunchOptions>::failure(QStringLiteral("После %1 нужно имя файла.").arg(report->first));
             options.programArguments << report->first << QFileInfo(report->second).absoluteFilePath();
         } else if (argument.startsWith(u'-')) {
             return Expected<LaunchOptions>::failure(
-                QStringLiteral("Неизвестный параметр «%1». Можно указать папку курса (--course ПАПКА) "
-                               "и масштаб (--scale auto, off или число).")
+                QStringLiteral("Неизвестный параметр «%1». Можно указать папку курса (--course ПАПКА), "
+                               "масштаб (--scale auto, off или число) и упражнение для пробы "
+                               "(--try РАЗДЕЛ.УПРАЖНЕНИЕ).")
                     .arg(argument));
         } else {
             options.courseFolder = argument;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExercisePlace.h"
 #include "Expected.h"
 
 #include <QProcessEnvironment>
@@ -23,10 +24,14 @@ struct LaunchOptions {
     // Handed on to the program: the teacher's reports, `--export FILE` and `--overview
     // FILE`, each file made absolute here, since the program runs in the course folder.
     QStringList programArguments;
+
+    // A course author's try of one exercise, `--try SECTION.EXERCISE`: handed on to the
+    // course program, which runs that exercise alone as a throwaway pupil.
+    std::optional<ExercisePlace> trial;
 };
 
-// Fails, saying why in Russian, for an option it does not know or a scale that is no
-// number from 1 to 8.
+// Fails, saying why in Russian, for an option it does not know, a scale that is no
+// number from 1 to 8, or an exercise to try that is not written SECTION.EXERCISE.
 common::Expected<LaunchOptions> readLaunchOptions(const QStringList &arguments,
                                                     const QProcessEnvironment &environment);
 

@@ -2,8 +2,10 @@
 // mirvell-teacher the teacher's class journal (the viewer one key away), in the course
 // folder (see CourseFolder.h), with the windows scaled to fill the screen (see
 // ScreenScale.h). A desktop entry starts it.
-//   mirvell-english [--course FOLDER | FOLDER] [--scale auto|off|FACTOR]
-//   mirvell-teacher [the same] [--export FILE.csv | --overview FILE.pdf]
+//   mirvell-english [--course FOLDER | FOLDER] [--scale auto|off|FACTOR] [--try SECTION.EXERCISE]
+//   mirvell-teacher [the same, without --try] [--export FILE.csv | --overview FILE.pdf]
+// Exit status: the program's own (0 closed as asked, 1 could not start or, for a try, could
+// not run the exercise), 1 when the course folder will not do, 2 for a wrong command line.
 
 #include "CourseFolder.h"
 #include "LaunchOptions.h"
@@ -21,11 +23,19 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr char Program[] = MIRVELL_LAUNCHED_PROGRAM;
 constexpr char Title[] = "MIRVELL English";
+constexpr int CouldNotStart = 1;
+constexpr int WrongCommandLine = 2;
+
+bool launchesTheTeachersProgram()
+{
+    return std::string_view(Program) == "TeacherHost";
+}
 
 bool hasDisplay()
 {
@@ -34,12 +44,12 @@ bool hasDisplay()
 }
 
 // Said on standard error always, and in a window when there is a screen to show it on.
-int fail(const QString &text)
+int fail(const QString &text, int status = CouldNotStart)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(text));
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         QMessageBox::critical(nullptr, QString::fromLatin1(Title), text);
-    return 1;
+    return status;
 }
 
 // The programs beside the launcher in a build tree, else where the package puts them.
@@ -79,8 +89,9 @@ QString scaleFactorFor(const LaunchOptions &options)
 std::string usage(std::string_view path)
 {
     const std::string launcher(path.substr(path.find_last_of('/') + 1));
-    const bool teacher = std::string_view(Program) == "TeacherHost";
-    return std::string("Использование: ") + launcher + " [--course ПАПКА | ПАПКА] [--scale auto|off|ЧИСЛО]\n"
+    const bool teacher = launchesTheTeachersProgram();
+    return std::string("Использование: ") + launcher + " [--course ПАПКА | ПАПКА] [--scale auto|off|ЧИСЛО]"
+        + (teacher ? "\n" : " [--try РАЗДЕЛ.УПРАЖНЕНИЕ]\n")
         + (teacher ? "Запускает просмотр результатов учеников для учителя" : "Запускает курс английского языка для учеников")
         + " в папке курса.\n"
           "Папка курса: указанная здесь или в MIRVELL_COURSE, иначе папка класса из\n"
@@ -94,7 +105,12 @@ std::string usage(std::string_view path)
                      "                  записать таблицу результатов класса для электронной таблицы\n"
                      "  --overview ФАЙЛ.pdf\n"
                      "                  записать обзор класса для печати\n"
-                   : "")
+                   : "  --try РАЗДЕЛ.УПРАЖНЕНИЕ\n"
+                     "                  проба для автора курса: одно упражнение (например 2.3: раздел 2,\n"
+                     "                  упражнение 3, считая с 1) так, как его видит ученик, за пробного\n"
+                     "                  ученика; в папку курса ничего не записывается. Код выхода 0 —\n"
+                     "                  упражнение прошло и закрыто, 1 — его нельзя показать,\n"
+                     "                  2 — ошибка в командной строке\n")
         + "  --help          эта справка\n"
           "  --version       версия программы\n";
 }
@@ -114,10 +130,16 @@ int main(int argc, char **argv)
 
     auto options = readLaunchOptions(QCoreApplication::arguments().mid(1), QProcessEnvironment::systemEnvironment());
     if (!options)
-        return fail(options.error());
+        return fail(options.error(), WrongCommandLine);
     LaunchOptions launch = std::move(options).value();
-    if (!launch.programArguments.isEmpty() && QLatin1String(Program) != QLatin1String("TeacherHost"))
-        return fail(QStringLiteral("Таблицу (--export) и обзор класса (--overview) делает mirvell-teacher."));
+    if (!launch.programArguments.isEmpty() && !launchesTheTeachersProgram())
+        return fail(QStringLiteral("Таблицу (--export) и обзор класса (--overview) делает mirvell-teacher."),
+                    WrongCommandLine);
+    if (launch.trial && launchesTheTeachersProgram())
+        return fail(QStringLiteral("Пробу упражнения (--try) делает mirvell-english."), WrongCommandLine);
+    QStringList programArguments = launch.programArguments;
+    if (launch.trial)
+        programArguments << QStringLiteral("--try") << launch.trial->text();
 
     const QSettings classroom(classroomSettingsFile(), QSettings::IniFormat);
     if (!launch.scaleChosen && classroom.contains(QStringLiteral("course/scale"))) {
@@ -154,7 +176,7 @@ int main(int argc, char **argv)
         errors = (errors + chunk).right(4096);
     });
     QObject::connect(&program, &QProcess::finished, application.get(), &QCoreApplication::quit);
-    program.start(QDir(programFolder()).filePath(QString::fromLatin1(Program)), launch.programArguments);
+    program.start(QDir(programFolder()).filePath(QString::fromLatin1(Program)), programArguments);
     if (!program.waitForStarted())
         return fail(QStringLiteral("Не удалось запустить «%1»: %2").arg(program.program(), program.errorString()));
     QCoreApplication::exec();

@@ -27,6 +27,16 @@ std::string pupilRecordingName(const TRecUser &pupil, std::int32_t section, std:
     return name;
 }
 
+std::optional<std::int32_t> missingEarlierExercise(std::int32_t section, const TRecNode &node)
+{
+    const auto plan = exerciseKind(node.KindExec);
+    if (!plan || plan->earlier == EarlierRecording::None)
+        return std::nullopt;
+    if (courseRecords::progressOf(section, node.RefExec).KindRes != KindResNotDone)
+        return std::nullopt;
+    return node.RefExec;
+}
+
 std::optional<std::int32_t> callExerciseModule(const ExerciseCall &call, TRecNode &node, TRecReport &current)
 {
     const std::uint8_t kind = node.KindExec;
@@ -39,9 +49,9 @@ std::optional<std::int32_t> callExerciseModule(const ExerciseCall &call, TRecNod
         assignBytes(node.PathExec, folder);
 
     if (plan.earlier != EarlierRecording::None) {
-        const TRecReport referenced = courseRecords::progressOf(call.section, node.RefExec);
-        if (referenced.KindRes == KindResNotDone)
+        if (missingEarlierExercise(call.section, node))
             return std::nullopt;
+        const TRecReport referenced = courseRecords::progressOf(call.section, node.RefExec);
         node.FileName2 = referenced.FileRes1;
         if (plan.earlier == EarlierRecording::RecordingAndSecondFile)
             node.FileName5 = referenced.FileRes2;

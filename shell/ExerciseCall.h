@@ -26,6 +26,11 @@ struct ExerciseCall {
 // that one never done and no module is called.
 std::optional<std::int32_t> callExerciseModule(const ExerciseCall &call, TRecNode &node, TRecReport &current);
 
+// For an exercise built on an earlier one's recording (kinds 9, 11 and 13): that earlier
+// exercise of the section (RefExec) while the current pupil has no result of it, and so no
+// recording for the module to play. Nothing for every other exercise.
+std::optional<std::int32_t> missingEarlierExercise(std::int32_t section, const TRecNode &node);
+
 // The name of the pupil's recording for an exercise: the pupil's folder, "\S", the
 // section, "_", the exercise and ".wav", cut to 255 bytes.
 std::string pupilRecordingName(const TRecUser &pupil, std::int32_t section, std::int32_t exercise);

@@ -15,6 +15,7 @@
 #include "ModuleFunctions.h"
 #include "ShortStringText.h"
 #include "StagePlace.h"
+#include "ThrowawayPupil.h"
 #include "WindowHandle.h"
 
 #include <QCoreApplication>
@@ -95,6 +96,11 @@ TFormMain::TFormMain(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     FormCreate();
 }
 
+TFormMain::TFormMain(const ExercisePlace &trial, QWidget *parent) : TFormMain(parent)
+{
+    m_trial = trial;
+}
+
 TFormMain::~TFormMain()
 {
     FormDestroy();
@@ -149,7 +155,12 @@ void TFormMain::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     // The start-up sequence runs inside the message loop, so that ending the program works.
-    QTimer::singleShot(0, this, [this] { platform::runEventHandler([this] { FormShow(); }); });
+    QTimer::singleShot(0, this, [this] {
+        platform::runEventHandler([this] { m_trial ? FormShowForTrial() : FormShow(); });
+        // A try has no menu to go back to: an error its exercise raised, once shown, ends it.
+        if (m_trial && !m_ending)
+            endProgram(Ending::AfterFailure);
+    });
 }
 
 void TFormMain::resizeEvent(QResizeEvent *event)
@@ -293,7 +304,8 @@ void TFormMain::FormDestroy()
         QString failure;
     };
     const Step steps[] = {
-        {[&] { SaveReport(folder.c_str()); }, QStringLiteral("Сбой при записи отчета.")},
+        // The throwaway pupil of a try keeps nothing: its folder goes with it.
+        {[&] { if (!m_trial) SaveReport(folder.c_str()); }, QStringLiteral("Сбой при записи отчета.")},
         {[] { SetOldScreenMode(); }, QStringLiteral("Сбой при изменении разрешения.")},
         {[] { PupilbaseDestroy(); }, QStringLiteral("Сбой при освобождении базы пользователей.")},
         {[] { DBDestroy(); }, QStringLiteral("Сбой при освобождении базы упражнений.")},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BtnImgItList.h"
+#include "ExercisePlace.h"
 #include "LessonRunner.h"
 #include "U_DataBaseType.h"
 #include "U_ReportDataType.h"
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,17 +19,22 @@ class MenuPictures;
 class QLabel;
 class QScrollArea;
 class TBtnImgTransD1QX;
+class ThrowawayPupil;
 
 // The course shell's main window: the pupil's name, the section list on the left, the
 // open section's exercises on the right, the info line and the user and exit buttons,
 // laid out on an 800x600 background in the middle of the screen. It runs the start-up,
-// the pupil switch and the shutdown (F_MainMirvellEng.cpp) and the course menu
-// (F_MainMirvellEng_CourseMenu.cpp); the rules of a lesson are the LessonRunner's.
+// the pupil switch and the shutdown (F_MainMirvellEng.cpp), the course menu
+// (F_MainMirvellEng_CourseMenu.cpp) and, instead of the menu, a course author's try of one
+// exercise (F_MainMirvellEng_Trial.cpp); the rules of a lesson are the LessonRunner's.
 class TFormMain : public QWidget, private LessonView {
     Q_OBJECT
 
 public:
     explicit TFormMain(QWidget *parent = nullptr);
+    // The window of a try (ExerciseTrial.h): its start-up runs the exercise at `trial` as a
+    // throwaway pupil and ends the program when the exercise returns.
+    explicit TFormMain(const ExercisePlace &trial, QWidget *parent = nullptr);
     ~TFormMain() override;
 
     // The course menu: the section list with the first section open, its entries and
@@ -40,8 +47,9 @@ public:
     // Runs an exercise of the open section with the lesson runner and shows its results.
     void ExecuteLesson(std::int32_t section, std::int32_t exercise);
 
-    // Whether the program was asked to end (start-up or switch failures, the exit button),
-    // and the status it ends with: not 0 after a failure.
+    // Whether the program was asked to end (start-up or switch failures, the exit button,
+    // the end of a try), and the status it ends with: not 0 after a failure, and for a try
+    // whose exercise could not run.
     bool isEnding() const { return m_ending; }
     int exitCode() const { return m_exitCode; }
 
@@ -55,6 +63,7 @@ private:
     // Start-up, shutdown and the pupil switch.
     void FormCreate();
     void FormShow();
+    void FormShowForTrial();
     void FormDestroy();
     void BtnImgExitClick(TBtnImgTransD1QX *sender);
     void BtnImgUserClick(TBtnImgTransD1QX *sender);
@@ -93,6 +102,7 @@ private:
     static QWidget *makeListSurface();
     void openSection(std::int32_t section);
 
+    LessonOutcome runLesson(std::int32_t section, std::int32_t exercise, LessonExtent extent);
     // The lesson runner's view: the exercise's entry after each turn.
     void showExerciseResult(std::int32_t exercise, const TRecReport &stored) override;
 
@@ -103,6 +113,8 @@ private:
     std::uintptr_t handle();
     std::optional<unsigned char> readScreenSettings();
     void reportStartUpProbe();
+    void reportTrialProbe();
+    void refuseTrial(const QString &reason);
     bool takePupil(const TRecUser &chosen);
 
     // Components, in the order the window declares them.
@@ -127,4 +139,6 @@ private:
     int m_exitCode = 0;
     bool m_destroyed = false;
     std::int32_t m_lastShownExercise = 0; // the entry a run gave the focus last; 0 when none
+    std::optional<ExercisePlace> m_trial; // the exercise a try runs; none for a pupil's course
+    std::unique_ptr<ThrowawayPupil> m_throwawayPupil; // the pupil of a try, from its start-up on
 };

@@ -280,10 +280,15 @@ void TFormMain::ItListMainMouseEnter(TBtnImgItListQX *entry)
 
 void TFormMain::ExecuteLesson(std::int32_t section, std::int32_t exercise)
 {
-    CourseModuleSeams seams(handle(), [this] { repaint(); });
-    const LessonOutcome outcome = LessonRunner(seams, *this).run(section, exercise, CurrentUser);
+    const LessonOutcome outcome = runLesson(section, exercise, LessonExtent::WhileTheModuleAsks);
     if (outcome.completedSection && section >= 1 && static_cast<std::size_t>(section) <= ItemsMain.size())
         ChangeItemSec(ItemsMain[static_cast<std::size_t>(section - 1)], *outcome.completedSection);
+}
+
+LessonOutcome TFormMain::runLesson(std::int32_t section, std::int32_t exercise, LessonExtent extent)
+{
+    CourseModuleSeams seams(handle(), [this] { repaint(); });
+    return LessonRunner(seams, *this).run(section, exercise, CurrentUser, extent);
 }
 
 // The runner's step that shows a turn's result: the entry of that exercise in the open

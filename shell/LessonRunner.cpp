@@ -11,14 +11,15 @@ LessonRunner::LessonRunner(LessonSeams &seams, LessonView &view) : m_seams(seams
 {
 }
 
-LessonOutcome LessonRunner::run(std::int32_t section, std::int32_t exercise, const TRecUser &pupil)
+LessonOutcome LessonRunner::run(std::int32_t section, std::int32_t exercise, const TRecUser &pupil,
+                                LessonExtent extent)
 {
-    Run state{section, pupil, ContinueWithNextExercise};
+    Run state{section, pupil, extent, ContinueWithNextExercise};
     std::optional<TRecReport> completed;
     std::int32_t n = exercise;
     while (runTurn(state, n, completed) == TurnEnd::NextExercise)
         ++n;
-    return {completed};
+    return {completed, state.exercisesRun};
 }
 
 LessonRunner::TurnEnd LessonRunner::runTurn(Run &run, std::int32_t n, std::optional<TRecReport> &completed)
@@ -42,7 +43,7 @@ LessonRunner::TurnEnd LessonRunner::runTurn(Run &run, std::int32_t n, std::optio
 
     const std::int32_t count = m_seams.exerciseCount(s);
     completed = totalSection(s, count);
-    if (completed || n >= count)
+    if (completed || n >= count || run.extent == LessonExtent::OneExercise)
         return TurnEnd::RunOver;
     return run.continueCode == ContinueWithNextExercise ? TurnEnd::NextExercise : TurnEnd::RunOver;
 }
@@ -78,8 +79,10 @@ void LessonRunner::runExercise(Run &run, std::int32_t n, const std::string &disk
                                   ErrorLessonCaption, platform::MessageBoxIconError});
         return;
     }
-    if (const auto code = m_seams.runModule(run.section, n, diskRoot, run.pupil, node, current))
+    if (const auto code = m_seams.runModule(run.section, n, diskRoot, run.pupil, node, current)) {
         run.continueCode = *code;
+        ++run.exercisesRun;
+    }
 }
 
 void LessonRunner::merge(std::int32_t section, std::int32_t exercise, const TRecReport &current)

@@ -21,10 +21,16 @@ protected:
 };
 
 // What the window refreshes once a run is over: the section's own record, when the run
-// completed the section.
+// completed the section; and how many exercises the run gave to their module (none when
+// the first was refused, its disk was not given or it builds on an exercise never done).
 struct LessonOutcome {
     std::optional<TRecReport> completedSection;
+    std::int32_t exercisesRun = 0;
 };
+
+// How far a run goes: on through the section while the module asks for the next exercise
+// (the pupil's menu), or the one exercise alone, whatever its module answers (a try).
+enum class LessonExtent { WhileTheModuleAsks, OneExercise };
 
 // The lesson runner: runs the exercise a pupil clicked and, while its module asks for it,
 // the following ones of its section. Each turn reads the node and the stored result,
@@ -39,7 +45,8 @@ public:
 
     LessonRunner(LessonSeams &seams, LessonView &view);
 
-    LessonOutcome run(std::int32_t section, std::int32_t exercise, const TRecUser &pupil);
+    LessonOutcome run(std::int32_t section, std::int32_t exercise, const TRecUser &pupil,
+                      LessonExtent extent = LessonExtent::WhileTheModuleAsks);
 
     // The merge rule: whether the new result replaces the stored one. A result that did
     // something replaces nothing done, an instruction only or a viewing; a stored pass
@@ -54,7 +61,9 @@ private:
     struct Run {
         std::int32_t section;
         const TRecUser &pupil;
+        LessonExtent extent;
         std::int32_t continueCode;
+        std::int32_t exercisesRun = 0;
     };
     enum class TurnEnd { NextExercise, RunOver };
 
@@ -66,8 +75,8 @@ private:
     // The root of the node's course disk, asked for until it is found; nothing when the
     // pupil gives up.
     std::optional<std::string> waitForDisk(std::int32_t disk);
-    // Runs the node's module, or says that its kind has none; the continue code changes
-    // only when a module ran.
+    // Runs the node's module, or says that its kind has none; the continue code and the
+    // count of exercises run change only when a module ran.
     void runExercise(Run &run, std::int32_t exercise, const std::string &diskRoot, TRecNode &node,
                      TRecReport &current);
     void merge(std::int32_t section, std::int32_t exercise, const TRecReport &current);

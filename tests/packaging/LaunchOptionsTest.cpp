@@ -80,4 +80,47 @@ TEST(LaunchOptions, AnUnknownOptionOrABadScaleIsToldInRussian)
     }
 }
 
+TEST(LaunchOptions, AnExerciseToTryIsWrittenSectionDotExercise)
+{
+    struct Case {
+        QStringList arguments;
+        std::optional<ExercisePlace> trial; // none: refused
+        const char *message;                // the refusal's beginning
+    };
+    const Case cases[] = {
+        {{"--try", "2.3"}, ExercisePlace{2, 3}, ""},
+        {{"--try=4.6", "--course", "/srv/a"}, ExercisePlace{4, 6}, ""},
+        {{"--try", "12.10"}, ExercisePlace{12, 10}, ""},
+        {{"--try", "01.02"}, ExercisePlace{1, 2}, ""},
+        {{}, std::nullopt, nullptr},
+        {{"--try"}, std::nullopt, "После --try нужно упражнение"},
+        {{"--try="}, std::nullopt, "После --try нужно упражнение"},
+        {{"--try", "2"}, std::nullopt, "Упражнение «2» указано неверно"},
+        {{"--try", "2."}, std::nullopt, "Упражнение «2.» указано неверно"},
+        {{"--try", "0.1"}, std::nullopt, "Упражнение «0.1» указано неверно"},
+        {{"--try", "1.0"}, std::nullopt, "Упражнение «1.0» указано неверно"},
+        {{"--try", "-1.2"}, std::nullopt, "Упражнение «-1.2» указано неверно"},
+        {{"--try", "2.3.1"}, std::nullopt, "Упражнение «2.3.1» указано неверно"},
+        {{"--try", "2,3"}, std::nullopt, "Упражнение «2,3» указано неверно"},
+        {{"--try", " 2.3"}, std::nullopt, "Упражнение « 2.3» указано неверно"},
+        {{"--try", "два.три"}, std::nullopt, "Упражнение «два.три» указано неверно"},
+        {{"--try", "9999999999.1"}, std::nullopt, "Упражнение «9999999999.1» указано неверно"},
+    };
+    for (const Case &c : cases) {
+        const QString what = c.arguments.join(u' ');
+        const auto options = readLaunchOptions(c.arguments, QProcessEnvironment());
+        if (c.message && *c.message) {
+            ASSERT_FALSE(options) << qPrintable(what);
+            EXPECT_TRUE(options.error().startsWith(QString::fromUtf8(c.message))) << qPrintable(options.error());
+            continue;
+        }
+        ASSERT_TRUE(options) << qPrintable(what) << ": " << qPrintable(options.error());
+        EXPECT_EQ(options.value().trial, c.trial) << qPrintable(what);
+        if (c.trial) {
+            EXPECT_EQ(options.value().trial->text(), QStringLiteral("%1.%2").arg(c.trial->section).arg(c.trial->exercise));
+        }
+        EXPECT_TRUE(options.value().programArguments.isEmpty()) << "the launcher hands the try on itself";
+    }
+}
+
 } // namespace

@@ -75,12 +75,13 @@ public:
         pupil = FakeModules::user(QStringLiteral("P"), QStringLiteral("Петя"), orderStrict);
     }
 
-    LessonOutcome run(std::int32_t section, std::int32_t exercise)
+    LessonOutcome run(std::int32_t section, std::int32_t exercise,
+                      LessonExtent extent = LessonExtent::WhileTheModuleAsks)
     {
         fakes.calls.clear();
         LessonSeams &seams = *this;
         LessonView &view = *this;
-        return LessonRunner(seams, view).run(section, exercise, pupil);
+        return LessonRunner(seams, view).run(section, exercise, pupil, extent);
     }
 
     std::vector<std::string> stores() const { return fakes.callsTo("SetRepExec"); }
@@ -206,6 +207,43 @@ TEST_F(LessonRunnerTest, TheModuleAsksForTheNextExerciseButNeverPastTheSection)
     outcomes = {{KindResPercentPassed, 90, BackToTheMenu}};
     run(1, 1);
     EXPECT_EQ(modulesRun().size(), 1u);
+}
+
+TEST_F(LessonRunnerTest, ARunOfOneExerciseEndsWhenItsModuleReturnsAndCountsOnlyModulesThatRan)
+{
+    using Extent = LessonExtent;
+    struct Case {
+        const char *what;
+        Extent extent;
+        std::uint8_t orderStrict;
+        std::uint8_t kind;
+        std::deque<std::string> diskAnswers;
+        std::int32_t exercise;
+        std::size_t modulesRun;
+        std::int32_t exercisesRun;
+    };
+    const Case cases[] = {
+        {"the menu's run goes on while asked", Extent::WhileTheModuleAsks, 0, 6, {}, 1, 3, 3},
+        {"one exercise, though the module asks for the next", Extent::OneExercise, 0, 6, {}, 1, 1, 1},
+        {"one exercise, the section's last", Extent::OneExercise, 0, 6, {}, 3, 1, 1},
+        {"one exercise, its disk given up", Extent::OneExercise, 0, 6, {"", ""}, 2, 0, 0},
+        {"one exercise, locked in strict order", Extent::OneExercise, 1, 6, {}, 2, 0, 0},
+        {"one exercise built on a recording never made", Extent::OneExercise, 0, 9, {}, 2, 0, 0},
+    };
+    for (const Case &c : cases) {
+        restart();
+        startWith(1, 3, c.orderStrict, c.kind);
+        for (TRecNode &node : fakes.sections[0].exercises)
+            node.RefExec = 1;
+        fakes.diskAnswers = c.diskAnswers;
+        promptAnswers = {PromptCancel};
+        outcomes = {{KindResViewed, 0, ContinueWithNextExercise}, {KindResViewed, 0, ContinueWithNextExercise},
+                    {KindResViewed, 0, ContinueWithNextExercise}};
+        const LessonOutcome outcome = run(1, c.exercise, c.extent);
+        const std::string module = "Drill" + std::string(c.kind == 6 ? "06" : "02") + "Show";
+        EXPECT_EQ(fakes.callsTo(module).size(), c.modulesRun) << c.what;
+        EXPECT_EQ(outcome.exercisesRun, c.exercisesRun) << c.what;
+    }
 }
 
 TEST_F(LessonRunnerTest, AnUnknownKindIsReportedAndTheRunGoesOn)

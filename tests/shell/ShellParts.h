@@ -38,6 +38,7 @@ public:
     const std::vector<TBtnImgItListQX *> &ItemsSec;
 
     void FormShow() const { window.FormShow(); }
+    void FormShowForTrial() const { window.FormShowForTrial(); }
     void FormDestroy() const { window.FormDestroy(); }
     void BtnImgExitClick(TBtnImgTransD1QX *sender) const { window.BtnImgExitClick(sender); }
     void BtnImgUserClick(TBtnImgTransD1QX *sender) const { window.BtnImgUserClick(sender); }

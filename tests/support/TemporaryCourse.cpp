@@ -47,10 +47,15 @@ QByteArray TemporaryCourse::readFile(const QString &relative) const
 
 void TemporaryCourse::copyFrom(const QString &folder) const
 {
-    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator files(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
         const QString target = filePath(QDir(folder).relativeFilePath(file));
+        if (files.fileInfo().isDir()) {
+            QDir().mkpath(target); // the pupils' folders are empty at first
+            continue;
+        }
         QDir().mkpath(QFileInfo(target).path());
         QFile::remove(target);
         ASSERT_TRUE(QFile::copy(file, target)) << qPrintable(file);

@@ -20,7 +20,7 @@ public:
     // Writes `bytes` to a file under the folder, making the folders on the way.
     void writeFile(const QString &relative, const QByteArray &bytes) const;
     void makeFolder(const QString &relative) const;
-    // Copies every file below `folder` (a course laid out by the build) into this one.
+    // Copies every file and folder below `folder` (a course laid out by the build) into this one.
     void copyFrom(const QString &folder) const;
     QByteArray readFile(const QString &relative) const;
 
