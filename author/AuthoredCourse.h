@@ -6,7 +6,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A course folder as its author's tool reads it: the course file's exercises, each with its
@@ -35,12 +37,18 @@ struct AuthoredExercise {
 struct AuthoredCourse {
     bool isCourse = false; // the folder has a course file
     int sections = 0;
-    std::vector<AuthoredExercise> exercises;
+    int exerciseCount = 0; // in the course file, faulty ones too
+    std::vector<AuthoredExercise> exercises; // those of the course file that have no fault
+    std::set<std::pair<int, int>> faultyExercises; // section and number of each that has
     std::vector<CourseFault> faults;
 };
 
-// Reads the course file and the disk description of the current folder.
+// Reads the course file and the disk description of the current folder. A fault of the
+// course file leaves out only the exercise that has it.
 AuthoredCourse readAuthoredCourse();
 
 // The place of an exercise in the course file, in the course's words.
 QString exercisePlace(const AuthoredExercise &exercise);
+
+// "5, 8, 10, 12": the kinds whose exercises record the pupil, for a message.
+QString recordingKinds();

@@ -4,11 +4,28 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace {
+
+// A place that counts from 1, or null where there is none.
+QJsonValue placeValue(int number)
+{
+    return number > 0 ? QJsonValue(number) : QJsonValue(QJsonValue::Null);
+}
+
+} // namespace
+
+QString checkReportLine(const CourseFault &fault)
+{
+    if (!fault.inMaterial || fault.section <= 0)
+        return fault.what;
+    return fault.what + QStringLiteral(" [раздел %1, упражнение %2]").arg(fault.section).arg(fault.exercise);
+}
+
 QString checkReportText(const CourseCheck &check, const QString &folder)
 {
     QString text;
     for (const CourseFault &fault : check.faults)
-        text += fault.what + u'\n';
+        text += checkReportLine(fault) + u'\n';
     if (!check.isCourse)
         return text + QStringLiteral("Папка «%1» — не курс.\n").arg(folder);
     text += QStringLiteral("Курс «%1»: разделов %2, упражнений %3, файлов материала %4. ")
@@ -25,7 +42,9 @@ QByteArray checkReportJson(const CourseCheck &check, const QString &folder)
     QJsonArray faults;
     for (const CourseFault &fault : check.faults)
         faults.append(QJsonObject{{QStringLiteral("file"), fault.file},
-                                  {QStringLiteral("line"), fault.line},
+                                  {QStringLiteral("line"), placeValue(fault.line)},
+                                  {QStringLiteral("section"), placeValue(fault.section)},
+                                  {QStringLiteral("exercise"), placeValue(fault.exercise)},
                                   {QStringLiteral("message"), fault.what}});
     const QJsonObject report{
         {QStringLiteral("folder"), folder},

@@ -2,11 +2,12 @@
 
 #include "AuthoredCourse.h"
 #include "CoursePath.h"
+#include "CourseRelativePaths.h"
 #include "ExerciseKinds.h"
 #include "LoadedMaterial.h"
-#include "ShortStringText.h"
-#include "UserList.h"
+#include "UserListDocument.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -18,33 +19,38 @@ namespace {
 
 void checkUserList(std::vector<CourseFault> &faults)
 {
-    QFile file(fileNameText(UserListName));
+    const QString name = fileNameText(UserListName);
+    QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-        faults.push_back({fileNameText(UserListName), 0,
-                          QStringLiteral("Нет списка учеников: файл «%1» не найден или не читается.").arg(fileNameText(UserListName))});
+        faults.push_back({.file = name,
+                          .what = QStringLiteral("Нет списка учеников: файл «%1» не найден или не читается.").arg(name)});
         return;
     }
-    const auto list = readUserList(file.readAll(), fileNameText(UserListName));
-    if (!list) {
-        faults.push_back(faultFromMessage(fileNameText(UserListName), list.error()));
-        return;
+    const UserListReading list = UserListDocument::readEveryLine(file.readAll(), name);
+    std::vector<UserListFault> listFaults = list.faults;
+    for (const UserListEntry &pupil : list.document.pupils()) {
+        if (!QFileInfo(platform::hostPath(pupil.folder)).isDir())
+            listFaults.push_back({list.document.lineOf(pupil.key),
+                                  QStringLiteral("Файл «%1», строка %2: папки ученика «%3» («%4») нет.")
+                                      .arg(name)
+                                      .arg(list.document.lineOf(pupil.key))
+                                      .arg(pupil.name, pupil.folder)});
     }
-    for (const Pupil &pupil : list.value().pupils) {
-        const QString folder = common::textOf(pupil.record.PathUser);
-        if (!QFileInfo(platform::hostPath(folder)).isDir())
-            faults.push_back({fileNameText(UserListName), 0,
-                              QStringLiteral("Файл «%1»: папки ученика «%2» («%3») нет.")
-                                  .arg(fileNameText(UserListName), common::textOf(pupil.record.NameUser), folder)});
-    }
+    for (UserListFault &shared : list.document.sharedFolders(name))
+        listFaults.push_back(std::move(shared));
+    std::stable_sort(listFaults.begin(), listFaults.end(),
+                     [](const UserListFault &a, const UserListFault &b) { return a.line < b.line; });
+    for (UserListFault &fault : listFaults)
+        faults.push_back({.file = name, .line = fault.line, .what = std::move(fault.message)});
 }
 
 void checkScreenSettings(std::vector<CourseFault> &faults)
 {
     if (QFileInfo(fileNameText(ScreenSettingsName)).size() < 1)
-        faults.push_back({fileNameText(ScreenSettingsName), 0,
-                          QStringLiteral("Нет настройки экрана: файл «%1» не найден или пуст (первый байт 0 — во весь "
-                                         "экран, иначе окно).")
-                              .arg(fileNameText(ScreenSettingsName))});
+        faults.push_back({.file = fileNameText(ScreenSettingsName),
+                          .what = QStringLiteral("Нет настройки экрана: файл «%1» не найден или пуст (первый байт 0 — во "
+                                                 "весь экран, иначе окно).")
+                                      .arg(fileNameText(ScreenSettingsName))});
 }
 
 void checkTitlePicture(std::vector<CourseFault> &faults, int number)
@@ -52,35 +58,29 @@ void checkTitlePicture(std::vector<CourseFault> &faults, int number)
     const QString name = QStringLiteral("BitMap\\%1.bmp").arg(number, 2, 10, QLatin1Char('0'));
     QImageReader reader(platform::hostPath(name));
     if (!reader.canRead())
-        faults.push_back({name, 0, QStringLiteral("Нет рисунка меню «%1» (или это не рисунок).").arg(name)});
+        faults.push_back({.file = name, .what = QStringLiteral("Нет рисунка меню «%1» (или это не рисунок).").arg(name)});
 }
 
-// "5, 8, 10, 12": the kinds whose exercises record the pupil.
-QString recordingKinds()
-{
-    QStringList kinds;
-    for (const ExerciseKind &row : ExerciseKinds) {
-        if (row.recordsThePupil)
-            kinds << QString::number(row.kind);
-    }
-    return kinds.join(QStringLiteral(", "));
-}
-
-void checkReference(std::vector<CourseFault> &faults, const AuthoredExercise &exercise,
-                    const std::vector<AuthoredExercise> &exercises)
+void checkReference(std::vector<CourseFault> &faults, const AuthoredExercise &exercise, const AuthoredCourse &course)
 {
     if (exerciseKind(exercise.kind)->earlier == EarlierRecording::None)
         return;
+    // What an exercise with a fault of its own records is not known: its fault is told.
+    if (course.faultyExercises.count({exercise.section, exercise.reference}))
+        return;
+    const std::vector<AuthoredExercise> &exercises = course.exercises;
     const auto referenced = std::find_if(exercises.begin(), exercises.end(), [&](const AuthoredExercise &other) {
         return other.section == exercise.section && other.number == exercise.reference;
     });
     if (exercise.reference < 1 || exercise.reference >= exercise.number || referenced == exercises.end()
         || !exerciseKind(referenced->kind)->recordsThePupil)
-        faults.push_back({fileNameText(CourseFileName), 0,
-                          QStringLiteral("%1, поле \"reference\": нужен номер более раннего упражнения этого раздела, "
-                                         "в котором ученик записывает себя (виды %2), а указано %3.")
-                              .arg(exercisePlace(exercise), recordingKinds())
-                              .arg(exercise.reference)});
+        faults.push_back({.file = fileNameText(CourseFileName),
+                          .section = exercise.section,
+                          .exercise = exercise.number,
+                          .what = QStringLiteral("%1, поле \"reference\": нужен номер более раннего упражнения этого "
+                                                 "раздела, в котором ученик записывает себя (виды %2), а указано %3.")
+                                      .arg(exercisePlace(exercise), recordingKinds())
+                                      .arg(exercise.reference)});
 }
 
 } // namespace
@@ -94,7 +94,7 @@ CourseCheck checkCourse()
     if (!check.isCourse)
         return check;
     check.sections = course.sections;
-    check.exercises = static_cast<int>(course.exercises.size());
+    check.exercises = course.exerciseCount;
 
     checkUserList(check.faults);
     checkScreenSettings(check.faults);
@@ -107,7 +107,7 @@ CourseCheck checkCourse()
     std::set<std::pair<QString, QString>> told;
     for (const AuthoredExercise &exercise : course.exercises) {
         kinds.insert(exercise.kind);
-        checkReference(check.faults, exercise, course.exercises);
+        checkReference(check.faults, exercise, course);
         if (!exercise.diskFound)
             continue;
         const MaterialDescription &material = *exerciseMaterialDescription(exercise.kind, exercise.variant);
@@ -119,14 +119,22 @@ CourseCheck checkCourse()
         }
         for (const QString &message : materialFaults(material, exercise.files)) {
             CourseFault fault = faultFromMessage(exercise.files.value(0), message);
-            if (told.insert({fault.file, fault.what}).second) {
-                fault.what += QStringLiteral(" [раздел %1, упражнение %2]").arg(exercise.section).arg(exercise.number);
+            if (fault.file.isEmpty())
+                fault.file = fileNameText(CourseFileName); // a file the exercise does not name
+            fault.section = exercise.section;
+            fault.exercise = exercise.number;
+            fault.inMaterial = true;
+            if (told.insert({fault.file, fault.what}).second)
                 check.faults.push_back(std::move(fault));
-            }
         }
     }
     for (const std::uint8_t kind : kinds)
         checkTitlePicture(check.faults, kind);
     check.materialFiles = static_cast<int>(files.size());
+    const CourseRelativePaths relative(QDir::currentPath());
+    for (CourseFault &fault : check.faults) {
+        fault.file = relative.path(fault.file);
+        fault.what = relative.inMessage(fault.what);
+    }
     return check;
 }

@@ -49,7 +49,7 @@ CourseSpeech speakCourse(const QString &speaker, const SpeechVoices &voices,
                 }
                 const auto spokenInto = speakInto(speaker, voices, utterance, target);
                 if (!spokenInto) {
-                    speech.faults.push_back({file, utterance.line, spokenInto.error()});
+                    speech.faults.push_back({.file = file, .line = utterance.line, .what = spokenInto.error()});
                     continue;
                 }
                 ++speech.made;

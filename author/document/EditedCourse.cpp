@@ -1,6 +1,7 @@
 #include "EditedCourse.h"
 
 #include "FileNames.h"
+#include "NewExerciseNames.h"
 
 #include "CourseFile.h"
 #include "CoursePath.h"
@@ -24,22 +25,6 @@ namespace {
 
 const QString CourseFileName = QStringLiteral("InitDB.inr");
 const QString DiskDescriptionName = QStringLiteral("inidisk.ind");
-
-// What a new exercise's files are called, by their format.
-QString newFileName(FormatName format, int field)
-{
-    switch (format) {
-    case FormatName::Instruction: return QStringLiteral("instruction.txt");
-    case FormatName::PhraseText: return QStringLiteral("text.txt");
-    case FormatName::Vocabulary: return QStringLiteral("words.txt");
-    case FormatName::TranslationSentences: return QStringLiteral("sentences.txt");
-    case FormatName::Key: return field == 1 ? QStringLiteral("key.txt") : QStringLiteral("answers.txt");
-    case FormatName::GapText: return QStringLiteral("gaps.txt");
-    case FormatName::Sentences: return QStringLiteral("lines.txt");
-    case FormatName::ChoiceQuestions: return QStringLiteral("questions.txt");
-    }
-    return QStringLiteral("material.txt");
-}
 
 common::Outcome writeWhole(const QString &hostPath, const QByteArray &bytes, const QString &shownName)
 {
@@ -238,7 +223,7 @@ void EditedCourse::changeKind(ExerciseEntry &exercise, std::uint8_t kind, const 
             continue;
         while (exercise.files.size() <= role.field)
             exercise.files << QString();
-        exercise.files[role.field] = newFileName(role.format, role.field);
+        exercise.files[role.field] = newMaterialFileName(role.format);
         if (const auto path = materialPath(exercise, role.field)) {
             materialFile(path.value(), role.format);
             materialChanged(path.value());
@@ -265,23 +250,23 @@ ExerciseEntry &EditedCourse::addExercise(int section, std::uint8_t kind, const Q
     exercise.kind = kind;
     exercise.variant = variant;
     exercise.disk = 1;
-    // A folder no exercise of the course uses yet.
+    // A folder no exercise of the course names and its disk does not have yet.
     std::set<QString> used;
     for (const SectionEntry &other : m_course.sections) {
         for (const ExerciseEntry &entry : other.exercises)
             used.insert(entry.folder.toCaseFolded());
     }
-    int number = static_cast<int>(into.exercises.size()) + 1;
-    do {
-        exercise.folder = QStringLiteral("\\Unit%1\\Exercise%2").arg(section + 1).arg(number++);
-    } while (used.count(exercise.folder.toCaseFolded()) > 0);
+    const auto root = m_disks->root(exercise.disk);
+    exercise.folder = newExerciseFolder(section + 1, static_cast<int>(into.exercises.size()) + 1, [&](const QString &folder) {
+        return used.count(folder.toCaseFolded()) > 0 || (root && QFileInfo::exists(platform::hostPath(root.value() + folder)));
+    });
     const MaterialDescription *description = exerciseMaterialDescription(kind, variant.toStdString());
     for (const MaterialFileRole &role : description->files) {
         while (exercise.files.size() <= role.field)
             exercise.files << QString();
         if (role.optional && role.otherwiseField >= 0)
             continue; // the shell names it from the earlier exercise
-        exercise.files[role.field] = newFileName(role.format, role.field);
+        exercise.files[role.field] = newMaterialFileName(role.format);
         if (const auto path = materialPath(exercise, role.field)) {
             materialFile(path.value(), role.format);
             materialChanged(path.value());

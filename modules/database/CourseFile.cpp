@@ -10,10 +10,10 @@
 #include <QJsonParseError>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <optional>
 
 using common::Expected;
 
@@ -47,16 +47,17 @@ QString jsonFaultText(QJsonParseError::ParseError fault)
     return QStringLiteral("файл не разобран");
 }
 
-// Where the fault is, by line and column, and what it is.
-QString jsonFault(const QByteArray &json, const QJsonParseError &error)
+// Where a file that is not JSON stops being JSON, by line and character (from 1).
+struct TextPosition {
+    int line = 0;
+    int character = 0;
+};
+
+TextPosition positionOf(const QByteArray &json, int offset)
 {
-    const QByteArray before = json.left(error.offset);
-    const qsizetype line = before.count('\n') + 1;
-    const qsizetype column = QString::fromUtf8(before.mid(before.lastIndexOf('\n') + 1)).size() + 1;
-    return QStringLiteral("ошибка записи JSON в строке %1, знак %2: %3")
-        .arg(line)
-        .arg(column)
-        .arg(jsonFaultText(error.error));
+    const QByteArray before = json.left(offset);
+    return {static_cast<int>(before.count('\n') + 1),
+            static_cast<int>(QString::fromUtf8(before.mid(before.lastIndexOf('\n') + 1)).size() + 1)};
 }
 
 struct ReservedRange {
@@ -70,7 +71,7 @@ constexpr ReservedRange ReservedRanges[] = {
     {"1040", offsetof(TRecNode, Reserved1040), sizeof(TRecNode::Reserved1040)},
 };
 
-// Where in the course file a value was found, for the error message.
+// Where in the course file a value was found, for the fault.
 struct Place {
     const QString &fileName;
     int section = 0;
@@ -89,23 +90,25 @@ struct Place {
     }
 };
 
-// Parsing stops at the first fault; the message of that fault is kept here.
+// Reads on after a fault, so that one reading tells every fault of the file, in the order in
+// which the file is read; the course database takes the first one. A reading function returns
+// whether its value was read without a fault.
 class CourseReader {
 public:
     explicit CourseReader(const QString &fileName) : m_fileName(fileName) {}
 
-    std::optional<Course> read(const QByteArray &json);
-    const QString &error() const { return m_error; }
+    CourseFileInspection read(const QByteArray &json);
 
 private:
     bool fail(const Place &place, const QString &field, const QString &problem)
     {
-        m_error = place.describe(field, problem);
+        m_inspection.faults.push_back({place.section, place.exercise, field, 0, 0, place.describe(field, problem)});
         return false;
     }
 
-    bool readSection(const QJsonValue &value, Place place, CourseSection &section);
-    bool readExercise(const QJsonValue &value, const Place &place, TRecNode &node);
+    void readSection(const QJsonValue &value, Place place, CourseSection &section);
+    void readExercise(const QJsonValue &value, const Place &place, TRecNode &node);
+    void readFiles(const QJsonObject &object, const Place &place, TRecNode &node);
     bool checkKeys(const QJsonObject &object, const Place &place, const QSet<QString> &allowed);
     bool readText(const QJsonObject &object, const QString &key, const Place &place, bool required,
                   ShortString &target);
@@ -116,109 +119,123 @@ private:
     bool readReserved(const QJsonObject &object, const Place &place, TRecNode &node);
 
     QString m_fileName;
-    QString m_error;
+    CourseFileInspection m_inspection;
 };
 
-std::optional<Course> CourseReader::read(const QByteArray &json)
+CourseFileInspection CourseReader::read(const QByteArray &json)
 {
     const Place top{m_fileName};
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        fail(top, {}, jsonFault(json, parseError));
-        return std::nullopt;
+        const TextPosition position = positionOf(json, parseError.offset);
+        fail(top, {},
+             QStringLiteral("ошибка записи JSON в строке %1, знак %2: %3")
+                 .arg(position.line)
+                 .arg(position.character)
+                 .arg(jsonFaultText(parseError.error)));
+        m_inspection.faults.back().line = position.line;
+        m_inspection.faults.back().character = position.character;
+        return std::move(m_inspection);
     }
     if (!document.isObject()) {
         fail(top, {}, QStringLiteral("документ должен быть объектом с массивом \"sections\""));
-        return std::nullopt;
+        return std::move(m_inspection);
     }
     const QJsonObject root = document.object();
-    if (!checkKeys(root, top, {QStringLiteral("sections")}))
-        return std::nullopt;
+    checkKeys(root, top, {QStringLiteral("sections")});
     const QJsonValue sections = root.value(QStringLiteral("sections"));
     if (!sections.isArray()) {
         fail(top, QStringLiteral("sections"), QStringLiteral("нужен массив разделов"));
-        return std::nullopt;
+        return std::move(m_inspection);
     }
 
-    Course course;
     const QJsonArray sectionArray = sections.toArray();
-    course.sections.resize(static_cast<std::size_t>(sectionArray.size()));
-    for (qsizetype i = 0; i < sectionArray.size(); ++i) {
-        if (!readSection(sectionArray[i], Place{m_fileName, static_cast<int>(i + 1)}, course.sections[i]))
-            return std::nullopt;
-    }
-    return course;
+    std::vector<CourseSection> &courseSections = m_inspection.course.sections;
+    courseSections.resize(static_cast<std::size_t>(sectionArray.size()));
+    for (qsizetype i = 0; i < sectionArray.size(); ++i)
+        readSection(sectionArray[i], Place{m_fileName, static_cast<int>(i + 1)}, courseSections[static_cast<std::size_t>(i)]);
+    return std::move(m_inspection);
 }
 
-bool CourseReader::readSection(const QJsonValue &value, Place place, CourseSection &section)
+void CourseReader::readSection(const QJsonValue &value, Place place, CourseSection &section)
 {
     std::memset(&section.node, 0, sizeof section.node);
-    if (!value.isObject())
-        return fail(place, {}, QStringLiteral("раздел должен быть объектом"));
+    if (!value.isObject()) {
+        fail(place, {}, QStringLiteral("раздел должен быть объектом"));
+        return;
+    }
     const QJsonObject object = value.toObject();
-    if (!checkKeys(object, place, {QStringLiteral("title"), QStringLiteral("exercises")}))
-        return false;
-    if (!readText(object, QStringLiteral("title"), place, true, section.node.Title))
-        return false;
+    checkKeys(object, place, {QStringLiteral("title"), QStringLiteral("exercises")});
+    readText(object, QStringLiteral("title"), place, true, section.node.Title);
 
     const QJsonValue exercises = object.value(QStringLiteral("exercises"));
     if (exercises.isUndefined())
-        return true;
-    if (!exercises.isArray())
-        return fail(place, QStringLiteral("exercises"), QStringLiteral("должно быть массивом"));
+        return;
+    if (!exercises.isArray()) {
+        fail(place, QStringLiteral("exercises"), QStringLiteral("должно быть массивом"));
+        return;
+    }
     const QJsonArray exerciseArray = exercises.toArray();
     section.exercises.resize(static_cast<std::size_t>(exerciseArray.size()));
     for (qsizetype i = 0; i < exerciseArray.size(); ++i) {
         place.exercise = static_cast<int>(i + 1);
-        if (!readExercise(exerciseArray[i], place, section.exercises[i]))
-            return false;
+        readExercise(exerciseArray[i], place, section.exercises[static_cast<std::size_t>(i)]);
     }
-    return true;
 }
 
-bool CourseReader::readExercise(const QJsonValue &value, const Place &place, TRecNode &node)
+void CourseReader::readExercise(const QJsonValue &value, const Place &place, TRecNode &node)
 {
     std::memset(&node, 0, sizeof node);
-    if (!value.isObject())
-        return fail(place, {}, QStringLiteral("упражнение должно быть объектом"));
+    if (!value.isObject()) {
+        fail(place, {}, QStringLiteral("упражнение должно быть объектом"));
+        return;
+    }
     const QJsonObject object = value.toObject();
     static const QSet<QString> allowed{QStringLiteral("title"),  QStringLiteral("kind"),
                                        QStringLiteral("disk"),   QStringLiteral("folder"),
                                        QStringLiteral("reference"), QStringLiteral("files"),
                                        QStringLiteral("variant"), QStringLiteral("reserved")};
-    if (!checkKeys(object, place, allowed))
-        return false;
+    checkKeys(object, place, allowed);
 
     double kind = 0, disk = 0, reference = 0;
     constexpr double int32Min = std::numeric_limits<std::int32_t>::min();
     constexpr double int32Max = std::numeric_limits<std::int32_t>::max();
-    if (!readText(object, QStringLiteral("title"), place, true, node.Title)
-        || !readInteger(object, QStringLiteral("kind"), place, true, FirstExerciseKind, LastExerciseKind, kind)
-        || !readInteger(object, QStringLiteral("disk"), place, true, int32Min, int32Max, disk)
-        || !readText(object, QStringLiteral("folder"), place, false, node.PathExec)
-        || !readInteger(object, QStringLiteral("reference"), place, false, int32Min, int32Max, reference))
-        return false;
+    readText(object, QStringLiteral("title"), place, true, node.Title);
+    const bool kindRead = readInteger(object, QStringLiteral("kind"), place, true, FirstExerciseKind, LastExerciseKind, kind);
+    readInteger(object, QStringLiteral("disk"), place, true, int32Min, int32Max, disk);
+    readText(object, QStringLiteral("folder"), place, false, node.PathExec);
+    readInteger(object, QStringLiteral("reference"), place, false, int32Min, int32Max, reference);
     node.KindExec = static_cast<std::uint8_t>(kind);
     node.NumDisk = static_cast<std::int32_t>(disk);
     node.RefExec = static_cast<std::int32_t>(reference);
 
+    readFiles(object, place, node);
+    // Which variants there are depends on the kind: an exercise without one has its fault told.
+    if (kindRead)
+        readVariant(object, place, node);
+    readReserved(object, place, node);
+}
+
+void CourseReader::readFiles(const QJsonObject &object, const Place &place, TRecNode &node)
+{
     const QJsonValue files = object.value(QStringLiteral("files"));
-    if (!files.isUndefined()) {
-        if (!files.isArray())
-            return fail(place, QStringLiteral("files"), QStringLiteral("должно быть массивом не более чем из шести имен файлов"));
-        const QJsonArray names = files.toArray();
-        if (names.size() > FileFieldCount)
-            return fail(place, QStringLiteral("files"),
-                        QStringLiteral("имен файлов %1, а у упражнения их не больше шести").arg(names.size()));
-        ShortString *const fields[FileFieldCount] = {&node.FileName1, &node.FileName2, &node.FileName3,
-                                                     &node.FileName4, &node.FileName5, &node.FileName6};
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            if (!readTextValue(names[i], QStringLiteral("files[%1]").arg(i), place, *fields[i]))
-                return false;
-        }
+    if (files.isUndefined())
+        return;
+    if (!files.isArray()) {
+        fail(place, QStringLiteral("files"), QStringLiteral("должно быть массивом не более чем из шести имен файлов"));
+        return;
     }
-    return readVariant(object, place, node) && readReserved(object, place, node);
+    const QJsonArray names = files.toArray();
+    if (names.size() > FileFieldCount)
+        fail(place, QStringLiteral("files"),
+             QStringLiteral("имен файлов %1, а у упражнения их не больше шести").arg(names.size()));
+    ShortString *const fields[FileFieldCount] = {&node.FileName1, &node.FileName2, &node.FileName3,
+                                                 &node.FileName4, &node.FileName5, &node.FileName6};
+    // The names beyond the sixth have no field, but their faults are told all the same.
+    ShortString beyond;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        readTextValue(names[i], QStringLiteral("files[%1]").arg(i), place, i < FileFieldCount ? *fields[i] : beyond);
 }
 
 bool CourseReader::readVariant(const QJsonObject &object, const Place &place, TRecNode &node)
@@ -248,11 +265,12 @@ bool CourseReader::readVariant(const QJsonObject &object, const Place &place, TR
 
 bool CourseReader::checkKeys(const QJsonObject &object, const Place &place, const QSet<QString> &allowed)
 {
+    bool known = true;
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!allowed.contains(it.key()))
-            return fail(place, it.key(), QStringLiteral("такого поля нет"));
+            known = fail(place, it.key(), QStringLiteral("такого поля нет"));
     }
-    return true;
+    return known;
 }
 
 bool CourseReader::readText(const QJsonObject &object, const QString &key, const Place &place, bool required,
@@ -307,6 +325,7 @@ bool CourseReader::readReserved(const QJsonObject &object, const Place &place, T
         return fail(place, QStringLiteral("reserved"), QStringLiteral("должно быть объектом из шестнадцатеричных строк"));
     const QJsonObject ranges = reserved.toObject();
     auto *bytes = reinterpret_cast<std::uint8_t *>(&node);
+    bool allRead = true;
     for (auto it = ranges.begin(); it != ranges.end(); ++it) {
         const ReservedRange *range = nullptr;
         for (const ReservedRange &candidate : ReservedRanges) {
@@ -314,26 +333,44 @@ bool CourseReader::readReserved(const QJsonObject &object, const Place &place, T
                 range = &candidate;
         }
         const QString field = QStringLiteral("reserved.") + it.key();
-        if (!range)
-            return fail(place, field, QStringLiteral("такой области нет; области: 0, 524 и 1040"));
+        if (!range) {
+            allRead = fail(place, field, QStringLiteral("такой области нет; области: 0, 524 и 1040"));
+            continue;
+        }
         const QString hex = it.value().toString();
         const QByteArray data = QByteArray::fromHex(hex.toLatin1());
         const bool wellFormed = it.value().isString() && hex.size() % 2 == 0 && data.toHex() == hex.toLower().toLatin1();
-        if (!wellFormed)
-            return fail(place, field, QStringLiteral("должно быть текстом из пар шестнадцатеричных цифр"));
-        if (static_cast<std::size_t>(data.size()) > range->size)
-            return fail(place, field, QStringLiteral("байт %1, а в области их %2").arg(data.size()).arg(range->size));
+        if (!wellFormed) {
+            allRead = fail(place, field, QStringLiteral("должно быть текстом из пар шестнадцатеричных цифр"));
+            continue;
+        }
+        if (static_cast<std::size_t>(data.size()) > range->size) {
+            allRead = fail(place, field, QStringLiteral("байт %1, а в области их %2").arg(data.size()).arg(range->size));
+            continue;
+        }
         std::memcpy(bytes + range->offset, data.constData(), static_cast<std::size_t>(data.size()));
     }
-    return true;
+    return allRead;
 }
 
 } // namespace
 
+bool CourseFileInspection::isFaultless(int section, int exercise) const
+{
+    return std::none_of(faults.begin(), faults.end(), [&](const CourseFileFault &fault) {
+        return fault.section == section && fault.exercise == exercise;
+    });
+}
+
+CourseFileInspection inspectCourseFile(const QByteArray &json, const QString &fileName)
+{
+    return CourseReader(fileName).read(json);
+}
+
 Expected<Course> readCourseFile(const QByteArray &json, const QString &fileName)
 {
-    CourseReader reader(fileName);
-    if (auto course = reader.read(json))
-        return *std::move(course);
-    return Expected<Course>::failure(reader.error());
+    CourseFileInspection inspection = inspectCourseFile(json, fileName);
+    if (!inspection.faults.empty())
+        return Expected<Course>::failure(inspection.faults.front().message);
+    return std::move(inspection.course);
 }

@@ -49,7 +49,7 @@ void takeChangedList()
         return;
     auto list = readUserList(*bytes, openList->displayName);
     if (!list) {
-        std::fprintf(stderr, "%s; the list read before stays in use\n", qPrintable(list.error()));
+        std::fprintf(stderr, "%s Остаётся список, прочитанный раньше.\n", qPrintable(list.error()));
         return;
     }
     openList->fileBytes = *bytes;

@@ -86,7 +86,7 @@ TEST_F(PupilChoiceTest, AListBrokenByHandLeavesTheListReadBefore)
     course.writeFile(QStringLiteral("UserList.dat"), "Иванов Петя\tПетя Иванов\tPupils\\Ivanov\n");
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(std::string(PupilbaseGetUserList()), before);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("line 1"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("строка 1"), std::string::npos);
 
     // A text handed out before a change stays readable after it.
     course.writeFile(QStringLiteral("UserList.dat"), "Другой\tДругой\tPupils\\Other\t0\n");

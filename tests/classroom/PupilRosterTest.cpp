@@ -155,7 +155,7 @@ TEST_F(PupilRosterTest, AMalformedListIsNeverOverwritten)
     course.writeFile(QStringLiteral("UserList.dat"), broken);
     const auto added = roster.add({QStringLiteral("Козлов"), QString(), false});
     ASSERT_FALSE(added);
-    EXPECT_TRUE(added.error().contains(QStringLiteral("line 6"))) << qPrintable(added.error());
+    EXPECT_TRUE(added.error().contains(QStringLiteral("строка 6"))) << qPrintable(added.error());
     EXPECT_EQ(course.readFile(QStringLiteral("UserList.dat")), broken);
     EXPECT_FALSE(QFileInfo::exists(course.filePath(QStringLiteral("Pupils/Kozlov"))));
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -75,16 +76,17 @@ TEST_F(PupilbaseTest, EveryFaultFailsWithALineNamingIt)
         const char *message;
     };
     const Case cases[] = {
-        {"three fields", "A\tA\tA\t0\nB\tB\t0\n", "UserList.dat: line 2: expected 4 fields separated by tabs"},
-        {"five fields", "A\tA\tA\t0\t1\n", "UserList.dat: line 1: expected 4 fields separated by tabs"},
-        {"empty key", "\tA\tA\t0\n", "UserList.dat: line 1: the key is empty"},
-        {"carriage return in the key", "A\rB\tA\tA\t0\n", "UserList.dat: line 1: the key holds a control character"},
-        {"duplicate key", "A\tA\tA\t0\n# x\nA\tB\tB\t0\n", "UserList.dat: line 3: the key \"A\" is already used"},
-        {"order not a number", "A\tA\tA\tyes\n", "UserList.dat: line 1: the order setting must be a whole number"},
-        {"order too large", "A\tA\tA\t256\n", "UserList.dat: line 1: the order setting must be a whole number"},
-        {"name not cp1251", "A\t☺\tA\t0\n", "UserList.dat: line 1: the name has a character code page 1251 cannot hold"},
-        {"folder too long", "A\tA\t" + longName + "\t0\n", "UserList.dat: line 1: the folder has a character"},
-        {"not UTF-8", "A\t\xff\xfe\tA\t0\n", "UserList.dat: line 1: the text is not valid UTF-8"},
+        {"three fields", "A\tA\tA\t0\nB\tB\t0\n", "Файл «UserList.dat», строка 2: нужно четыре поля через табуляцию"},
+        {"five fields", "A\tA\tA\t0\t1\n", "Файл «UserList.dat», строка 1: нужно четыре поля через табуляцию"},
+        {"empty key", "\tA\tA\t0\n", "Файл «UserList.dat», строка 1: ключ ученика не заполнен"},
+        {"carriage return in the key", "A\rB\tA\tA\t0\n", "Файл «UserList.dat», строка 1: в ключе ученика есть управляющий знак"},
+        {"duplicate key", "A\tA\tA\t0\n# x\nA\tB\tB\t0\n", "Файл «UserList.dat», строка 3: ключ «A» уже есть в строке 1"},
+        {"order not a number", "A\tA\tA\tyes\n", "Файл «UserList.dat», строка 1: порядок работы должен быть целым числом"},
+        {"order too large", "A\tA\tA\t256\n", "Файл «UserList.dat», строка 1: порядок работы должен быть целым числом"},
+        {"name not cp1251", "A\t☺\tA\t0\n", "Файл «UserList.dat», строка 1: поле «имя» содержит знак, которого нет в кодировке Windows-1251"},
+        {"folder too long", "A\tA\t" + longName + "\t0\n", "Файл «UserList.dat», строка 1: поле «папка» занимает 256 байт"},
+        {"not UTF-8", "A\t\xff\xfe\tA\t0\n", "Файл «UserList.dat», строка 1: текст не в кодировке UTF-8"},
+        {"the first of two faults", "A\tA\tA\tyes\n\tB\tB\t0\n", "Файл «UserList.dat», строка 1: порядок работы"},
     };
     for (const Case &c : cases) {
         course.writeFile(QStringLiteral("UserList.dat"), c.text);
@@ -93,6 +95,7 @@ TEST_F(PupilbaseTest, EveryFaultFailsWithALineNamingIt)
         const std::string printed = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(result, 0) << c.what;
         EXPECT_EQ(printed.find(c.message), 0u) << c.what << ": " << printed;
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << c.what << ": " << printed;
         EXPECT_STREQ(PupilbaseGetUserList(), "") << c.what;
     }
 }
