@@ -1,6 +1,7 @@
 #include "Cp1251.h"
 
 #include <QStringDecoder>
+#include <QList>
 #include <QStringEncoder>
 
 #include <array>
@@ -92,6 +93,25 @@ QByteArray toCp1251Lossy(QStringView text)
         i += length;
     }
     return bytes;
+}
+
+std::optional<CharacterOutsideCp1251> firstOutsideCp1251(QStringView text)
+{
+    if (toCp1251(text))
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QStringView character = text.mid(i, length);
+        if (!toCp1251(character)) {
+            const char32_t code = character.toUcs4().value(0);
+            return CharacterOutsideCp1251{
+                i, length,
+                QStringLiteral("«%1» (U+%2)")
+                    .arg(character.toString(), QString::number(code, 16).toUpper().rightJustified(4, u'0'))};
+        }
+        i += length;
+    }
+    return std::nullopt;
 }
 
 } // namespace common

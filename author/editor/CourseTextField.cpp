@@ -7,16 +7,9 @@
 
 CourseTextProblem courseTextProblem(const QString &text)
 {
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QStringView character = QStringView(text).mid(i, length);
-        if (!common::toCp1251(character))
-            return {QStringLiteral("Знак «%1» (U+%2) в файле курса не пишется: в кодировке Windows-1251 его нет.")
-                        .arg(character.toString(),
-                             QString::number(character.toString().toUcs4().value(0), 16).toUpper().rightJustified(4, u'0')),
-                    static_cast<int>(i), static_cast<int>(length)};
-        i += length;
-    }
+    if (const auto outside = common::firstOutsideCp1251(text))
+        return {QStringLiteral("Знак %1 в файле курса не пишется: в кодировке Windows-1251 его нет.").arg(outside->named),
+                static_cast<int>(outside->position), static_cast<int>(outside->length)};
     const auto bytes = common::toCp1251(text);
     if (bytes && bytes->size() > 255)
         return {QStringLiteral("Текст длиннее 255 знаков: в файле курса он не поместится."), 255,

@@ -292,7 +292,9 @@ bool CourseReader::readTextValue(const QJsonValue &value, const QString &field, 
         return fail(place, field, QStringLiteral("должно быть текстом"));
     const auto bytes = common::toCp1251(value.toString());
     if (!bytes)
-        return fail(place, field, QStringLiteral("содержит знак, которого нет в кодировке Windows-1251"));
+        return fail(place, field,
+                    QStringLiteral("содержит знак %1, которого нет в кодировке Windows-1251")
+                        .arg(common::firstOutsideCp1251(value.toString())->named));
     if (static_cast<std::size_t>(bytes->size()) > ShortStringCapacity)
         return fail(place, field,
                     QStringLiteral("занимает %1 байт в кодировке Windows-1251, а помещается не больше 255").arg(bytes->size()));

@@ -52,8 +52,8 @@ Expected<std::optional<UserListEntry>> readUserListLine(const QByteArray &rawLin
     for (const auto &[text, field] : {std::pair{&entry.key, "ключ"}, {&entry.name, "имя"}, {&entry.folder, "папка"}}) {
         const auto bytes = common::toCp1251(*text);
         if (!bytes)
-            return Result::failure(QStringLiteral("поле «%1» содержит знак, которого нет в кодировке Windows-1251")
-                                       .arg(QString::fromUtf8(field)));
+            return Result::failure(QStringLiteral("поле «%1» содержит знак %2, которого нет в кодировке Windows-1251")
+                                       .arg(QString::fromUtf8(field), common::firstOutsideCp1251(*text)->named));
         if (static_cast<std::size_t>(bytes->size()) > ShortStringCapacity)
             return Result::failure(QStringLiteral("поле «%1» занимает %2 байт в кодировке Windows-1251, а помещается не больше %3")
                                        .arg(QString::fromUtf8(field))

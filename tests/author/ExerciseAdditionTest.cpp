@@ -202,7 +202,7 @@ TEST(ExerciseAddition, RefusesSayingWhyAndChangesNothing)
         {"no recording to listen to", [](const NewCourseFolder &) {}, {.kind = 9, .title = QStringLiteral("Послушайте себя")},
          QStringLiteral("записывает себя (виды 5, 8, 10, 12)")},
         {"a title code page 1251 cannot hold", [](const NewCourseFolder &) {}, {.kind = 1, .title = QStringLiteral("☺")},
-         QStringLiteral("поле \"title\": содержит знак, которого нет в кодировке Windows-1251")},
+         QStringLiteral("поле \"title\": содержит знак «☺» (U+263A), которого нет в кодировке Windows-1251")},
         {"a course file that is not JSON",
          [](const NewCourseFolder &c) { c.replaceIn(QStringLiteral("InitDB.inr"), "\"kind\": 6,", "\"kind\": 6"); },
          {.kind = 1, .title = QStringLiteral("И")}, QStringLiteral("исправьте его ошибки")},

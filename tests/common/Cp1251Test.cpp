@@ -33,6 +33,31 @@ TEST(Cp1251, ACharacterTheCodePageCannotHoldIsRefused)
     EXPECT_EQ(toCp1251Lossy(QString::fromUtf8("a\U0001F600b")), QByteArray("a?b"));
 }
 
+TEST(Cp1251, TheFirstCharacterTheCodePageCannotHoldIsNamedWhereItStands)
+{
+    struct Row {
+        QString text;
+        qsizetype position; // -1: none
+        qsizetype length;
+        const char *named;
+    };
+    const Row rows[] = {
+        {QStringLiteral("Раздел «Еда» №1 — ok"), -1, 0, ""},
+        {QStringLiteral("Done ✓ and ☺"), 5, 1, "«✓» (U+2713)"},
+        {QString::fromUtf8("Hi \U0001F600!"), 3, 2, "«\U0001F600» (U+1F600)"},
+        {QStringLiteral("Tab\tok, 日本"), 8, 1, "«日» (U+65E5)"},
+    };
+    for (const Row &row : rows) {
+        const auto outside = firstOutsideCp1251(row.text);
+        ASSERT_EQ(outside.has_value(), row.position >= 0) << qPrintable(row.text);
+        if (!outside)
+            continue;
+        EXPECT_EQ(outside->position, row.position) << qPrintable(row.text);
+        EXPECT_EQ(outside->length, row.length) << qPrintable(row.text);
+        EXPECT_EQ(outside->named, QString::fromUtf8(row.named)) << qPrintable(row.text);
+    }
+}
+
 TEST(Cp1251, ShortStringTextIsCutAt255Bytes)
 {
     ShortString s;

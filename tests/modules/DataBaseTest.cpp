@@ -158,7 +158,7 @@ TEST_F(DataBaseTest, EveryFaultFailsSayingWhereInAWindowAndOnStandardError)
         {"section without title", R"({"sections":[{"exercises":[]}]})",
          "InitDB.inr: раздел 1, поле \"title\": не задано"},
         {"title not cp1251", R"({"sections":[{"title":"ok"},{"title":"☺"}]})",
-         "InitDB.inr: раздел 2, поле \"title\": содержит знак, которого нет в кодировке Windows-1251"},
+         "InitDB.inr: раздел 2, поле \"title\": содержит знак «☺» (U+263A), которого нет в кодировке Windows-1251"},
         {"title too long", R"({"sections":[{"title":")" + longText + R"("}]})",
          "InitDB.inr: раздел 1, поле \"title\": занимает 256 байт в кодировке Windows-1251, а помещается не больше 255"},
         {"exercise without kind", exerciseWith(R"("disk":1)"),

@@ -83,7 +83,7 @@ TEST_F(PupilbaseTest, EveryFaultFailsWithALineNamingIt)
         {"duplicate key", "A\tA\tA\t0\n# x\nA\tB\tB\t0\n", "Файл «UserList.dat», строка 3: ключ «A» уже есть в строке 1"},
         {"order not a number", "A\tA\tA\tyes\n", "Файл «UserList.dat», строка 1: порядок работы должен быть целым числом"},
         {"order too large", "A\tA\tA\t256\n", "Файл «UserList.dat», строка 1: порядок работы должен быть целым числом"},
-        {"name not cp1251", "A\t☺\tA\t0\n", "Файл «UserList.dat», строка 1: поле «имя» содержит знак, которого нет в кодировке Windows-1251"},
+        {"name not cp1251", "A\t☺\tA\t0\n", "Файл «UserList.dat», строка 1: поле «имя» содержит знак «☺» (U+263A), которого нет в кодировке Windows-1251"},
         {"folder too long", "A\tA\t" + longName + "\t0\n", "Файл «UserList.dat», строка 1: поле «папка» занимает 256 байт"},
         {"not UTF-8", "A\t\xff\xfe\tA\t0\n", "Файл «UserList.dat», строка 1: текст не в кодировке UTF-8"},
         {"the first of two faults", "A\tA\tA\tyes\n\tB\tB\t0\n", "Файл «UserList.dat», строка 1: порядок работы"},
