@@ -219,7 +219,7 @@ int edit(int argc, char **argv)
     }
     if (arguments.size() > 1)
         return wrongCommandLine(QStringLiteral("указано несколько папок: %1.").arg(arguments.join(QStringLiteral(", "))));
-    return runCourseEditor(arguments.value(0, QStringLiteral(".")));
+    return runCourseEditor(arguments.value(0), sampleCourse());
 }
 
 } // namespace

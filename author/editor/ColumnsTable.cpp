@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 
 const QColor FaultColour(255, 214, 214);
@@ -127,6 +129,7 @@ ColumnsTable::ColumnsTable(EditedCourse &course, Files files, SoundBench &sounds
     });
     connect(&m_sounds, &SoundBench::said, this, &ColumnsTable::say);
     connect(&m_sounds, &SoundBench::recorded, this, [this] { reload(); });
+    setFocusProxy(m_table);
     reload();
 }
 
@@ -221,8 +224,8 @@ void ColumnsTable::reload()
         fillRow(row, doc.item(row));
     fillRow(doc.itemCount(), {});
     m_table->setEnabled(m_course.materialFile(m_files.coursePath, m_files.format).readOnly.isEmpty());
-    if (current >= 0)
-        m_table->setCurrentCell(std::min(current, m_table->rowCount() - 1), std::max(currentColumn, 0));
+    // Keys typed into the table go into a cell: the one chosen before, or the first.
+    m_table->setCurrentCell(std::clamp(current, 0, m_table->rowCount() - 1), std::max(currentColumn, 0));
     m_filling = false;
     showKeyOfRow();
 }
@@ -322,6 +325,11 @@ bool ColumnsTable::eventFilter(QObject *watched, QEvent *event)
         const QString text = QApplication::clipboard()->text();
         if (text.contains(u'\t') || text.trimmed().contains(u'\n')) {
             pasteCells(text);
+            return true;
+        }
+        // One value goes into the chosen cell, as a spreadsheet takes it.
+        if (cell == Cell::Text && !text.isEmpty()) {
+            pasteCells(text.trimmed());
             return true;
         }
         return false;
@@ -547,16 +555,8 @@ void ColumnsTable::takeKeyOfRow()
 
 void ColumnsTable::showFaults(const std::vector<MaterialFault> &faults)
 {
-    m_filling = true;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        for (int c = 0; c < m_table->columnCount(); ++c) {
-            if (QTableWidgetItem *cell = m_table->item(row, c)) {
-                cell->setBackground(QBrush());
-                if (cellOf(c) == Cell::Text)
-                    cell->setToolTip(QString());
-            }
-        }
-    }
+    // What each cell is to show: its fault's message, or nothing.
+    std::map<std::pair<int, int>, QString> marked;
     QStringList messages;
     for (const MaterialFault &fault : faults) {
         const bool inText = faultIn(fault, m_files.coursePath);
@@ -570,16 +570,32 @@ void ColumnsTable::showFaults(const std::vector<MaterialFault> &faults)
             continue;
         const int first = inKey ? m_keyColumn : fault.column >= 0 ? fault.column : 0;
         const int last = inKey ? m_keyColumn : fault.column >= 0 ? fault.column : m_table->columnCount() - 1;
-        for (int c = first; c <= last; ++c) {
-            if (QTableWidgetItem *cell = m_table->item(row, c)) {
-                cell->setBackground(FaultColour);
-                cell->setToolTip(fault.message);
+        for (int c = first; c <= last; ++c)
+            marked.emplace(std::pair{row, c}, fault.message);
+    }
+    m_status->setText(messages.join(u'\n'));
+    m_status->setStyleSheet(messages.isEmpty() ? QString() : QStringLiteral("color: #a00000;"));
+    // While a cell is typed into, the cells are marked at the next check, once it is done.
+    if (isEditingIn(m_table))
+        return;
+    m_filling = true;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        for (int c = 0; c < m_table->columnCount(); ++c) {
+            QTableWidgetItem *cell = m_table->item(row, c);
+            if (!cell)
+                continue;
+            const auto fault = marked.find({row, c});
+            const QBrush background = fault == marked.end() ? QBrush() : QBrush(FaultColour);
+            if (cell->background() != background)
+                cell->setBackground(background);
+            if (cellOf(c) == Cell::Text) {
+                const QString tip = fault == marked.end() ? QString() : fault->second;
+                if (cell->toolTip() != tip)
+                    cell->setToolTip(tip);
             }
         }
     }
     m_filling = false;
-    m_status->setText(messages.join(u'\n'));
-    m_status->setStyleSheet(messages.isEmpty() ? QString() : QStringLiteral("color: #a00000;"));
 }
 
 bool ColumnsTable::reveal(const QString &coursePath, int line, int column)

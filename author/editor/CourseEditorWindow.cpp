@@ -4,6 +4,7 @@
 #include "CourseOutline.h"
 #include "ExerciseForm.h"
 #include "KindChooser.h"
+#include "NewCourse.h"
 #include "SectionForm.h"
 #include "SoundBench.h"
 
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -127,7 +129,12 @@ void CourseEditorWindow::buildMenus()
     QMenu *editMenu = menuBar()->addMenu(QStringLiteral("&Правка"));
     action(editMenu, QStringLiteral("Новый &раздел"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), &CourseEditorWindow::addSection);
     action(editMenu, QStringLiteral("Новое &упражнение…"), QKeySequence::New, &CourseEditorWindow::addExercise);
-    action(editMenu, QStringLiteral("Пере&именовать"), QKeySequence(Qt::Key_F2), &CourseEditorWindow::rename);
+    // F2 in a table edits its cell; in the tree, the chosen entry's title.
+    QAction *renameAction = editMenu->addAction(QStringLiteral("Пере&именовать"));
+    renameAction->setShortcut(QKeySequence(Qt::Key_F2));
+    renameAction->setShortcutContext(Qt::WidgetShortcut);
+    m_outline->addAction(renameAction);
+    connect(renameAction, &QAction::triggered, this, &CourseEditorWindow::rename);
     action(editMenu, QStringLiteral("&Выше"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] { moveChosen(-1); });
     action(editMenu, QStringLiteral("&Ниже"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] { moveChosen(1); });
     QAction *remove = editMenu->addAction(QStringLiteral("&Удалить…"));
@@ -139,6 +146,16 @@ void CourseEditorWindow::buildMenus()
 
     QMenu *exerciseMenu = menuBar()->addMenu(QStringLiteral("&Упражнение"));
     action(exerciseMenu, QStringLiteral("&Попробовать"), QKeySequence(Qt::Key_F5), &CourseEditorWindow::tryExercise);
+    action(exerciseMenu, QStringLiteral("К &материалу"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] {
+        if (m_pages->currentIndex() == 2)
+            m_exerciseForm->focusMaterial();
+    });
+    action(exerciseMenu, QStringLiteral("К &списку или к форме"), QKeySequence(Qt::Key_F6), [this] {
+        if (m_outline->hasFocus())
+            m_pages->currentWidget()->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+        else
+            m_outline->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void CourseEditorWindow::showCourse(std::optional<CourseDocument::Place> current)
@@ -458,9 +475,42 @@ void CourseEditorWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-int runCourseEditor(const QString &folder)
+namespace {
+
+// The course folder the author chooses; empty when none was.
+QString chosenCourseFolder(const QString &sampleCourse)
 {
-    auto course = EditedCourse::open(folder);
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Папка курса"), QDir::homePath());
+    if (folder.isEmpty() || QFileInfo::exists(QDir(folder).filePath(QStringLiteral("InitDB.inr"))))
+        return folder;
+    if (!QDir(folder).isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("MIRVELL English: редактор курса"),
+                              QStringLiteral("В папке «%1» нет курса (файла InitDB.inr). Выберите папку курса "
+                                             "или пустую папку для нового курса.")
+                                  .arg(folder));
+        return {};
+    }
+    if (!confirmed(nullptr, QStringLiteral("Новый курс"),
+                   QStringLiteral("Папка «%1» пуста. Создать в ней новый курс?").arg(folder), QStringLiteral("Создать")))
+        return {};
+    if (const auto laidOut = layOutNewCourse(folder, sampleCourse); !laidOut) {
+        QMessageBox::critical(nullptr, QStringLiteral("MIRVELL English: редактор курса"), laidOut.error());
+        return {};
+    }
+    return folder;
+}
+
+} // namespace
+
+int runCourseEditor(const QString &folder, const QString &sampleCourse)
+{
+    QString courseFolder = folder;
+    if (courseFolder.isEmpty()) {
+        courseFolder = QFileInfo::exists(QStringLiteral("InitDB.inr")) ? QDir::currentPath() : chosenCourseFolder(sampleCourse);
+        if (courseFolder.isEmpty())
+            return 0;
+    }
+    auto course = EditedCourse::open(courseFolder);
     if (!course) {
         QMessageBox::critical(nullptr, QStringLiteral("MIRVELL English: редактор курса"), course.error());
         return 1;

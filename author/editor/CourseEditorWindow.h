@@ -71,5 +71,7 @@ private:
     bool m_shownOnce = false;
 };
 
-// `mirvell-course edit [FOLDER]`: the editor on the course in `folder`.
-int runCourseEditor(const QString &folder);
+// `mirvell-course edit [FOLDER]`: the editor on the course in `folder`. Without one, the
+// current folder if it holds a course, else the author chooses a folder; an empty one gets
+// a new course, laid out from `sampleCourse`.
+int runCourseEditor(const QString &folder, const QString &sampleCourse);

@@ -165,6 +165,12 @@ void ExerciseForm::focusTitle()
     m_title->selectAll();
 }
 
+void ExerciseForm::focusMaterial()
+{
+    if (!m_editors.empty())
+        m_editors.front()->setFocus(Qt::ShortcutFocusReason);
+}
+
 void ExerciseForm::showKindAbout()
 {
     const ExerciseEntry &shown = entry();
@@ -196,7 +202,10 @@ void ExerciseForm::buildMaterial()
         return;
     const auto pathOf = [&](int field) { return m_course.materialPath(shown, field); };
     const auto place = [&](const QString &title, const QString &file, MaterialEditor *editor) {
-        auto *box = new QGroupBox(QStringLiteral("%1 — %2").arg(title, file), m_material);
+        // Ctrl+M reaches the first of the material's forms.
+        const QString caption = m_editors.empty() ? QStringLiteral("Материал (Ctrl+M): %1 — %2").arg(title.toLower(), file)
+                                                : QStringLiteral("%1 — %2").arg(title, file);
+        auto *box = new QGroupBox(caption, m_material);
         auto *boxLayout = new QVBoxLayout(box);
         boxLayout->addWidget(editor);
         m_materialLayout->addWidget(box, 1);

@@ -30,6 +30,7 @@ public:
     int section() const { return m_section; }
     int exercise() const { return m_exercise; }
     void focusTitle();
+    void focusMaterial();
 
     // Checks the material as it stands and marks its faults.
     void recheck();

@@ -30,6 +30,7 @@ GapTextEditor::GapTextEditor(EditedCourse &course, QString textPath, QString ans
     layout->addWidget(m_status);
     connect(m_text, &QPlainTextEdit::textChanged, this, &GapTextEditor::takeText);
     connect(m_text, &QPlainTextEdit::cursorPositionChanged, this, &GapTextEditor::showGapAtCursor);
+    setFocusProxy(m_text);
     reload();
 }
 

@@ -30,3 +30,9 @@ signals:
 
 // Whether a fault names the file at `coursePath` (letter case and slashes aside).
 bool faultIn(const MaterialFault &fault, const QString &coursePath);
+
+class QAbstractItemView;
+
+// Whether the author is typing into an item of the view: a change of that item's data
+// would put the editor back to what the item held, losing what was typed.
+bool isEditingIn(const QAbstractItemView *view);

@@ -19,6 +19,7 @@ ParagraphsEditor::ParagraphsEditor(EditedCourse &course, QString coursePath, For
     layout->addWidget(m_text, 1);
     layout->addWidget(m_status);
     connect(m_text, &QPlainTextEdit::textChanged, this, &ParagraphsEditor::takeText);
+    setFocusProxy(m_text);
     reload();
 }
 

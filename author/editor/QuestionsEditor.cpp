@@ -16,11 +16,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 
+// An option's tick beside its text says it is right: Space ticks it.
 constexpr int TextColumn = 0;
-constexpr int RightColumn = 1;
-constexpr int PictureColumn = 2;
+constexpr int RightColumn = 0;
+constexpr int PictureColumn = 1;
 const QColor FaultColour(255, 214, 214);
 
 } // namespace
@@ -31,10 +34,9 @@ QuestionsEditor::QuestionsEditor(EditedCourse &course, QString coursePath, bool 
       m_pictureSize(pictureSize)
 {
     m_tree = new QTreeWidget(this);
-    m_tree->setColumnCount(m_pictures ? 3 : 2);
-    m_tree->setHeaderLabels(m_pictures ? QStringList{QStringLiteral("Вопрос и варианты ответа"), QStringLiteral("Верный"),
-                                                     QStringLiteral("Рисунок")}
-                                       : QStringList{QStringLiteral("Вопрос и варианты ответа"), QStringLiteral("Верный")});
+    m_tree->setColumnCount(m_pictures ? 2 : 1);
+    const QString texts = QStringLiteral("Вопрос и варианты ответа (галочка — верный вариант, Space ставит её)");
+    m_tree->setHeaderLabels(m_pictures ? QStringList{texts, QStringLiteral("Рисунок")} : QStringList{texts});
     m_tree->header()->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
     m_tree->header()->setStretchLastSection(false);
     m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked
@@ -72,6 +74,7 @@ QuestionsEditor::QuestionsEditor(EditedCourse &course, QString coursePath, bool 
         if (!m_filling)
             takeTree();
     });
+    setFocusProxy(m_tree);
     reload();
 }
 
@@ -258,27 +261,33 @@ QTreeWidgetItem *QuestionsEditor::nodeOfItem(int item) const
 
 void QuestionsEditor::showFaults(const std::vector<MaterialFault> &faults)
 {
-    m_filling = true;
-    QTreeWidgetItemIterator it(m_tree);
-    for (; *it; ++it) {
-        for (int c = 0; c < m_tree->columnCount(); ++c)
-            (*it)->setBackground(c, QBrush());
-        (*it)->setToolTip(TextColumn, QString());
-    }
+    std::map<QTreeWidgetItem *, QString> marked;
     QStringList messages;
     for (const MaterialFault &fault : faults) {
         if (!faultIn(fault, m_coursePath))
             continue;
         messages << fault.message;
-        if (QTreeWidgetItem *node = fault.line > 0 ? nodeOfItem(document().itemAtLine(fault.line)) : nullptr) {
-            for (int c = 0; c < m_tree->columnCount(); ++c)
-                node->setBackground(c, FaultColour);
-            node->setToolTip(TextColumn, fault.message);
-        }
+        if (QTreeWidgetItem *node = fault.line > 0 ? nodeOfItem(document().itemAtLine(fault.line)) : nullptr)
+            marked.emplace(node, fault.message);
     }
-    m_filling = false;
     m_status->setText(messages.join(u'\n'));
     m_status->setStyleSheet(messages.isEmpty() ? QString() : QStringLiteral("color: #a00000;"));
+    // While an item is typed into, the items are marked at the next check, once it is done.
+    if (isEditingIn(m_tree))
+        return;
+    m_filling = true;
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        const auto fault = marked.find(*it);
+        const QBrush background = fault == marked.end() ? QBrush() : QBrush(FaultColour);
+        for (int c = 0; c < m_tree->columnCount(); ++c) {
+            if ((*it)->background(c) != background)
+                (*it)->setBackground(c, background);
+        }
+        const QString tip = fault == marked.end() ? QString() : fault->second;
+        if ((*it)->toolTip(TextColumn) != tip)
+            (*it)->setToolTip(TextColumn, tip);
+    }
+    m_filling = false;
 }
 
 bool QuestionsEditor::reveal(const QString &coursePath, int line, int)
