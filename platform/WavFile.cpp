@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QtEndian>
 
 #include <sndfile.h>
@@ -138,9 +139,16 @@ struct CheckedWav {
     WavInfo info;
 };
 
-QHash<QString, CheckedWav> &checkedWavs()
+// The course editor checks a whole course on a thread of its own while its window checks
+// the exercise it shows: the sounds found are kept under a lock.
+struct CheckedWavs {
+    QMutex lock;
+    QHash<QString, CheckedWav> byPath;
+};
+
+CheckedWavs &checkedWavs()
 {
-    static QHash<QString, CheckedWav> checked;
+    static CheckedWavs checked;
     return checked;
 }
 
@@ -154,8 +162,9 @@ common::Expected<WavInfo> inspect(const QString &hostPath, const QString &shownN
     const QString key = QDir::isAbsolutePath(hostPath) ? hostPath : QFileInfo(hostPath).absoluteFilePath();
     const std::optional<FileStatus> status = fileStatus(key);
     if (lookBack == LookBack::Allowed && status) {
-        const auto found = checkedWavs().constFind(key);
-        if (found != checkedWavs().constEnd() && found->status == *status)
+        const QMutexLocker locked(&checkedWavs().lock);
+        const auto found = checkedWavs().byPath.constFind(key);
+        if (found != checkedWavs().byPath.constEnd() && found->status == *status)
             return found->info;
     }
     const QFileInfo about(hostPath);
@@ -176,8 +185,10 @@ common::Expected<WavInfo> inspect(const QString &hostPath, const QString &shownN
     SF_INFO info{};
     SNDFILE *opened = sf_open_fd(file.handle(), SFM_READ, &info, SF_FALSE);
     auto judged = judge(opened, info, head, about.size(), shownName);
-    if (judged && status && lookBack == LookBack::Allowed)
-        checkedWavs().insert(key, CheckedWav{*status, judged.value()});
+    if (judged && status && lookBack == LookBack::Allowed) {
+        const QMutexLocker locked(&checkedWavs().lock);
+        checkedWavs().byPath.insert(key, CheckedWav{*status, judged.value()});
+    }
     return judged;
 }
 

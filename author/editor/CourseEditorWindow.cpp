@@ -108,7 +108,11 @@ CourseEditorWindow::CourseEditorWindow(EditedCourse course, QWidget *parent)
     checkWholeCourse();
 }
 
-CourseEditorWindow::~CourseEditorWindow() = default;
+CourseEditorWindow::~CourseEditorWindow()
+{
+    if (m_checker.joinable())
+        m_checker.join();
+}
 
 void CourseEditorWindow::buildMenus()
 {
@@ -378,7 +382,25 @@ void CourseEditorWindow::speakMissingSounds()
 
 void CourseEditorWindow::checkWholeCourse()
 {
-    const CourseCheck check = checkCourse();
+    // A check that runs is waited for: the course's files are read again from the start.
+    if (m_checker.joinable())
+        m_checker.join();
+    const int number = ++m_lastCheck;
+    ++m_checksRunning;
+    if (m_faults->count() == 0)
+        new QListWidgetItem(QStringLiteral("Курс проверяется…"), m_faults);
+    m_checker = std::jthread([this, number] {
+        CourseCheck check = checkCourse();
+        QMetaObject::invokeMethod(this, [this, number, check = std::move(check)] {
+            --m_checksRunning;
+            if (number == m_lastCheck)
+                showCheck(check);
+        });
+    });
+}
+
+void CourseEditorWindow::showCheck(const CourseCheck &check)
+{
     m_faults->clear();
     for (const CourseFault &fault : check.faults) {
         auto *item = new QListWidgetItem(fault.what, m_faults);
@@ -390,6 +412,7 @@ void CourseEditorWindow::checkWholeCourse()
                                 .arg(check.sections)
                                 .arg(check.exercises),
                             m_faults);
+    emit courseChecked();
 }
 
 void CourseEditorWindow::goToFault(QListWidgetItem *item)

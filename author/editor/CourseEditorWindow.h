@@ -1,10 +1,12 @@
 #pragma once
 
+#include "CourseCheck.h"
 #include "EditedCourse.h"
 
 #include <QMainWindow>
 
 #include <optional>
+#include <thread>
 
 class CourseOutline;
 class ExerciseForm;
@@ -35,6 +37,11 @@ public:
     // Saves, makes the missing sounds and checks the course; false when something could not
     // be written (the author was told).
     bool save();
+    // Whether the check of the whole course is still running.
+    bool isChecking() const { return m_checksRunning > 0; }
+
+signals:
+    void courseChecked();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -55,6 +62,7 @@ private:
     void removeChosen();
     void speakMissingSounds();
     void checkWholeCourse();
+    void showCheck(const CourseCheck &check);
     void goToFault(QListWidgetItem *item);
     void tryExercise();
     void say(const QString &text);
@@ -69,6 +77,11 @@ private:
     QListWidget *m_faults = nullptr;
     bool m_reorderAllowed = false;
     bool m_shownOnce = false;
+    // The whole course is checked on a thread of its own: a large course's check would hold
+    // the window. Only the latest check's findings are shown.
+    int m_checksRunning = 0;
+    int m_lastCheck = 0;
+    std::jthread m_checker;
 };
 
 // `mirvell-course edit [FOLDER]`: the editor on the course in `folder`. Without one, the
