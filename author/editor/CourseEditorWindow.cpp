@@ -32,6 +32,7 @@ namespace {
 
 constexpr int FaultFileRole = Qt::UserRole;
 constexpr int FaultLineRole = Qt::UserRole + 1;
+constexpr int FaultPlaceRole = Qt::UserRole + 2; // section and exercise, from 1; 0 where none
 
 QString windowTitleOf(bool modified)
 {
@@ -406,6 +407,7 @@ void CourseEditorWindow::showCheck(const CourseCheck &check)
         auto *item = new QListWidgetItem(fault.what, m_faults);
         item->setData(FaultFileRole, fault.file);
         item->setData(FaultLineRole, fault.line);
+        item->setData(FaultPlaceRole, QPoint(fault.section, fault.exercise));
     }
     if (check.faults.empty())
         new QListWidgetItem(QStringLiteral("Курс проверен: ошибок нет (разделов %1, упражнений %2).")
@@ -419,6 +421,14 @@ void CourseEditorWindow::goToFault(QListWidgetItem *item)
 {
     const QString file = item->data(FaultFileRole).toString();
     const int line = item->data(FaultLineRole).toInt();
+    const QPoint place = item->data(FaultPlaceRole).toPoint();
+    // A fault of the exercise's place in the course (its field of the course file): the
+    // exercise, or the section.
+    if (place.x() > 0 && (file.compare(QStringLiteral("InitDB.inr"), Qt::CaseInsensitive) == 0 || file.isEmpty())) {
+        m_outline->choose({place.x() - 1, place.y() - 1});
+        m_outline->setFocus();
+        return;
+    }
     if (file.isEmpty())
         return;
     const auto same = [](QString path) { return path.replace(u'/', u'\\').toCaseFolded(); };
@@ -429,12 +439,17 @@ void CourseEditorWindow::goToFault(QListWidgetItem *item)
                 const auto path = m_course.materialPath(sections[s].exercises[e], field);
                 if (!path || same(path.value()) != same(file))
                     continue;
+                // Of the exercises that share the file, the one the fault was found in.
+                if (place.x() > 0 && (place.x() != static_cast<int>(s) + 1 || place.y() != static_cast<int>(e) + 1))
+                    continue;
                 m_outline->choose({static_cast<int>(s), static_cast<int>(e)});
                 m_exerciseForm->reveal(path.value(), line, -1);
                 return;
             }
         }
     }
+    if (place.x() > 0)
+        m_outline->choose({place.x() - 1, place.y() - 1});
 }
 
 void CourseEditorWindow::tryExercise()
