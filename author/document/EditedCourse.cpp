@@ -26,6 +26,10 @@ namespace {
 const QString CourseFileName = QStringLiteral("InitDB.inr");
 const QString DiskDescriptionName = QStringLiteral("inidisk.ind");
 
+// How an item the author left empty stands in the file the check reads: a line that holds
+// nothing but it, which each format's reader refuses at its place.
+const QString EmptyItemShown = QStringLiteral("…");
+
 common::Outcome writeWhole(const QString &hostPath, const QByteArray &bytes, const QString &shownName)
 {
     if (!QDir().mkpath(QFileInfo(hostPath).absolutePath()))
@@ -127,9 +131,10 @@ MaterialFaults EditedCourse::materialFaults(const ExerciseEntry &exercise)
     }
     const MaterialSource unsaved = [this](const QString &path) -> common::Expected<QByteArray> {
         const QString host = QFileInfo(platform::hostPath(path)).absoluteFilePath();
+        // An item left empty keeps its place, and is told as a line that holds nothing.
         if (const auto held = m_files.find(host); held != m_files.end() && held->second.readOnly.isEmpty()
                                                   && (held->second.changed || !held->second.existed))
-            return held->second.document.write();
+            return held->second.document.write(EmptyItemShown);
         return readMaterialFile(path);
     };
     return checkMaterial(*description, files, unsaved);
@@ -181,9 +186,18 @@ common::Outcome EditedCourse::save(bool overwrite)
             }
         }
     }
+    QStringList unwritten;
     for (auto &[host, file] : m_files) {
         if (!file.changed || elsewhere.contains(m_coursePaths.at(host)))
             continue;
+        // Written with an empty line, the file would pair its later items with the wrong
+        // lines of the file beside it: it waits until the item is written.
+        if (const int empty = file.document.firstEmptyItem(); empty >= 0) {
+            unwritten << QStringLiteral("Файл «%1» не сохранён: его строка %2 пуста. Заполните её или удалите.")
+                             .arg(m_coursePaths.at(host))
+                             .arg(file.document.lineOfItem(empty));
+            continue;
+        }
         if (isSpokenFormat(file.document.format()))
             nameSounds(m_coursePaths.at(host), spokenTranslations.count(host) > 0);
         const QByteArray bytes = file.document.write();
@@ -200,6 +214,8 @@ common::Outcome EditedCourse::save(bool overwrite)
         m_courseChanged = false;
         m_courseRead = bytes;
     }
+    if (!unwritten.isEmpty())
+        return common::Outcome::failure(unwritten.join(u'\n'));
     return std::monostate{};
 }
 

@@ -52,9 +52,15 @@ common::Expected<MaterialDocument> MaterialDocument::read(QByteArrayView bytes, 
 
 QByteArray MaterialDocument::write() const
 {
+    return write(QString());
+}
+
+QByteArray MaterialDocument::write(const QString &placeholder) const
+{
     QByteArray out = m_byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        out += m_lines[i].text.toUtf8();
+        const bool empty = m_lines[i].role == Role::Item && m_lines[i].text.trimmed().isEmpty();
+        out += (empty ? placeholder : m_lines[i].text).toUtf8();
         if (i + 1 < m_lines.size() || m_endsWithLineEnd)
             out += m_lineEnd;
     }
@@ -100,6 +106,16 @@ std::vector<std::size_t> MaterialDocument::itemLines() const
             lines.push_back(i);
     }
     return lines;
+}
+
+int MaterialDocument::firstEmptyItem() const
+{
+    const auto lines = itemLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (m_lines[lines[i]].text.trimmed().isEmpty())
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 int MaterialDocument::itemCount() const

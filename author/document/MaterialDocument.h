@@ -25,6 +25,11 @@ public:
     static common::Expected<MaterialDocument> read(QByteArrayView bytes, FormatName format, const QString &shownName);
 
     QByteArray write() const;
+    // The same with each empty item written as `placeholder`: an empty line would be no item
+    // at all, and the items after it would answer the wrong lines of another file.
+    QByteArray write(const QString &placeholder) const;
+    // The first empty item, or -1.
+    int firstEmptyItem() const;
 
     FormatName format() const { return m_format; }
 

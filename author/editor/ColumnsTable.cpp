@@ -370,24 +370,50 @@ void ColumnsTable::pasteCells(const QString &text)
     m_filling = true;
     if (m_table->rowCount() < top + static_cast<int>(pasted.rows.size()) + 1)
         m_table->setRowCount(top + static_cast<int>(pasted.rows.size()) + 1);
+    std::vector<std::pair<int, QStringList>> keyed; // rows' right answers, pasted beyond the text
     for (std::size_t r = 0; r < pasted.rows.size(); ++r) {
         int column = left;
+        const int row = top + static_cast<int>(r);
+        qsizetype taken = 0;
         for (const QString &value : pasted.rows[r]) {
             while (column < static_cast<int>(m_format.columns.size()) && cellOf(column) != Cell::Text)
                 ++column;
             if (column >= static_cast<int>(m_format.columns.size()))
                 break;
-            const int row = top + static_cast<int>(r);
             if (!m_table->item(row, column))
                 fillRow(row, {});
             m_table->item(row, column)->setText(value);
             ++column;
+            ++taken;
         }
+        if (m_keyColumn >= 0 && taken < pasted.rows[r].size())
+            keyed.emplace_back(row, pasted.rows[r].mid(taken));
     }
     m_filling = false;
     takeTable();
+    takeKeys(keyed);
     reload();
     say(QStringLiteral("Вставлено строк: %1.").arg(pasted.rows.size()));
+}
+
+// Cells beyond the text's columns, in a table brought for sentences with a key, are the
+// sentences' right answers.
+void ColumnsTable::takeKeys(const std::vector<std::pair<int, QStringList>> &keyed)
+{
+    MaterialDocument *answers = key();
+    if (!answers || keyed.empty())
+        return;
+    for (const auto &[row, right] : keyed) {
+        QStringList written;
+        for (const QString &answer : right) {
+            if (!answer.trimmed().isEmpty())
+                written << answer.trimmed();
+        }
+        while (answers->itemCount() <= row)
+            answers->insertItem(answers->itemCount(), {});
+        answers->setItem(row, written);
+    }
+    m_course.materialChanged(m_files.keyPath);
 }
 
 void ColumnsTable::importFile()
@@ -403,14 +429,18 @@ void ColumnsTable::importFile()
     }
     const ImportedTable imported = importTable(source.readAll());
     MaterialDocument &doc = document();
+    std::vector<std::pair<int, QStringList>> keyed;
     for (const QStringList &row : imported.rows) {
         QStringList columns;
         qsizetype taken = 0;
         for (std::size_t c = 0; c < m_format.columns.size(); ++c)
             columns << (cellOf(static_cast<int>(c)) == Cell::Text ? row.value(taken++) : QString());
+        if (m_keyColumn >= 0 && taken < row.size())
+            keyed.emplace_back(doc.itemCount(), row.mid(taken));
         doc.insertItem(doc.itemCount(), columns);
     }
     m_course.materialChanged(m_files.coursePath);
+    takeKeys(keyed);
     reload();
     emit edited();
     const QString separator = imported.separator == u'\t' ? QStringLiteral("табуляция") : QStringLiteral("«%1»").arg(imported.separator);

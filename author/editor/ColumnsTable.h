@@ -4,6 +4,10 @@
 #include "MaterialEditor.h"
 
 #include <QSize>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
 
 class KeyAnswersView;
 class QLabel;
@@ -54,6 +58,7 @@ private:
     void moveRow(int by);
     void pasteCells(const QString &text);
     void importFile();
+    void takeKeys(const std::vector<std::pair<int, QStringList>> &keyed);
     int soundColumn() const;
     void playSound();
     void recordSound();

@@ -195,3 +195,35 @@ TEST(EditedCourse, AFileChangedOnDiskSinceItWasReadIsWrittenOnlyWhenAllowed)
     EXPECT_TRUE(course.readFile(QStringLiteral("Disk1/Unit1/Intro/instruction.txt")).contains("Новый первый абзац."));
     EXPECT_FALSE(edited.isModified());
 }
+
+// A key line left empty would be no line of the key at all, and every later answer would
+// answer the sentence before its own: the key waits until the line is written.
+TEST(EditedCourse, AFileWithAnItemLeftEmptyIsNotWrittenAndTheCheckTellsTheItem)
+{
+    TemporaryCourse course;
+    EditedCourse edited = openedSample(course);
+    edited.course().sections.push_back({QStringLiteral("Раздел 5"), {}});
+    const ExerciseEntry translation = edited.addExercise(4, 14, {}, QStringLiteral("Переведите"));
+    const QString sentences = edited.materialPath(translation, 0).value();
+    const QString key = edited.materialPath(translation, 1).value();
+    edited.materialFile(sentences, FormatName::TranslationSentences).document.setItems({{"Я дома."}, {"Он в школе."}, {"Мы тут."}});
+    edited.materialFile(key, FormatName::Key).document.setItems({{"I am at home."}, {}, {"We are here."}});
+    edited.materialChanged(sentences);
+    edited.materialChanged(key);
+
+    const MaterialFaults faults = edited.materialFaults(translation);
+    ASSERT_EQ(faults.size(), 1u) << qPrintable(faults.messages().join(u'\n'));
+    EXPECT_EQ(faults.all().front().line, 2);
+    EXPECT_TRUE(faults.all().front().file.endsWith(QStringLiteral("key.txt")));
+
+    const auto saved = edited.save(false);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error(), QStringLiteral("Файл «%1» не сохранён: его строка 2 пуста. Заполните её или удалите.").arg(key));
+    EXPECT_FALSE(QFileInfo::exists(course.filePath(QStringLiteral("Disk1/Unit5/Exercise1/key.txt"))));
+    EXPECT_TRUE(QFileInfo::exists(course.filePath(QStringLiteral("Disk1/Unit5/Exercise1/sentences.txt"))));
+    EXPECT_TRUE(edited.isModified());
+
+    edited.materialFile(key, FormatName::Key).document.setItem(1, {"He is at school."});
+    ASSERT_TRUE(edited.save(false).ok());
+    EXPECT_EQ(course.readFile(QStringLiteral("Disk1/Unit5/Exercise1/key.txt")), "I am at home.\nHe is at school.\nWe are here.\n");
+}

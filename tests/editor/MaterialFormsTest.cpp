@@ -9,6 +9,7 @@
 #include "TemporaryCourse.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -120,4 +121,21 @@ TEST_F(MaterialFormsTest, AFaultIsMarkedInItsCellWithTheChecksMessage)
     table.showFaults(faultsOf(WordsFile, FormatName::Vocabulary));
     EXPECT_EQ(table.table()->item(1, 1)->background(), QBrush());
     EXPECT_TRUE(table.table()->item(1, 1)->toolTip().isEmpty());
+}
+
+// A key table from a spreadsheet: each sentence, its hint, then its right translations.
+TEST_F(MaterialFormsTest, CellsPastedBeyondTheSentencesColumnsAreTheirRightAnswers)
+{
+    const QString sentences = QStringLiteral("Disk1\\Unit9\\sentences.txt");
+    const QString key = QStringLiteral("Disk1\\Unit9\\key.txt");
+    ColumnsTable table(*edited, {sentences, FormatName::TranslationSentences, key, {}, false}, sounds);
+    table.show();
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    table.table()->setFocus();
+    table.table()->setCurrentCell(0, 0);
+    QApplication::clipboard()->setText(QStringLiteral("Я дома.\t\tI am at home.\tI'm at home.\r\nМы тут.\tмы\tWe are here.\r\n"));
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edited->materialFile(sentences, FormatName::TranslationSentences).document.write(), "Я дома.\nМы тут.\tмы\n");
+    EXPECT_EQ(edited->materialFile(key, FormatName::Key).document.write(), "I am at home.\tI'm at home.\nWe are here.\n");
 }
