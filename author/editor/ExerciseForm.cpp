@@ -4,6 +4,7 @@
 #include "CourseTextField.h"
 #include "ExerciseKinds.h"
 #include "GapTextEditor.h"
+#include "KindPicture.h"
 #include "KindTitles.h"
 #include "MaterialDescription.h"
 #include "ParagraphsEditor.h"
@@ -73,7 +74,7 @@ ExerciseForm::ExerciseForm(EditedCourse &course, SoundBench &sounds, QWidget *pa
     m_kindAbout = new QLabel(this);
     m_kindAbout->setWordWrap(true);
     m_kindPicture = new QLabel(this);
-    m_kindPicture->setFixedSize(64, 64);
+    m_kindPicture->setFixedSize(160, 120);
     m_kindPicture->setScaledContents(true);
     m_disk = new QSpinBox(this);
     m_disk->setRange(1, 99);
@@ -176,9 +177,7 @@ void ExerciseForm::showKindAbout()
     const ExerciseEntry &shown = entry();
     const KindTitle *title = kindTitle(static_cast<std::uint8_t>(std::clamp(shown.kind, 0, 255)), shown.variant.toStdString());
     m_kindAbout->setText(title ? title->pupilDoes : QStringLiteral("Такого вида упражнения в курсе нет."));
-    // The menu's picture of the kind, from the course's own pictures.
-    const QPixmap picture(QStringLiteral("BitMap/%1.bmp").arg(shown.kind, 2, 10, QLatin1Char('0')));
-    m_kindPicture->setPixmap(picture);
+    m_kindPicture->setPixmap(kindWindowPicture(static_cast<std::uint8_t>(std::clamp(shown.kind, 0, 255)), shown.variant));
 }
 
 void ExerciseForm::buildMaterial()

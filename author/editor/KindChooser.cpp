@@ -1,6 +1,7 @@
 #include "KindChooser.h"
 
 #include "ExerciseKinds.h"
+#include "KindPicture.h"
 #include "KindTitles.h"
 
 #include <QDialogButtonBox>
@@ -35,7 +36,7 @@ KindChooser::KindChooser(QWidget *parent) : QDialog(parent)
     m_about->setWordWrap(true);
     m_about->setMinimumWidth(260);
     m_picture = new QLabel(this);
-    m_picture->setFixedSize(64, 64);
+    m_picture->setFixedSize(240, 180);
     m_picture->setScaledContents(true);
     m_title = new QLineEdit(this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -70,7 +71,7 @@ void KindChooser::showChosen()
 {
     const KindTitle *title = kindTitle(kind(), variant().toStdString());
     m_about->setText(title ? title->pupilDoes : QString());
-    m_picture->setPixmap(QPixmap(QStringLiteral("BitMap/%1.bmp").arg(kind(), 2, 10, QLatin1Char('0'))));
+    m_picture->setPixmap(kindWindowPicture(kind(), variant()));
     if (!m_titleTyped && title)
         m_title->setText(title->name);
 }

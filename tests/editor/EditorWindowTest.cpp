@@ -5,6 +5,8 @@
 #include "CourseEditorWindow.h"
 #include "CourseOutline.h"
 #include "EditedCourse.h"
+#include "ExerciseKinds.h"
+#include "KindPicture.h"
 
 #include "TemporaryCourse.h"
 
@@ -48,4 +50,17 @@ TEST(EditorWindow, AFaultOfTheCheckLeadsToItsExerciseAndItsRow)
     auto *table = window.findChild<ColumnsTable *>();
     ASSERT_TRUE(table);
     EXPECT_EQ(table->table()->currentRow(), 1);
+}
+
+// The editor offers a kind by its name with a picture of its window: every kind has one.
+TEST(EditorWindow, EveryKindAndVariantShowsAPictureOfItsWindow)
+{
+    for (const ExerciseKind &row : ExerciseKinds)
+        EXPECT_FALSE(kindWindowPicture(row.kind, {}).isNull()) << int{row.kind};
+    for (const ExerciseVariant &variant : ExerciseVariants) {
+        const QString name = QString::fromLatin1(variant.name.data(), qsizetype(variant.name.size()));
+        const QPixmap picture = kindWindowPicture(variant.kind, name);
+        EXPECT_FALSE(picture.isNull()) << int{variant.kind} << " " << qPrintable(name);
+        EXPECT_NE(picture.toImage(), kindWindowPicture(variant.kind, {}).toImage()) << "a variant has a window of its own";
+    }
 }
