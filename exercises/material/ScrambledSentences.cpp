@@ -4,6 +4,8 @@
 #include "MaterialText.h"
 #include "MaterialFormat.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -21,6 +23,32 @@ void splitSentence(const QString &text, QStringList &words, QString &endMark)
         --end;
     endMark = text.sliced(end).trimmed().remove(u' ');
     words = text.first(end).simplified().split(u' ', Qt::SkipEmptyParts);
+}
+
+// Whether a sentence's first word keeps its capital on its tile: "I" and its contractions,
+// a word in capitals ("TV"), a name that the file writes with a capital inside a sentence.
+bool keepsItsCapital(const QString &word, const QSet<QString> &capitalInside)
+{
+    if (word == u"I" || word.startsWith(QStringLiteral("I'")) || word.startsWith(QStringLiteral("I\u2019")))
+        return true;
+    qsizetype letters = 0;
+    bool allCapitals = true;
+    for (const QChar c : word) {
+        if (c.isLetter()) {
+            ++letters;
+            allCapitals = allCapitals && c.isUpper();
+        }
+    }
+    return (letters >= 2 && allCapitals) || capitalInside.contains(word);
+}
+
+QString tileOfFirst(const QString &word, const QSet<QString> &capitalInside)
+{
+    if (word.isEmpty() || !word[0].isUpper() || keepsItsCapital(word, capitalInside))
+        return word;
+    QString tile = word;
+    tile[0] = tile[0].toLower();
+    return tile;
 }
 
 } // namespace
@@ -74,6 +102,23 @@ SentenceExercise readScrambledSentences(QByteArrayView bytes, const QString &sho
         }
         if (!faulty)
             exercise.sentences.push_back(std::move(sentence));
+    }
+    // The words the file writes with a capital inside a sentence, in any of its orders.
+    QSet<QString> capitalInside;
+    for (const ScrambledSentence &sentence : exercise.sentences) {
+        std::vector<QStringList> orders{sentence.words};
+        orders.insert(orders.end(), sentence.otherOrders.begin(), sentence.otherOrders.end());
+        for (const QStringList &order : orders) {
+            for (qsizetype i = 1; i < order.size(); ++i) {
+                if (!order[i].isEmpty() && order[i][0].isUpper())
+                    capitalInside.insert(order[i]);
+            }
+        }
+    }
+    for (ScrambledSentence &sentence : exercise.sentences) {
+        sentence.tiles = sentence.words;
+        if (!sentence.tiles.isEmpty())
+            sentence.tiles[0] = tileOfFirst(sentence.tiles[0], capitalInside);
     }
     if (!anySentence && faults.size() == faultsBefore)
         faults.add({shownName, 0, -1, QStringLiteral("В файле «%1» нет ни одного предложения.").arg(shownName)});

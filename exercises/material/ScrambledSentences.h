@@ -23,6 +23,11 @@
 struct ScrambledSentence {
     int line = 0;
     QStringList words; // in the right order
+    // The words as the pupil's tiles show them: the first without the capital letter it
+    // has only for standing first, which would tell the pupil where the sentence begins.
+    // "I", a word in capitals, and a word the file writes with a capital inside a sentence
+    // (a name) keep theirs.
+    QStringList tiles;
     std::vector<QStringList> otherOrders; // also right
     QString endMark;   // "." "?" "!" or empty
     QString hint;
@@ -31,6 +36,14 @@ struct ScrambledSentence {
     platform::WavInfo soundInfo;
 
     QString sentence() const { return words.join(u' ') + endMark; }
+    // The pupil's words as a sentence reads: its first letter a capital, its end mark.
+    QString written(const QStringList &laidOut, bool withEndMark = true) const
+    {
+        QString text = laidOut.join(u' ');
+        if (!text.isEmpty())
+            text[0] = text[0].toUpper();
+        return withEndMark ? text + endMark : text;
+    }
     // Whether the pupil's words stand in one of the right orders; a word tile keeps its
     // capital letter wherever it is put.
     bool isRightOrder(const QStringList &laidOut) const

@@ -51,13 +51,24 @@ void markOptionsByKeys(QDialog *window, const QStringList &texts)
     }
 }
 
+// Where a word lies among the tiles, from `from` on: a tile shows the first word of a
+// sentence without its capital, as the pupil finds it.
+int tileOf(const QStringList &tiles, const QString &word, int from = 0)
+{
+    for (int i = from; i < tiles.size(); ++i) {
+        if (tiles[i].compare(word, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
 void takeWordsByKeys(QDialog *window, const QStringList &words)
 {
     auto *pool = window->findChild<WordTiles *>(QStringLiteral("WordPool"));
     ASSERT_NE(pool, nullptr);
     for (const QString &word : words) {
         ASSERT_EQ(focusName(window), QStringLiteral("WordPool"));
-        const int at = static_cast<int>(pool->words().indexOf(word));
+        const int at = tileOf(pool->words(), word);
         ASSERT_GE(at, 0) << qPrintable(word);
         pressKey(window, Qt::Key_Home);
         for (int i = 0; i < at; ++i)
@@ -72,7 +83,7 @@ void arrangeWordsByKeys(QDialog *window, const QStringList &order)
     ASSERT_NE(tiles, nullptr);
     ASSERT_EQ(focusName(window), QStringLiteral("SentenceWords"));
     for (int place = 0; place < order.size(); ++place) {
-        const int at = static_cast<int>(tiles->words().indexOf(order[place], place));
+        const int at = tileOf(tiles->words(), order[place], place);
         ASSERT_GE(at, place) << qPrintable(order[place]);
         pressKey(window, Qt::Key_Home);
         for (int i = 0; i < at; ++i)
@@ -83,7 +94,7 @@ void arrangeWordsByKeys(QDialog *window, const QStringList &order)
             pressKey(window, Qt::Key_Left);
         pressKey(window, Qt::Key_Space);
     }
-    EXPECT_EQ(tiles->words(), order);
+    EXPECT_EQ(tiles->words().join(u' ').toLower(), order.join(u' ').toLower());
 }
 
 QString checkByKeys(QDialog *window)

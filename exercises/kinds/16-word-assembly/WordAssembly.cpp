@@ -119,7 +119,7 @@ QStringList WordAssembly::takenWords(std::size_t index) const
     const Line &line = m_lines[index];
     QStringList words;
     for (int position : line.taken)
-        words << sentence.words[line.dealt[static_cast<std::size_t>(position)]];
+        words << sentence.tiles[line.dealt[static_cast<std::size_t>(position)]];
     return words;
 }
 
@@ -157,7 +157,7 @@ void WordAssembly::showLine()
     QStringList lying;
     for (std::size_t position = 0; position < line.dealt.size(); ++position) {
         if (std::find(line.taken.begin(), line.taken.end(), static_cast<int>(position)) == line.taken.end())
-            lying << sentence.words[line.dealt[position]];
+            lying << sentence.tiles[line.dealt[position]];
     }
     m_pool->setWords(lying);
     m_line->setWords(takenWords(index));
@@ -227,7 +227,7 @@ std::vector<CheckedItem> WordAssembly::checkedItems() const
         QString question = hintOf(sentence);
         if (question.isEmpty())
             question = counting(m_kind).arg(i + 1).arg(m_exercise.sentences.size());
-        items.push_back({question, taken.join(u' ') + (complete ? sentence.endMark : QString()), sentence.sentence(),
+        items.push_back({question, sentence.written(taken, complete), sentence.sentence(),
                          sentence.isRightOrder(taken), sentence.soundPath});
     }
     return items;

@@ -17,7 +17,7 @@ SentenceOrder::SentenceOrder(const DrillContext &context, SentenceExercise exerc
     for (const ScrambledSentence &sentence : m_exercise.sentences) {
         QStringList dealt;
         for (int index : shuffle.scrambled(sentence.words))
-            dealt << sentence.words[index];
+            dealt << sentence.tiles[index];
         m_orders.push_back(dealt);
     }
 
@@ -100,7 +100,7 @@ std::vector<CheckedItem> SentenceOrder::checkedItems() const
                                      : sentence.hint;
         const bool right = sentence.isRightOrder(m_orders[i]);
         // A sentence left as it was dealt was not answered.
-        const QString answer = m_moved[i] || right ? m_orders[i].join(u' ') + sentence.endMark : QString();
+        const QString answer = m_moved[i] || right ? sentence.written(m_orders[i]) : QString();
         items.push_back({question, answer, sentence.sentence(), right, sentence.soundPath});
     }
     return items;

@@ -306,3 +306,38 @@ TEST(GradedMaterial, ASentenceKeepsItsWordsAndItsEndApart)
     EXPECT_EQ(first.hint, QStringLiteral("Где ты живёшь?"));
     EXPECT_EQ(read.value().sentences[1].words, (QStringList{"Tom,", "come", "here"}));
 }
+
+// The tiles tell nothing by a capital letter: the first word loses the capital it has only
+// for standing first; "I", a word in capitals and a name keep theirs, and the pupil's
+// sentence is written with its capital again.
+TEST(GradedMaterial, TheFirstWordsTileHasNoCapitalThatGivesItAway)
+{
+    const auto sentences = readScrambledSentences("Every summer we visit Tom.\n"
+                                                  "Tom lives in a village.\n"
+                                                  "I like the village.\n"
+                                                  "TV is boring there.\n"
+                                                  "Hello! What's your name?\n"
+                                                  "What's the time?\n",
+                                                  QStringLiteral("D\\s.txt"));
+    ASSERT_TRUE(sentences.ok()) << qPrintable(sentences.error());
+    const auto &read = sentences.value().sentences;
+    ASSERT_EQ(read.size(), 6u);
+    struct Row {
+        std::size_t sentence;
+        const char *firstTile;
+    };
+    const Row rows[] = {
+        {0, "every"},  // a capital only for standing first
+        {1, "Tom"},    // a name: the file writes it with a capital inside a sentence
+        {2, "I"},
+        {3, "TV"},
+        {4, "hello!"},
+        {5, "What's"}, // inside the line before, after "Hello!", it has its capital too
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(read[row.sentence].tiles.value(0), QString::fromUtf8(row.firstTile)) << row.sentence;
+        EXPECT_EQ(read[row.sentence].tiles.mid(1), read[row.sentence].words.mid(1)) << row.sentence;
+    }
+    EXPECT_EQ(read[0].written({"we", "visit", "Tom", "every", "summer"}), QStringLiteral("We visit Tom every summer."));
+    EXPECT_TRUE(read[0].isRightOrder(read[0].tiles));
+}

@@ -45,12 +45,13 @@ TEST_F(AssemblyTest, ADialogueAssembledRightByKeysPasses)
     const auto code = run(16, &n, [&](QDialog *w) {
         EXPECT_EQ(labelText(w, "LineHint"), QStringLiteral("Кейт: Где ты живёшь?"));
         const QStringList dealt = child<WordTiles>(w, "WordPool")->words();
-        EXPECT_NE(dealt, (QStringList{"Where", "do", "you", "live"})) << "the words come shuffled";
+        EXPECT_NE(dealt, (QStringList{"where", "do", "you", "live"})) << "the words come shuffled";
+        EXPECT_TRUE(dealt.contains(QStringLiteral("where"))) << "no capital tells which word comes first";
         takeWordsByKeys(w, {"Where", "do", "live"});
-        EXPECT_EQ(child<WordTiles>(w, "AssembledWords")->words(), (QStringList{"Where", "do", "live"}));
+        EXPECT_EQ(child<WordTiles>(w, "AssembledWords")->words(), (QStringList{"where", "do", "live"}));
         pressKey(w, Qt::Key_Backspace); // "live" goes back
         takeWordsByKeys(w, {"you", "live"});
-        EXPECT_EQ(child<WordTiles>(w, "AssembledWords")->words(), (QStringList{"Where", "do", "you", "live"}));
+        EXPECT_EQ(child<WordTiles>(w, "AssembledWords")->words(), (QStringList{"where", "do", "you", "live"}));
         EXPECT_EQ(focusName(w), QStringLiteral("AssembledWords")) << "no words are left below";
         pressKey(w, Qt::Key_PageDown);
         EXPECT_EQ(labelText(w, "ItemPlace"), QStringLiteral("Реплика 2 из 2 · ответов: 1 из 2"));
@@ -77,11 +78,11 @@ TEST_F(AssemblyTest, QuestionsAssembledByTheMouseOneWrong)
             ASSERT_GE(at, 0) << qPrintable(word);
             QTest::mouseClick(tiles, Qt::LeftButton, {}, tiles->tileRect(at).center());
         };
-        for (const char *word : {"Where", "you", "do", "live"})
+        for (const char *word : {"where", "you", "do", "live"})
             clickWord("WordPool", QString::fromLatin1(word));
         clickWord("AssembledWords", QStringLiteral("you")); // back below, and taken again: still wrong
         clickWord("WordPool", QStringLiteral("you"));
-        EXPECT_EQ(child<WordTiles>(w, "AssembledWords")->words(), (QStringList{"Where", "do", "live", "you"}));
+        EXPECT_EQ(child<WordTiles>(w, "AssembledWords")->words(), (QStringList{"where", "do", "live", "you"}));
         QTest::mouseClick(child<QPushButton>(w, "NextItem"), Qt::LeftButton);
         for (const char *word : {"I", "live", "in", "a", "small", "town"})
             clickWord("WordPool", QString::fromLatin1(word));

@@ -52,7 +52,8 @@ TEST_F(OrderTest, AWordDraggedWithTheMouseGoesWhereItIsDropped)
 {
     const auto code = run([](QDialog *w) {
         auto *tiles = child<WordTiles>(w, "SentenceWords");
-        const QStringList right{"We", "went", "there", "by", "train"};
+        // The tiles show "we" without the capital that would tell it comes first.
+        const QStringList right{"we", "went", "there", "by", "train"};
         // Each word that belongs at the front of the rest is dragged before the first tile
         // not yet in place.
         for (int place = 0; place < right.size(); ++place) {
