@@ -104,8 +104,7 @@ ColumnsTable::ColumnsTable(EditedCourse &course, Files files, SoundBench &sounds
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table, 1);
     layout->addLayout(rows);
-    if (hasSounds || hasPictures)
-        layout->addLayout(media);
+    layout->addLayout(media); // empty where the format has no sounds and no pictures
     if (m_keyColumn >= 0) {
         auto *keyLabel = new QLabel(QStringLiteral("Верные переводы выбранного предложения, по одному в строке "
                                                    "(в сокращённой записи ключа: «I have (got) a cat.»):"),
