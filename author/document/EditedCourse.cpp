@@ -140,6 +140,25 @@ MaterialFaults EditedCourse::materialFaults(const ExerciseEntry &exercise)
     return checkMaterial(*description, files, unsaved);
 }
 
+bool EditedCourse::isSoundToMake(const MaterialFault &fault)
+{
+    const auto held = m_files.find(QFileInfo(platform::hostPath(fault.file)).absoluteFilePath());
+    if (held == m_files.end() || fault.line <= 0 || fault.column < 0)
+        return false;
+    const MaterialDocument &document = held->second.document;
+    const MaterialFormat &format = materialFormat(document.format());
+    const int item = document.itemAtLine(fault.line);
+    if (item < 0 || fault.column >= static_cast<int>(format.columns.size())
+        || format.columns[static_cast<std::size_t>(fault.column)].holds != ColumnHolds::Sound
+        || format.columns[static_cast<std::size_t>(fault.column)].says < 0)
+        return false;
+    const QString sound = document.item(item).value(fault.column);
+    if (sound.isEmpty())
+        return true;
+    return sound.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive)
+        && !QFileInfo::exists(platform::hostPath(materialSibling(fault.file, sound)));
+}
+
 QString EditedCourse::courseFault() const
 {
     if (!m_courseReadOnly.isEmpty())
@@ -258,9 +277,59 @@ void EditedCourse::changeKind(ExerciseEntry &exercise, std::uint8_t kind, const 
         exercise.reference = 1;
 }
 
-ExerciseEntry &EditedCourse::addExercise(int section, std::uint8_t kind, const QString &variant, const QString &title)
+bool EditedCourse::canShareMaterial(const ExerciseEntry &exercise, std::uint8_t kind, const QString &variant)
+{
+    const MaterialDescription *from = exerciseMaterialDescription(static_cast<std::uint8_t>(std::clamp(exercise.kind, 0, 255)),
+                                                                  exercise.variant.toStdString());
+    const MaterialDescription *to = exerciseMaterialDescription(kind, variant.toStdString());
+    if (!from || !to)
+        return false;
+    return std::all_of(to->files.begin(), to->files.end(), [&](const MaterialFileRole &role) {
+        if (role.optional && role.otherwiseField >= 0)
+            return true; // named by the shell
+        return !exercise.files.value(role.field).isEmpty()
+            && std::any_of(from->files.begin(), from->files.end(), [&](const MaterialFileRole &theirs) {
+                   return theirs.field == role.field && theirs.format == role.format;
+               });
+    });
+}
+
+ExerciseEntry &EditedCourse::addExercise(int section, std::uint8_t kind, const QString &variant, const QString &title,
+                                         std::optional<int> sharing)
 {
     SectionEntry &into = m_course.sections.at(static_cast<std::size_t>(section));
+    // An exercise on the pupil's recording follows the last one of the section that makes it.
+    std::optional<int> reference;
+    if (exerciseKind(kind)->earlier != EarlierRecording::None) {
+        reference = 1;
+        for (std::size_t i = 0; i < into.exercises.size(); ++i) {
+            const auto earlier = exerciseKind(static_cast<std::uint8_t>(std::clamp(into.exercises[i].kind, 0, 255)));
+            if (earlier && earlier->recordsThePupil)
+                reference = static_cast<int>(i) + 1;
+        }
+    }
+    if (sharing && (*sharing < 0 || *sharing >= static_cast<int>(into.exercises.size())
+                    || !canShareMaterial(into.exercises[static_cast<std::size_t>(*sharing)], kind, variant)))
+        sharing.reset();
+    if (sharing) {
+        const ExerciseEntry &shared = into.exercises[static_cast<std::size_t>(*sharing)];
+        ExerciseEntry exercise;
+        exercise.title = title;
+        exercise.kind = kind;
+        exercise.variant = variant;
+        exercise.disk = shared.disk;
+        exercise.folder = shared.folder;
+        exercise.reference = reference;
+        // Each of its files is the other's, an optional one too where the other has it.
+        for (const MaterialFileRole &role : exerciseMaterialDescription(kind, variant.toStdString())->files) {
+            while (exercise.files.size() <= role.field)
+                exercise.files << QString();
+            exercise.files[role.field] = shared.files.value(role.field);
+        }
+        into.exercises.push_back(std::move(exercise));
+        m_courseChanged = true;
+        return into.exercises.back();
+    }
     ExerciseEntry exercise;
     exercise.title = title;
     exercise.kind = kind;
@@ -288,15 +357,7 @@ ExerciseEntry &EditedCourse::addExercise(int section, std::uint8_t kind, const Q
             materialChanged(path.value());
         }
     }
-    // An exercise on the pupil's recording follows the last one of the section that makes it.
-    if (exerciseKind(kind)->earlier != EarlierRecording::None) {
-        exercise.reference = 1;
-        for (std::size_t i = 0; i < into.exercises.size(); ++i) {
-            const auto earlier = exerciseKind(static_cast<std::uint8_t>(std::clamp(into.exercises[i].kind, 0, 255)));
-            if (earlier && earlier->recordsThePupil)
-                exercise.reference = static_cast<int>(i) + 1;
-        }
-    }
+    exercise.reference = reference;
     into.exercises.push_back(std::move(exercise));
     m_courseChanged = true;
     return into.exercises.back();

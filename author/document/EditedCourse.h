@@ -49,6 +49,9 @@ public:
     // Every fault of an exercise's material as it stands in the editor, unsaved texts
     // included: the same faults, with the same messages, that the course's check gives.
     MaterialFaults materialFaults(const ExerciseEntry &exercise);
+    // Whether a fault is that of a sound that saving makes: the sound a line says is not
+    // named yet, or not there yet, and espeak-ng speaks it then.
+    bool isSoundToMake(const MaterialFault &fault);
     // What the course's own reader says of the course file as the editor would write it;
     // empty when nothing.
     QString courseFault() const;
@@ -64,8 +67,14 @@ public:
 
     // A new exercise of `kind` (and `variant`) at the end of section `section` (from 0): a
     // folder of its own on disk 1 and a file for each of its material's files, empty until
-    // the author fills it.
-    ExerciseEntry &addExercise(int section, std::uint8_t kind, const QString &variant, const QString &title);
+    // the author fills it; or the folder and files of the section's exercise `sharing` (from
+    // 0), as a vocabulary's second exercise takes the first one's words, or an exercise on the
+    // pupil's recording the text of the exercise it builds on.
+    ExerciseEntry &addExercise(int section, std::uint8_t kind, const QString &variant, const QString &title,
+                               std::optional<int> sharing = std::nullopt);
+    // Whether an exercise of `kind` (and `variant`) can use the material of `exercise`: each
+    // of its files is one of that exercise's, in the same place and format.
+    static bool canShareMaterial(const ExerciseEntry &exercise, std::uint8_t kind, const QString &variant);
 
     // Makes an exercise one of another kind (and variant). Where its material is made of
     // files of other formats, it gets new files of its own; the old ones stay on disk.

@@ -24,10 +24,12 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <set>
 
 namespace {
 
 const QColor FaultColour(255, 214, 214);
+const QColor ToMakeColour(255, 244, 200);
 
 QString headerOf(const MaterialColumn &column)
 {
@@ -584,14 +586,21 @@ void ColumnsTable::takeKeyOfRow()
 
 void ColumnsTable::showFaults(const std::vector<MaterialFault> &faults)
 {
-    // What each cell is to show: its fault's message, or nothing.
+    // What each cell is to show: its fault's message, or nothing. A sound that saving makes
+    // is no fault of the author's: its cell says so, in another colour.
     std::map<std::pair<int, int>, QString> marked;
+    std::set<std::pair<int, int>> toMake;
     QStringList messages;
     for (const MaterialFault &fault : faults) {
         const bool inText = faultIn(fault, m_files.coursePath);
         const bool inKey = !m_files.keyPath.isEmpty() && faultIn(fault, m_files.keyPath);
         if (!inText && !inKey)
             continue;
+        if (inText && m_course.isSoundToMake(fault)) {
+            if (const int row = document().itemAtLine(fault.line); row >= 0)
+                toMake.insert({row, fault.column});
+            continue;
+        }
         messages << fault.message;
         const MaterialDocument *doc = inText ? &document() : key();
         const int row = fault.line > 0 ? doc->itemAtLine(fault.line) : -1;
@@ -614,7 +623,9 @@ void ColumnsTable::showFaults(const std::vector<MaterialFault> &faults)
             if (!cell)
                 continue;
             const auto fault = marked.find({row, c});
-            const QBrush background = fault == marked.end() ? QBrush() : QBrush(FaultColour);
+            const QBrush background = fault != marked.end()      ? QBrush(FaultColour)
+                                      : toMake.count({row, c}) ? QBrush(ToMakeColour)
+                                                               : QBrush();
             if (cell->background() != background)
                 cell->setBackground(background);
             if (cellOf(c) == Cell::Text) {

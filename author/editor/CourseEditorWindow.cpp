@@ -226,14 +226,14 @@ void CourseEditorWindow::addExercise()
         addSection();
     const auto chosen = m_outline->chosen();
     const int section = chosen ? chosen->section : 0;
-    KindChooser chooser(this);
+    auto &exercises = m_course.course().sections.at(static_cast<std::size_t>(section)).exercises;
+    KindChooser chooser(exercises, this);
     if (chooser.exec() != QDialog::Accepted)
         return;
-    auto &exercises = m_course.course().sections.at(static_cast<std::size_t>(section)).exercises;
     const int at = chosen && chosen->exercise >= 0 ? chosen->exercise + 1 : static_cast<int>(exercises.size());
     if (at < static_cast<int>(exercises.size()) && !mayReorder())
         return;
-    m_course.addExercise(section, chooser.kind(), chooser.variant(), chooser.title());
+    m_course.addExercise(section, chooser.kind(), chooser.variant(), chooser.title(), chooser.sharing());
     const int added = static_cast<int>(exercises.size()) - 1;
     if (at != added)
         m_course.course().moveExercise({section, added}, {section, at});
@@ -404,7 +404,11 @@ void CourseEditorWindow::showCheck(const CourseCheck &check)
 {
     m_faults->clear();
     for (const CourseFault &fault : check.faults) {
-        auto *item = new QListWidgetItem(fault.what, m_faults);
+        // A fault of a shared material file says which exercise it was found in, as the check does.
+        const QString place = fault.inMaterial && fault.section > 0
+                                  ? QStringLiteral(" [раздел %1, упражнение %2]").arg(fault.section).arg(fault.exercise)
+                                  : QString();
+        auto *item = new QListWidgetItem(fault.what + place, m_faults);
         item->setData(FaultFileRole, fault.file);
         item->setData(FaultLineRole, fault.line);
         item->setData(FaultPlaceRole, QPoint(fault.section, fault.exercise));

@@ -314,13 +314,23 @@ void ExerciseForm::recheck()
         editor->showFaults(faults.all());
     // Faults of no file an editor shows: a file not named, a missing disk.
     QStringList loose;
+    int wrong = 0;
+    int soundsToMake = 0;
     for (const MaterialFault &fault : faults.all()) {
+        if (m_course.isSoundToMake(fault)) {
+            ++soundsToMake;
+            continue;
+        }
+        ++wrong;
         if (fault.file.isEmpty() || fault.line == 0)
             loose << fault.message;
     }
-    m_faults->setText(faults.empty() ? QStringLiteral("Ошибок в материале нет.")
-                                     : QStringLiteral("Ошибок в материале: %1. %2").arg(faults.size()).arg(loose.join(u' ')));
-    m_faults->setStyleSheet(faults.empty() ? QStringLiteral("color: #006000;") : QStringLiteral("color: #a00000;"));
+    QString said = wrong == 0 ? QStringLiteral("Ошибок в материале нет.")
+                              : QStringLiteral("Ошибок в материале: %1. %2").arg(wrong).arg(loose.join(u' '));
+    if (soundsToMake > 0)
+        said += QStringLiteral(" Звуков озвучится при сохранении: %1.").arg(soundsToMake);
+    m_faults->setText(said.trimmed());
+    m_faults->setStyleSheet(wrong == 0 ? QStringLiteral("color: #006000;") : QStringLiteral("color: #a00000;"));
 }
 
 bool ExerciseForm::reveal(const QString &coursePath, int line, int column)

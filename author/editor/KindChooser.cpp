@@ -1,9 +1,11 @@
 #include "KindChooser.h"
 
+#include "EditedCourse.h"
 #include "ExerciseKinds.h"
 #include "KindPicture.h"
 #include "KindTitles.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-KindChooser::KindChooser(QWidget *parent) : QDialog(parent)
+KindChooser::KindChooser(const std::vector<ExerciseEntry> &section, QWidget *parent) : QDialog(parent), m_section(section)
 {
     setWindowTitle(QStringLiteral("Новое упражнение"));
     m_kinds = new QListWidget(this);
@@ -39,6 +41,7 @@ KindChooser::KindChooser(QWidget *parent) : QDialog(parent)
     m_picture->setFixedSize(240, 180);
     m_picture->setScaledContents(true);
     m_title = new QLineEdit(this);
+    m_material = new QComboBox(this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Добавить"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
@@ -51,6 +54,7 @@ KindChooser::KindChooser(QWidget *parent) : QDialog(parent)
     top->addLayout(side);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Название упражнения:"), m_title);
+    form->addRow(QStringLiteral("&Материал:"), m_material);
     auto *layout = new QVBoxLayout(this);
     auto *kindsLabel = new QLabel(QStringLiteral("&Вид упражнения:"), this);
     kindsLabel->setBuddy(m_kinds);
@@ -67,8 +71,31 @@ KindChooser::KindChooser(QWidget *parent) : QDialog(parent)
     m_kinds->setFocus();
 }
 
+// New files, or the material of an earlier exercise of the section that the kind can use;
+// an exercise on the pupil's recording is offered the one it builds on first.
+void KindChooser::offerMaterial()
+{
+    m_material->clear();
+    m_material->addItem(QStringLiteral("свой, новый"), -1);
+    const auto plan = exerciseKind(kind());
+    for (int i = static_cast<int>(m_section.size()) - 1; i >= 0; --i) {
+        const ExerciseEntry &earlier = m_section[static_cast<std::size_t>(i)];
+        if (!EditedCourse::canShareMaterial(earlier, kind(), variant()))
+            continue;
+        const QString offered = QStringLiteral("как в упражнении %1. %2").arg(i + 1).arg(earlier.title);
+        const auto earlierPlan = exerciseKind(static_cast<std::uint8_t>(std::clamp(earlier.kind, 0, 255)));
+        const bool recordedThere = plan && plan->earlier != EarlierRecording::None && earlierPlan && earlierPlan->recordsThePupil;
+        if (recordedThere && m_material->count() == 1)
+            m_material->insertItem(0, offered, i);
+        else
+            m_material->addItem(offered, i);
+    }
+    m_material->setCurrentIndex(0);
+}
+
 void KindChooser::showChosen()
 {
+    offerMaterial();
     const KindTitle *title = kindTitle(kind(), variant().toStdString());
     m_about->setText(title ? title->pupilDoes : QString());
     m_picture->setPixmap(kindWindowPicture(kind(), variant()));
@@ -86,6 +113,12 @@ QString KindChooser::variant() const
 {
     const QListWidgetItem *item = m_kinds->currentItem();
     return item ? item->data(Qt::UserRole + 1).toString() : QString();
+}
+
+std::optional<int> KindChooser::sharing() const
+{
+    const int chosen = m_material->currentData().toInt();
+    return chosen >= 0 ? std::optional<int>(chosen) : std::nullopt;
 }
 
 QString KindChooser::title() const

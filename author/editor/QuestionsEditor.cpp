@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -74,6 +75,7 @@ QuestionsEditor::QuestionsEditor(EditedCourse &course, QString coursePath, bool 
         if (!m_filling)
             takeTree();
     });
+    m_tree->installEventFilter(this);
     setFocusProxy(m_tree);
     reload();
 }
@@ -243,6 +245,24 @@ void QuestionsEditor::takePicture(const QImage &picture)
     m_filling = false;
     takeTree();
     reload();
+}
+
+// Delete on an option takes its picture away; with an item's editor open the keys go there.
+bool QuestionsEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_tree || event->type() != QEvent::KeyPress || !m_pictures)
+        return MaterialEditor::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    QTreeWidgetItem *option = m_tree->currentItem();
+    if ((key->key() != Qt::Key_Delete && key->key() != Qt::Key_Backspace) || key->modifiers() != Qt::NoModifier || !option
+        || !option->parent() || option->data(PictureColumn, Qt::UserRole).toString().isEmpty())
+        return false;
+    m_filling = true;
+    option->setData(PictureColumn, Qt::UserRole, QString());
+    m_filling = false;
+    takeTree();
+    reload();
+    return true;
 }
 
 QTreeWidgetItem *QuestionsEditor::nodeOfItem(int item) const

@@ -24,6 +24,9 @@ public:
 
     QTreeWidget *tree() const { return m_tree; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     MaterialDocument &document();
     QTreeWidgetItem *nodeOfItem(int item) const;

@@ -227,3 +227,52 @@ TEST(EditedCourse, AFileWithAnItemLeftEmptyIsNotWrittenAndTheCheckTellsTheItem)
     ASSERT_TRUE(edited.save(false).ok());
     EXPECT_EQ(course.readFile(QStringLiteral("Disk1/Unit5/Exercise1/key.txt")), "I am at home.\nHe is at school.\nWe are here.\n");
 }
+
+// A vocabulary's second exercise takes the first one's words, and an exercise on the pupil's
+// recording the text it was recorded from: one file for both, as the sample course keeps them.
+TEST(EditedCourse, AnExerciseMayShareTheMaterialOfAnEarlierOneOfItsSection)
+{
+    TemporaryCourse course;
+    EditedCourse edited = openedSample(course);
+    edited.course().sections.push_back({QStringLiteral("Раздел 5"), {}});
+    const ExerciseEntry cards = edited.addExercise(4, 6, {}, QStringLiteral("Карточки"));
+    const ExerciseEntry quiz = edited.addExercise(4, 7, {}, QStringLiteral("Закрепление"), 0);
+    EXPECT_EQ(quiz.folder, cards.folder);
+    EXPECT_EQ(quiz.files, cards.files);
+
+    const ExerciseEntry spoken = edited.addExercise(4, 8, {}, QStringLiteral("Скажи по-английски"));
+    for (const std::uint8_t listening : {std::uint8_t{9}, std::uint8_t{11}, std::uint8_t{13}}) {
+        const ExerciseEntry own = edited.addExercise(4, listening, {}, QStringLiteral("Послушай себя"), 2);
+        EXPECT_EQ(own.reference, 3) << int{listening};
+        EXPECT_EQ(own.folder, spoken.folder) << int{listening};
+        EXPECT_EQ(own.files.value(0), spoken.files.value(0)) << int{listening};
+    }
+    // Material of another kind is not shared: a translation gets files of its own.
+    const ExerciseEntry translation = edited.addExercise(4, 14, {}, QStringLiteral("Перевод"), 0);
+    EXPECT_NE(translation.folder, cards.folder);
+    EXPECT_FALSE(EditedCourse::canShareMaterial(cards, 14, {}));
+    EXPECT_TRUE(EditedCourse::canShareMaterial(spoken, 2, {}));
+    EXPECT_TRUE(EditedCourse::canShareMaterial(spoken, 14, QStringLiteral("dictation")));
+}
+
+// Before the first save a spoken text has no sounds yet: faults of the check, but none of the
+// author's, as saving makes them. A sound the author named that is missing is one.
+TEST(EditedCourse, ASoundThatSavingMakesIsToldApartFromTheAuthorsFaults)
+{
+    TemporaryCourse course;
+    EditedCourse edited = openedSample(course);
+    edited.course().sections.push_back({QStringLiteral("Раздел 5"), {}});
+    const ExerciseEntry spoken = edited.addExercise(4, 8, {}, QStringLiteral("Скажи по-английски"));
+    const QString text = edited.materialPath(spoken, 0).value();
+    edited.materialFile(text, FormatName::PhraseText).document.setItems({{"Hello.", "Привет."}, {"Bye.", "Пока.", "x.ogg"}});
+    edited.materialChanged(text);
+    const MaterialFaults faults = edited.materialFaults(spoken);
+    std::vector<bool> toMake;
+    for (const MaterialFault &fault : faults.all())
+        toMake.push_back(edited.isSoundToMake(fault));
+    // Line 1's model is made on save; line 2 names a sound that is no WAV.
+    ASSERT_EQ(faults.size(), 2u) << qPrintable(faults.messages().join(u'\n'));
+    EXPECT_EQ(toMake, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(faults.all()[0].message.contains(QStringLiteral("звук «x.ogg» должен быть файлом .wav")));
+    EXPECT_TRUE(faults.all()[1].message.contains(QStringLiteral("нет звука-образца")));
+}
