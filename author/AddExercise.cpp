@@ -160,7 +160,7 @@ Added addExercise(const ExerciseRequest &request)
         return Added::failure(QStringLiteral("Материал упражнения кладётся на диск 1, а он не найден. %1").arg(root.error()));
 
     const QString folder = freshFolder(course, root.value(), section, number);
-    const StarterMaterial material = starterMaterial(*description);
+    const StarterMaterial material = starterMaterial(*description, request.kind);
     AppendedExercise entry{.title = request.title,
                         .kind = request.kind,
                         .variant = request.variant,

@@ -54,10 +54,19 @@ const Rows GapKeyRows{
     {QStringLiteral("school")},
 };
 
+constexpr std::uint8_t QuestionsToAnswersKind = 17;
+
 const Rows SentenceRows{
     {QStringLiteral("This is my friend Anna."), QStringLiteral("Это моя подруга Аня."), {}},
     {QStringLiteral("We go to school together.|Together we go to school."), QStringLiteral("Мы вместе ходим в школу."), {}},
     {QStringLiteral("Where is your school?"), QStringLiteral("Где твоя школа?"), {}},
+};
+
+// Kind 17 puts questions together to the answers their hints give.
+const Rows QuestionToAnswerRows{
+    {QStringLiteral("What is your name?"), QStringLiteral("My name is Anna."), {}},
+    {QStringLiteral("Where do you live?"), QStringLiteral("I live in Moscow."), {}},
+    {QStringLiteral("How old are you?"), QStringLiteral("I am eleven."), {}},
 };
 
 const Rows QuestionRows{
@@ -197,7 +206,7 @@ QStringList ruleComments(const MaterialDescription &description, const MaterialF
     return lines;
 }
 
-const Rows &exampleRows(FormatName format, FormatName firstFormat, bool picturesRequired)
+const Rows &exampleRows(FormatName format, FormatName firstFormat, bool picturesRequired, std::uint8_t kind)
 {
     switch (format) {
     case FormatName::PhraseText: return PhraseRows;
@@ -205,7 +214,7 @@ const Rows &exampleRows(FormatName format, FormatName firstFormat, bool pictures
     case FormatName::TranslationSentences: return TranslationRows;
     case FormatName::Key: return firstFormat == FormatName::GapText ? GapKeyRows : TranslationKeyRows;
     case FormatName::GapText: return GapRows;
-    case FormatName::Sentences: return SentenceRows;
+    case FormatName::Sentences: return kind == QuestionsToAnswersKind ? QuestionToAnswerRows : SentenceRows;
     case FormatName::ChoiceQuestions: return picturesRequired ? PictureQuestionRows : QuestionRows;
     case FormatName::Instruction: break;
     }
@@ -259,7 +268,7 @@ QByteArray drawnPicture(Figure figure)
 
 } // namespace
 
-StarterMaterial starterMaterial(const MaterialDescription &description)
+StarterMaterial starterMaterial(const MaterialDescription &description, std::uint8_t kind)
 {
     StarterMaterial material;
     const FormatName firstFormat = description.files.front().format;
@@ -286,7 +295,7 @@ StarterMaterial starterMaterial(const MaterialDescription &description)
         });
         const bool soundEveryLine = first && description.rules.soundOnEveryLine && soundColumn != format.columns.end();
         int number = 0;
-        for (QStringList row : exampleRows(role.format, firstFormat, description.rules.picturesRequired)) {
+        for (QStringList row : exampleRows(role.format, firstFormat, description.rules.picturesRequired, kind)) {
             ++number;
             if (soundEveryLine) {
                 row[soundColumn - format.columns.begin()] =

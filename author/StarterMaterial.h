@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 // The first material of a new exercise, for its author to write over: every file its
@@ -24,4 +25,6 @@ struct StarterMaterial {
     bool namesMissingSounds = false;
 };
 
-StarterMaterial starterMaterial(const MaterialDescription &description);
+// `kind` picks the examples where kinds share a format: questions to their answers (kind 17)
+// rather than lines of a dialogue.
+StarterMaterial starterMaterial(const MaterialDescription &description, std::uint8_t kind);
