@@ -83,6 +83,34 @@ void CourseOutline::choose(CourseDocument::Place place)
     }
 }
 
+std::optional<CourseDocument::Place> dropPlace(CourseDocument::Place from, CourseDocument::Place onto, DropSide where,
+                                               int exercisesOnto)
+{
+    if (from.exercise < 0) {
+        // A section goes among the sections, before or after the one it is dropped on.
+        if (onto.exercise >= 0)
+            return std::nullopt;
+        int to = onto.section + (where == DropSide::Below ? 1 : 0);
+        if (to > from.section)
+            --to;
+        return to == from.section ? std::nullopt : std::optional(CourseDocument::Place{to, -1});
+    }
+    CourseDocument::Place to{onto.section, 0};
+    if (onto.exercise < 0) {
+        // Onto a section: at its end.
+        if (where != DropSide::On)
+            return std::nullopt;
+        to.exercise = exercisesOnto;
+    } else {
+        to.exercise = onto.exercise + (where == DropSide::Below ? 1 : 0);
+    }
+    if (to.section == from.section && to.exercise > from.exercise)
+        --to.exercise;
+    if (to.section == from.section && to.exercise == from.exercise)
+        return std::nullopt;
+    return to;
+}
+
 void CourseOutline::dropEvent(QDropEvent *event)
 {
     // The tree itself never moves an entry: the course does, and the tree is shown anew.
@@ -93,30 +121,14 @@ void CourseOutline::dropEvent(QDropEvent *event)
     if (!dragged || !target || dragged == target)
         return;
     const CourseDocument::Place from = placeOf(dragged);
-    const CourseDocument::Place onto = placeOf(target);
-    const DropIndicatorPosition where = dropIndicatorPosition();
-    if (from.exercise < 0) {
-        // A section goes among the sections, before or after the one it is dropped on.
-        if (onto.exercise >= 0)
-            return;
-        int to = onto.section + (where == QAbstractItemView::BelowItem ? 1 : 0);
-        if (to > from.section)
-            --to;
-        if (to != from.section)
-            emit sectionMoveAsked(from.section, to);
+    const DropSide where = dropIndicatorPosition() == QAbstractItemView::AboveItem   ? DropSide::Above
+                           : dropIndicatorPosition() == QAbstractItemView::BelowItem ? DropSide::Below
+                                                                                     : DropSide::On;
+    const auto to = dropPlace(from, placeOf(target), where, target->childCount());
+    if (!to)
         return;
-    }
-    CourseDocument::Place to{onto.section, 0};
-    if (onto.exercise < 0) {
-        // Onto a section: at its end.
-        if (where == QAbstractItemView::AboveItem || where == QAbstractItemView::BelowItem)
-            return;
-        to.exercise = target->childCount();
-    } else {
-        to.exercise = onto.exercise + (where == QAbstractItemView::BelowItem ? 1 : 0);
-    }
-    if (to.section == from.section && to.exercise > from.exercise)
-        --to.exercise;
-    if (to.section != from.section || to.exercise != from.exercise)
-        emit exerciseMoveAsked(from, to);
+    if (from.exercise < 0)
+        emit sectionMoveAsked(from.section, to->section);
+    else
+        emit exerciseMoveAsked(from, *to);
 }

@@ -6,6 +6,14 @@
 
 #include <optional>
 
+// Where an entry dragged from `from` and dropped on `onto` goes: its place once moved (for a
+// section, exercise -1), or none for a drop the course cannot hold (an exercise among the
+// sections, a section among the exercises) or one that moves nothing. `where` says where on
+// the entry it was dropped; `exercisesOnto` is how many exercises the section dropped on has.
+enum class DropSide { Above, On, Below };
+std::optional<CourseDocument::Place> dropPlace(CourseDocument::Place from, CourseDocument::Place onto, DropSide where,
+                                               int exercisesOnto);
+
 // The course as a tree: its sections, each with its exercises, in the course's order. An
 // entry dragged to another place asks for the move (`moveAsked`); the window applies it to
 // the course and shows the tree anew. Only moves the course can hold are offered: an

@@ -64,3 +64,36 @@ TEST(EditorWindow, EveryKindAndVariantShowsAPictureOfItsWindow)
         EXPECT_NE(picture.toImage(), kindWindowPicture(variant.kind, {}).toImage()) << "a variant has a window of its own";
     }
 }
+
+TEST(EditorWindow, AnEntryDroppedGoesWhereTheCourseCanHoldIt)
+{
+    using Place = CourseDocument::Place;
+    struct Row {
+        const char *what;
+        Place from;
+        Place onto;
+        DropSide where;
+        int exercisesOnto;
+        std::optional<Place> to;
+    };
+    const Row rows[] = {
+        {"an exercise below a later one of its section", {0, 1}, {0, 3}, DropSide::Below, 0, Place{0, 3}},
+        {"an exercise above an earlier one", {0, 3}, {0, 1}, DropSide::Above, 0, Place{0, 1}},
+        {"an exercise onto another section: at its end", {0, 1}, {1, -1}, DropSide::On, 4, Place{1, 4}},
+        {"an exercise above another section's exercise", {0, 1}, {1, 0}, DropSide::Above, 0, Place{1, 0}},
+        {"an exercise among the sections", {0, 1}, {1, -1}, DropSide::Above, 4, std::nullopt},
+        {"an exercise just below itself", {0, 1}, {0, 0}, DropSide::Below, 0, std::nullopt},
+        {"a section below a later one", {0, -1}, {2, -1}, DropSide::Below, 3, Place{2, -1}},
+        {"a section above an earlier one", {2, -1}, {0, -1}, DropSide::Above, 3, Place{0, -1}},
+        {"a section among the exercises", {0, -1}, {1, 2}, DropSide::Below, 0, std::nullopt},
+        {"a section just above the next", {0, -1}, {1, -1}, DropSide::Above, 3, std::nullopt},
+    };
+    for (const Row &row : rows) {
+        const auto to = dropPlace(row.from, row.onto, row.where, row.exercisesOnto);
+        ASSERT_EQ(to.has_value(), row.to.has_value()) << row.what;
+        if (to) {
+            EXPECT_EQ(to->section, row.to->section) << row.what;
+            EXPECT_EQ(to->exercise, row.to->exercise) << row.what;
+        }
+    }
+}
