@@ -204,17 +204,21 @@ std::optional<unsigned char> TFormMain::readScreenSettings()
     return static_cast<unsigned char>(byte);
 }
 
-void TFormMain::FormShow()
+// The display mode of the course's setting; false, the program ending, when it cannot be had.
+bool TFormMain::takeDisplayMode()
 {
     const std::optional<unsigned char> displayMode = readScreenSettings();
-    if (!displayMode) {
+    if (!displayMode || (*displayMode == 0 && !SetFullscreenMode(handle(), 1))) {
         endProgram(Ending::AfterFailure);
-        return;
+        return false;
     }
-    if (*displayMode == 0 && !SetFullscreenMode(handle(), 1)) {
-        endProgram(Ending::AfterFailure);
+    return true;
+}
+
+void TFormMain::FormShow()
+{
+    if (!takeDisplayMode())
         return;
-    }
     VisibleSplashbar(handle());
     if (DBInit("InitDB.inr", 1) != 0) {
         endProgram(Ending::AfterFailure);

@@ -64,6 +64,7 @@ private:
     void FormCreate();
     void FormShow();
     void FormShowForTrial();
+    bool takeDisplayMode();
     void FormDestroy();
     void BtnImgExitClick(TBtnImgTransD1QX *sender);
     void BtnImgUserClick(TBtnImgTransD1QX *sender);

@@ -21,15 +21,8 @@
 
 void TFormMain::FormShowForTrial()
 {
-    const std::optional<unsigned char> displayMode = readScreenSettings();
-    if (!displayMode) {
-        endProgram(Ending::AfterFailure);
+    if (!takeDisplayMode())
         return;
-    }
-    if (*displayMode == 0 && !SetFullscreenMode(handle(), 1)) {
-        endProgram(Ending::AfterFailure);
-        return;
-    }
     if (DBInit("InitDB.inr", 1) != 0) {
         endProgram(Ending::AfterFailure);
         return;

@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <type_traits>
+
 #include <map>
 #include <set>
 
@@ -71,12 +73,12 @@ ColumnsTable::ColumnsTable(EditedCourse &course, Files files, SoundBench &sounds
         m_table->setColumnWidth(c, cellOf(c) == Cell::Text ? 220 : 150);
 
     const auto button = [this](const QString &text, const QKeySequence &keys, auto slot) {
-        auto *made = new QPushButton(text, this);
-        made->setToolTip(keys.toString(QKeySequence::NativeText));
-        connect(made, &QPushButton::clicked, this, slot);
-        auto *shortcut = new QShortcut(keys, m_table, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, slot);
-        return made;
+        return formButton(this, m_table, text, keys, [this, slot] {
+            if constexpr (std::is_member_function_pointer_v<decltype(slot)>)
+                (this->*slot)();
+            else
+                slot();
+        });
     };
     auto *rows = new QHBoxLayout;
     rows->addWidget(button(QStringLiteral("Добавить строку"), QKeySequence(Qt::CTRL | Qt::Key_Insert), &ColumnsTable::insertRow));

@@ -1,6 +1,7 @@
 #include "KeyAnswersView.h"
 
 #include "KeyPattern.h"
+#include "RussianPlural.h"
 
 namespace {
 
@@ -8,15 +9,7 @@ constexpr int ShownAnswers = 30;
 
 QString answersWord(qsizetype count)
 {
-    const qsizetype lastTwo = count % 100;
-    const qsizetype last = count % 10;
-    if (lastTwo >= 11 && lastTwo <= 14)
-        return QStringLiteral("ответов");
-    if (last == 1)
-        return QStringLiteral("ответ");
-    if (last >= 2 && last <= 4)
-        return QStringLiteral("ответа");
-    return QStringLiteral("ответов");
+    return russianPlural(count, QStringLiteral("ответ"), QStringLiteral("ответа"), QStringLiteral("ответов"));
 }
 
 } // namespace

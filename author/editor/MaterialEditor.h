@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 // The editor of an exercise's material file, or of two files that belong together (sentences
 // and their key, a text and the answers of its gaps), generated from the file's format.
 // It edits the editor's documents of the files; their faults, found by the course's own
@@ -32,6 +34,13 @@ signals:
 bool faultIn(const MaterialFault &fault, const QString &coursePath);
 
 class QAbstractItemView;
+class QKeySequence;
+class QPushButton;
+
+// A button of a form that does what its keys do while the keyboard is in `scope` (a table,
+// a tree): the keys are in its tooltip.
+QPushButton *formButton(QWidget *owner, QWidget *scope, const QString &text, const QKeySequence &keys,
+                        const std::function<void()> &action);
 
 // Whether the author is typing into an item of the view: a change of that item's data
 // would put the editor back to what the item held, losing what was typed.

@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <type_traits>
+
 #include <map>
 
 namespace {
@@ -46,12 +48,12 @@ QuestionsEditor::QuestionsEditor(EditedCourse &course, QString coursePath, bool 
     m_tree->setAccessibleName(QStringLiteral("вопросы с вариантами ответа"));
 
     const auto button = [this](const QString &text, const QKeySequence &keys, auto slot) {
-        auto *made = new QPushButton(text, this);
-        made->setToolTip(keys.toString(QKeySequence::NativeText));
-        connect(made, &QPushButton::clicked, this, slot);
-        auto *shortcut = new QShortcut(keys, m_tree, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, slot);
-        return made;
+        return formButton(this, m_tree, text, keys, [this, slot] {
+            if constexpr (std::is_member_function_pointer_v<decltype(slot)>)
+                (this->*slot)();
+            else
+                slot();
+        });
     };
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(button(QStringLiteral("Новый вопрос"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert), &QuestionsEditor::addQuestion));

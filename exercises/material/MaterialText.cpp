@@ -1,6 +1,7 @@
 #include "MaterialText.h"
 
 #include "MaterialFormat.h"
+#include "RussianPlural.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -9,15 +10,7 @@ namespace {
 
 QString columnsWord(qsizetype count)
 {
-    const qsizetype lastTwo = count % 100;
-    const qsizetype last = count % 10;
-    if (lastTwo >= 11 && lastTwo <= 14)
-        return QStringLiteral("столбцов");
-    if (last == 1)
-        return QStringLiteral("столбец");
-    if (last >= 2 && last <= 4)
-        return QStringLiteral("столбца");
-    return QStringLiteral("столбцов");
+    return russianPlural(count, QStringLiteral("столбец"), QStringLiteral("столбца"), QStringLiteral("столбцов"));
 }
 
 QString quotedList(const QStringList &names)

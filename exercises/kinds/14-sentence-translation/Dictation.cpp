@@ -1,5 +1,7 @@
 #include "Dictation.h"
 
+#include "RussianPlural.h"
+
 #include "AnswerField.h"
 #include "AnswerKey.h"
 #include "ExerciseStyle.h"
@@ -23,9 +25,7 @@ constexpr double SlowTempo = 0.7;
 // «раз» after a number, as Russian counts: 1 раз, 2 раза, 5 раз.
 QString times(int count)
 {
-    const int lastTwo = count % 100;
-    const int last = count % 10;
-    return last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? QStringLiteral("раза") : QStringLiteral("раз");
+    return russianPlural(count, QStringLiteral("раз"), QStringLiteral("раза"), QStringLiteral("раз"));
 }
 
 } // namespace
