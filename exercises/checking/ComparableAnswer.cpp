@@ -323,6 +323,11 @@ bool sameComparableAnswer(QStringView left, QStringView right)
     return sameWordByWord(left, right);
 }
 
+bool sameComparableWord(QStringView left, QStringView right)
+{
+    return sameWord(left, right);
+}
+
 ComparableKey::ComparableKey(QStringView right) : m_text(comparableAnswer(right)), m_twoReadings(hasTwoReadings(m_text)) {}
 
 bool ComparableKey::matchesAnyOf(const std::vector<ComparableKey> &keys, QStringView typed)

@@ -18,6 +18,10 @@ QString comparableAnswer(QStringView typed);
 // "he's here" is "he is here".
 bool sameComparableAnswer(QStringView left, QStringView right);
 
+// Whether two words of comparable forms say the same, a contracted "'s" or "'d" of one read
+// as either of its full forms in the other.
+bool sameComparableWord(QStringView left, QStringView right);
+
 // A right answer read once, for comparing many typed answers with it.
 class ComparableKey {
 public:

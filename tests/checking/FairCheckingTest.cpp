@@ -166,6 +166,21 @@ const CheckRow CheckRows[] = {
     {"two misspelt words are no near miss", {"My brother likes apples."}, "My brther likes aples.", false, false,
      false, false, {"rt", "pl"}, "My brother likes apples."},
     {"an empty answer is only wrong", {"visit"}, "", false, false, false, false, {}, "visit"},
+    {"a dropped letter of a short word marks its neighbours", {"It is on the floor."}, "It is on the flor.", false,
+     false, false, true, {"or"}, "It is on the floor."},
+    {"a dropped letter inside a long word", {"I do my homework."}, "I do my homwork", false, false, false, true, {"mw"},
+     "I do my homework."},
+    // What the checking forgives is no mistake in a wrong answer either.
+    {"a contraction beside a wrong word", {"I am going to school."}, "I'm go to school.", false, false, false, false,
+     {"go"}, "I am going to school."},
+    {"an apostrophe of another kind", {"It's my dog."}, "It’s my dg.", false, false, false, false, {"dg"},
+     "It's my dog."},
+    {"the other spelling beside a wrong word", {"My favourite colour is blue."}, "My favorite color is blu.", false,
+     false, false, false, {"blu"}, "My favourite colour is blue."},
+    {"a look-alike letter beside a wrong word", {"My brother is ten."}, "My brоthеr is tan.", false, false,
+     false, false, {"tan"}, "My brother is ten."},
+    {"a number as digits beside a wrong word", {"I am eleven years old."}, "I am 11 year old.", false, false, false,
+     true, {"r"}, "I am eleven years old."},
 };
 
 void PrintTo(const CheckRow &row, std::ostream *out)
