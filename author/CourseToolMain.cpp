@@ -9,13 +9,14 @@
 // 2 a wrong command line.
 
 #include "AddExercise.h"
-#include "CourseEditorWindow.h"
 #include "CheckReport.h"
 #include "CourseCheck.h"
+#include "CourseEditorWindow.h"
 #include "CourseSpeech.h"
 #include "ExerciseKinds.h"
 #include "NewCourse.h"
 #include "ProgramInformation.h"
+#include "RussianQt.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -210,6 +211,7 @@ int add(const QStringList &arguments)
 int edit(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    installRussianQtTranslations(application);
     QApplication::setApplicationName(QStringLiteral("mirvell-course"));
     QGuiApplication::setDesktopFileName(QStringLiteral("mirvell-course-editor"));
     const QStringList arguments = QCoreApplication::arguments().mid(2);

@@ -47,7 +47,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries' packages are found by dpkg-shlibdeps; the rest the programs load by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS usr/${MIRVELL_INSTALL_PROGRAMS})
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, espeak-ng")
 # CPack would call ldconfig after installing, for the libraries under /usr/lib; but they
 # are the course's own, in a folder the loader never searches. Naming maintainer scripts

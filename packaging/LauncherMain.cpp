@@ -10,6 +10,7 @@
 #include "CourseFolder.h"
 #include "LaunchOptions.h"
 #include "ProgramInformation.h"
+#include "RussianQt.h"
 #include "ScreenScale.h"
 
 #include <QApplication>
@@ -127,6 +128,7 @@ int main(int argc, char **argv)
     else
         application = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
+    installRussianQtTranslations(*application);
 
     auto options = readLaunchOptions(QCoreApplication::arguments().mid(1), QProcessEnvironment::systemEnvironment());
     if (!options)

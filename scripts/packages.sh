@@ -5,6 +5,7 @@ MIRVELL_PACKAGES=(
     cmake ninja-build g++ pkg-config
     ccache      # keeps what the builds compiled, for their next run
     qt6-base-dev libgl-dev
+    qt6-translations-l10n  # Qt's own dialogs in Russian
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     libsndfile1-dev libpulse-dev libsoundtouch-dev

@@ -4,6 +4,7 @@
 #include "ExercisePlace.h"
 #include "F_MainMirvellEng.h"
 #include "ProgramInformation.h"
+#include "RussianQt.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -57,6 +58,7 @@ int main(int argc, char **argv)
         return WrongCommandLine;
     }
     QApplication application(argc, argv);
+    installRussianQtTranslations(application);
     // The task bar's text comes from the application's name, which X11 gets as the
     // windows' class. No display name: Qt would append it to every window's caption.
     QApplication::setApplicationName(QStringLiteral("MIRVELLEnglish"));

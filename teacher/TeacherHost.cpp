@@ -12,6 +12,7 @@
 #include "ModuleFunctions.h"
 #include "ProgramInformation.h"
 #include "PupilsDialog.h"
+#include "RussianQt.h"
 #include "U_Teacher.h"
 #include "WindowHandle.h"
 
@@ -119,6 +120,7 @@ int main(int argc, char **argv)
     if (const std::optional<int> reported = runClassReportIfAsked(argc, argv))
         return *reported;
     QApplication application(argc, argv);
+    installRussianQtTranslations(application);
     // The name is the windows' class for the task bar; a display name would be appended
     // to every window's caption.
     QApplication::setApplicationName(QStringLiteral("MIRVELLTeacher"));

@@ -5,11 +5,13 @@
 #include "KeyAnswersView.h"
 #include "MaterialFile.h"
 #include "PictureImport.h"
+#include "RussianQt.h"
 #include "SoundBench.h"
 #include "TableImport.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -421,10 +423,12 @@ void ColumnsTable::takeKeys(const std::vector<std::pair<int, QStringList>> &keye
 
 void ColumnsTable::importFile()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Импорт таблицы"), QString(),
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Импорт таблицы"),
+                                                      lastUsedFolder(QStringLiteral("tables"), QDir::homePath()),
                                                       QStringLiteral("Таблицы (*.csv *.txt *.tsv);;Все файлы (*)"));
     if (file.isEmpty())
         return;
+    rememberUsedFolder(QStringLiteral("tables"), file);
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly)) {
         say(QStringLiteral("Файл «%1» не открывается: %2.").arg(file, source.errorString()));
@@ -507,10 +511,13 @@ void ColumnsTable::recordSound()
 
 void ColumnsTable::choosePicture()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Рисунок"), QString(),
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Рисунок"),
+                                                      lastUsedFolder(QStringLiteral("pictures"), QDir::homePath()),
                                                       QStringLiteral("Рисунки (*.png *.jpg *.jpeg *.bmp)"));
-    if (!file.isEmpty())
-        takePicture(QImage(file));
+    if (file.isEmpty())
+        return;
+    rememberUsedFolder(QStringLiteral("pictures"), file);
+    takePicture(QImage(file));
 }
 
 void ColumnsTable::pastePicture()

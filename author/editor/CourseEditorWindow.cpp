@@ -5,6 +5,7 @@
 #include "ExerciseForm.h"
 #include "KindChooser.h"
 #include "NewCourse.h"
+#include "RussianQt.h"
 #include "SectionForm.h"
 #include "SoundBench.h"
 
@@ -522,7 +523,10 @@ namespace {
 // The course folder the author chooses; empty when none was.
 QString chosenCourseFolder(const QString &sampleCourse)
 {
-    const QString folder = QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Папка курса"), QDir::homePath());
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Папка курса"),
+                                                             lastUsedFolder(QStringLiteral("courses"), QDir::homePath()));
+    if (!folder.isEmpty())
+        rememberUsedFolder(QStringLiteral("courses"), folder);
     if (folder.isEmpty() || QFileInfo::exists(QDir(folder).filePath(QStringLiteral("InitDB.inr"))))
         return folder;
     if (!QDir(folder).isEmpty()) {

@@ -3,9 +3,11 @@
 #include "CoursePath.h"
 #include "MaterialFile.h"
 #include "PictureImport.h"
+#include "RussianQt.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -217,10 +219,13 @@ void QuestionsEditor::moveNode(int by)
 
 void QuestionsEditor::choosePicture()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Рисунок"), QString(),
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Рисунок"),
+                                                      lastUsedFolder(QStringLiteral("pictures"), QDir::homePath()),
                                                       QStringLiteral("Рисунки (*.png *.jpg *.jpeg *.bmp)"));
-    if (!file.isEmpty())
-        takePicture(QImage(file));
+    if (file.isEmpty())
+        return;
+    rememberUsedFolder(QStringLiteral("pictures"), file);
+    takePicture(QImage(file));
 }
 
 void QuestionsEditor::pastePicture()

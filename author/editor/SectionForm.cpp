@@ -2,6 +2,7 @@
 
 #include "CourseTextField.h"
 #include "PictureImport.h"
+#include "RussianQt.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -76,10 +77,12 @@ void SectionForm::takeTitle()
 
 void SectionForm::choosePicture()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Картинка разделов"), QString(),
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Картинка разделов"),
+                                                      lastUsedFolder(QStringLiteral("pictures"), QDir::homePath()),
                                                       QStringLiteral("Рисунки (*.png *.jpg *.jpeg *.bmp)"));
     if (file.isEmpty())
         return;
+    rememberUsedFolder(QStringLiteral("pictures"), file);
     const QImage chosen(file);
     if (chosen.isNull()) {
         m_status->setText(QStringLiteral("«%1» — не рисунок PNG, JPEG или BMP.").arg(file));
