@@ -14,6 +14,9 @@ struct AttemptItem {
     QString answer;      // what the pupil gave; empty when nothing
     QStringList accepted; // the answers the key accepts, the one shown first
     bool right = false;
+    // The key as the material writes it, when shorter than `accepted`: "I (have) got a
+    // sister" for the two answers it stands for. Empty when it is `accepted` itself.
+    QStringList key = {};
 
     bool operator==(const AttemptItem &) const = default;
 };
@@ -40,6 +43,7 @@ struct AttemptResult {
 // One run of an exercise, from its opening to its end, whichever way it ended.
 struct Attempt {
     QDateTime time; // when it ended, local time with its offset
+    QDateTime began; // when it was opened, the same way; invalid in lines written before it was kept
     std::int32_t section = 0;
     std::int32_t exercise = 0;
     std::uint8_t kind = 0; // the exercise's KindExec
@@ -51,3 +55,7 @@ struct Attempt {
 
     bool operator==(const Attempt &) const = default;
 };
+
+// How long a run took, in whole seconds; empty when its start is unknown or lies after its end
+// (a clock set back while it ran).
+std::optional<std::int32_t> secondsSpent(const QDateTime &began, const QDateTime &ended);

@@ -15,10 +15,11 @@ constexpr QByteArrayView Header("MIRVELL HEADS 1\n");
 
 // A record, little-endian:
 //   0 offset (8)  8 length (4)  12 number (4)  16 Julian day (4)  20 section (4)
-//  24 exercise (4)  28 mark (4)  32 flags (1)  33 result kind (1)  34 zero (6)
+//  24 exercise (4)  28 mark (4)  32 flags (1)  33 result kind (1)  34 seconds (4)  38 zero (2)
 constexpr qsizetype RecordSize = 40;
 constexpr std::uint8_t HoldsAttempt = 1;
 constexpr std::uint8_t HasResult = 2;
+constexpr std::uint8_t HasSeconds = 4;
 
 QByteArray recordOf(const IndexedLine &line)
 {
@@ -31,11 +32,13 @@ QByteArray recordOf(const IndexedLine &line)
         qToLittleEndian<qint32>(static_cast<qint32>(head->day.toJulianDay()), at + 16);
         qToLittleEndian<qint32>(head->section, at + 20);
         qToLittleEndian<qint32>(head->exercise, at + 24);
-        at[32] = static_cast<char>(HoldsAttempt | (head->result ? HasResult : 0));
+        at[32] = static_cast<char>(HoldsAttempt | (head->result ? HasResult : 0) | (head->seconds ? HasSeconds : 0));
         if (head->result) {
             qToLittleEndian<qint32>(head->result->mark, at + 28);
             at[33] = static_cast<char>(head->result->kind);
         }
+        if (head->seconds)
+            qToLittleEndian<qint32>(*head->seconds, at + 34);
     }
     return record;
 }
@@ -54,6 +57,8 @@ IndexedLine lineOf(const char *at)
         head.exercise = qFromLittleEndian<qint32>(at + 24);
         if (flags & HasResult)
             head.result = AttemptResult{static_cast<std::uint8_t>(at[33]), qFromLittleEndian<qint32>(at + 28)};
+        if (const qint32 seconds = qFromLittleEndian<qint32>(at + 34); flags & HasSeconds && seconds >= 0)
+            head.seconds = seconds;
         line.head = head;
     }
     return line;

@@ -8,16 +8,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace {
 
 QJsonObject itemObject(const AttemptItem &item)
 {
-    return QJsonObject{{QStringLiteral("task"), item.task},
+    QJsonObject object{{QStringLiteral("task"), item.task},
                        {QStringLiteral("answer"), item.answer},
                        {QStringLiteral("accepted"), QJsonArray::fromStringList(item.accepted)},
                        {QStringLiteral("right"), item.right}};
+    if (!item.key.isEmpty())
+        object.insert(QStringLiteral("key"), QJsonArray::fromStringList(item.key));
+    return object;
 }
 
 QJsonObject takeObject(const AttemptTake &take)
@@ -49,6 +53,12 @@ QStringList textsOf(const QJsonArray &array, bool &ok)
         texts.append(value.toString());
     }
     return texts;
+}
+
+// A time with its offset from UTC, to the millisecond.
+QByteArray isoTime(const QDateTime &time)
+{
+    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs).toLatin1();
 }
 
 // A JSON text of its own, for a value written into the line by hand.
@@ -85,14 +95,23 @@ public:
         m_at = at;
         return value >= low && value <= high;
     }
-    // The local date at the start of an ISO time, up to the closing quote.
-    bool day(QDate &date)
+    // The text up to the closing quote, which is passed.
+    bool quoted(QByteArrayView &text)
     {
         const void *quote = std::memchr(m_line.data() + m_at, '"', static_cast<std::size_t>(m_line.size() - m_at));
-        const qsizetype close = quote ? static_cast<const char *>(quote) - m_line.data() : -1;
-        if (close < m_at + 10)
+        if (!quote)
             return false;
-        const QByteArrayView text = m_line.sliced(m_at, 10);
+        const qsizetype close = static_cast<const char *>(quote) - m_line.data();
+        text = m_line.sliced(m_at, close - m_at);
+        m_at = close + 1;
+        return true;
+    }
+    // An ISO time up to the closing quote, and the local date at its start.
+    bool time(QByteArrayView &whole, QDate &date)
+    {
+        if (!quoted(whole) || whole.size() < 10)
+            return false;
+        const QByteArrayView text = whole.first(10);
         int parts[3] = {0, 0, 0};
         const int digits[3][2] = {{0, 4}, {5, 2}, {8, 2}};
         for (int part = 0; part < 3; ++part) {
@@ -103,7 +122,6 @@ public:
             }
         }
         date = QDate(parts[0], parts[1], parts[2]);
-        m_at = close + 1;
         return date.isValid() && text[4] == '-' && text[7] == '-';
     }
 
@@ -119,7 +137,8 @@ std::optional<AttemptHead> scannedHead(QByteArrayView line)
     HeadScanner scan(line);
     AttemptHead head;
     std::int64_t section = 0, exercise = 0, kind = 0, resultKind = 0, mark = 0;
-    if (!scan.literal("{\"version\":1,\"time\":\"") || !scan.day(head.day) || !scan.literal(",\"section\":")
+    QByteArrayView ended;
+    if (!scan.literal("{\"version\":1,\"time\":\"") || !scan.time(ended, head.day) || !scan.literal(",\"section\":")
         || !scan.number(0, 2147483647, section) || !scan.literal(",\"exercise\":") || !scan.number(0, 2147483647, exercise)
         || !scan.literal(",\"kind\":") || !scan.number(0, 255, kind) || !scan.literal(",\"result\":"))
         return std::nullopt;
@@ -130,6 +149,15 @@ std::optional<AttemptHead> scannedHead(QByteArrayView line)
         head.result = AttemptResult{static_cast<std::uint8_t>(resultKind), static_cast<std::int32_t>(mark)};
     } else if (!scan.literal("null")) {
         return std::nullopt;
+    }
+    if (QByteArrayView began; scan.literal(",\"began\":\"")) {
+        // Read as the whole line's reading reads it; a time it would refuse is left to it.
+        if (!scan.quoted(began))
+            return std::nullopt;
+        const QDateTime from = QDateTime::fromString(QString::fromLatin1(began), Qt::ISODateWithMs);
+        if (!from.isValid())
+            return std::nullopt;
+        head.seconds = secondsSpent(from, QDateTime::fromString(QString::fromLatin1(ended), Qt::ISODateWithMs));
     }
     head.section = static_cast<std::int32_t>(section);
     head.exercise = static_cast<std::int32_t>(exercise);
@@ -143,7 +171,7 @@ QByteArray attemptLine(const Attempt &attempt)
     // The fields that every reader needs come first, in a fixed order, so that the journal
     // can take them from the line's start without reading the items (summaryOfLine).
     QByteArray line = "{\"version\":" + QByteArray::number(AttemptFormatVersion) + ",\"time\":\""
-                      + attempt.time.toOffsetFromUtc(attempt.time.offsetFromUtc()).toString(Qt::ISODateWithMs).toLatin1() + "\",\"section\":"
+                      + isoTime(attempt.time) + "\",\"section\":"
                       + QByteArray::number(attempt.section) + ",\"exercise\":" + QByteArray::number(attempt.exercise)
                       + ",\"kind\":" + QByteArray::number(attempt.kind) + ",\"result\":";
     if (attempt.result)
@@ -151,6 +179,8 @@ QByteArray attemptLine(const Attempt &attempt)
                 + QByteArray::number(attempt.result->mark) + "}";
     else
         line += "null";
+    if (attempt.began.isValid())
+        line += ",\"began\":\"" + isoTime(attempt.began) + '"';
     line += ",\"title\":" + jsonOf(attempt.title);
     QJsonArray items;
     for (const AttemptItem &item : attempt.items)
@@ -199,6 +229,11 @@ common::Expected<Attempt> attemptOfLine(QByteArrayView line)
         return Failure::failure(QStringLiteral("no valid \"kind\""));
     attempt.kind = static_cast<std::uint8_t>(kind.toInt());
     attempt.title = object.value(QStringLiteral("title")).toString();
+    if (const QJsonValue began = object.value(QStringLiteral("began")); !began.isUndefined()) {
+        attempt.began = QDateTime::fromString(began.toString(), Qt::ISODateWithMs);
+        if (!attempt.began.isValid())
+            return Failure::failure(QStringLiteral("no valid \"began\""));
+    }
 
     const QJsonValue result = object.value(QStringLiteral("result"));
     if (result.isObject()) {
@@ -216,11 +251,12 @@ common::Expected<Attempt> attemptOfLine(QByteArrayView line)
         return Failure::failure(QStringLiteral("\"items\" is no list"));
     for (const QJsonValue &value : items.toArray()) {
         const QJsonObject item = value.toObject();
+        const QJsonValue key = item.value(QStringLiteral("key"));
         bool ok = value.isObject() && item.value(QStringLiteral("right")).isBool()
-                  && item.value(QStringLiteral("accepted")).isArray();
+                  && item.value(QStringLiteral("accepted")).isArray() && (key.isUndefined() || key.isArray());
         AttemptItem read{item.value(QStringLiteral("task")).toString(), item.value(QStringLiteral("answer")).toString(),
                          textsOf(item.value(QStringLiteral("accepted")).toArray(), ok),
-                         item.value(QStringLiteral("right")).toBool()};
+                         item.value(QStringLiteral("right")).toBool(), textsOf(key.toArray(), ok)};
         if (!ok)
             return Failure::failure(QStringLiteral("item %1 is not valid").arg(attempt.items.size() + 1));
         attempt.items.push_back(std::move(read));
@@ -244,6 +280,13 @@ common::Expected<Attempt> attemptOfLine(QByteArrayView line)
     return attempt;
 }
 
+std::optional<std::int32_t> secondsSpent(const QDateTime &began, const QDateTime &ended)
+{
+    if (!began.isValid() || !ended.isValid() || began > ended)
+        return std::nullopt;
+    return static_cast<std::int32_t>(std::min<qint64>(began.secsTo(ended), std::numeric_limits<std::int32_t>::max()));
+}
+
 common::Expected<AttemptHead> headOfLine(QByteArrayView line)
 {
     if (std::optional<AttemptHead> head = scannedHead(line))
@@ -252,5 +295,5 @@ common::Expected<AttemptHead> headOfLine(QByteArrayView line)
     if (!attempt)
         return common::Expected<AttemptHead>::failure(attempt.error());
     const Attempt &read = attempt.value();
-    return AttemptHead{read.time.date(), read.section, read.exercise, read.result};
+    return AttemptHead{read.time.date(), read.section, read.exercise, read.result, secondsSpent(read.began, read.time)};
 }

@@ -21,6 +21,7 @@ struct AttemptHead {
     std::int32_t section = 0;
     std::int32_t exercise = 0;
     std::optional<AttemptResult> result;
+    std::optional<std::int32_t> seconds = {}; // how long it took; empty when unknown
 
     bool operator==(const AttemptHead &) const = default;
 };

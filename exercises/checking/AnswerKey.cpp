@@ -119,6 +119,12 @@ QStringList typedReadings(QStringView typed)
     return readings;
 }
 
+AnswerKey::AnswerKey(QStringList rightAnswers, QStringList compactForm) : AnswerKey(std::move(rightAnswers))
+{
+    if (compactForm != m_written)
+        m_compact = std::move(compactForm);
+}
+
 AnswerKey::AnswerKey(QStringList rightAnswers, KeyReading reading) : m_written(std::move(rightAnswers))
 {
     m_comparable.reserve(static_cast<std::size_t>(m_written.size()));

@@ -46,8 +46,13 @@ class AnswerKey {
 public:
     AnswerKey() = default;
     explicit AnswerKey(QStringList rightAnswers, KeyReading reading = {});
+    // The same, with the key as the material writes it when that is in the compact form of
+    // KeyPattern.h: the answers are what `compactForm` stands for.
+    AnswerKey(QStringList rightAnswers, QStringList compactForm);
 
     const QStringList &rightAnswers() const { return m_written; }
+    // The key as its author wrote it: shorter than the answers it stands for.
+    const QStringList &compactForm() const { return m_compact.isEmpty() ? m_written : m_compact; }
     QString shownAnswer() const { return m_written.value(0); }
     // Whether the right answers are in Latin letters.
     bool isEnglish() const { return m_english; }
@@ -59,6 +64,7 @@ private:
     bool needsCapitalsNote(QStringView typed) const;
 
     QStringList m_written;
+    QStringList m_compact;                   // empty when the answers are written one by one
     std::vector<ComparableKey> m_comparable; // as written
     QStringList m_oneForm;                   // the same with words brought to one form
     QSet<QString> m_names;                   // words the key writes with a capital, folded

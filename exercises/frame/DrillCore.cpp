@@ -39,6 +39,7 @@ struct ExerciseEnd {
     std::optional<QString> secondFile;
     std::vector<AttemptItem> items;
     std::vector<ExerciseContent::SpokenPhrase> phrases;
+    QDateTime began; // when the window was opened
 };
 
 // The window of one exercise, from opening to its end; nothing when the material could
@@ -46,6 +47,7 @@ struct ExerciseEnd {
 std::optional<ExerciseEnd> showExercise(const DrillModule &module, WindowHandle owner, const TRecNode &node,
                                         const QString &folder, const TRecReport &record)
 {
+    const QDateTime began = QDateTime::currentDateTime();
     ExerciseWindow window(common::textOf(node.Title), node.KindExec, platform::widgetOf(owner));
     const DrillContext context{node, folder, record, window.sound(), window.contentArea(), window.recorder()};
     const auto content = module.build(context);
@@ -58,20 +60,21 @@ std::optional<ExerciseEnd> showExercise(const DrillModule &module, WindowHandle 
     window.setContent(content.value());
     window.exec();
     return ExerciseEnd{content.value()->result(), window.continueCode(), content.value()->secondResultFile(),
-                       content.value()->attemptItems(), content.value()->spokenPhrases()};
+                       content.value()->attemptItems(), content.value()->spokenPhrases(), began};
 }
 
 // Appends the attempt to the pupil's answer log when the shell said whose it is. A log that
 // cannot be written costs the pupil nothing: the result still goes to the progress.
 void logAttempt(const DrillModule &module, const TRecNode &node, const TRecReport &record,
                 const std::optional<DrillResult> &result, std::vector<AttemptItem> items,
-                const std::vector<ExerciseContent::SpokenPhrase> &phrases)
+                const std::vector<ExerciseContent::SpokenPhrase> &phrases, const QDateTime &began)
 {
     const std::optional<AttemptPlace> place = currentAttemptPlace();
     if (!place)
         return;
     Attempt attempt;
     attempt.time = QDateTime::currentDateTime();
+    attempt.began = began;
     attempt.section = place->section;
     attempt.exercise = place->exercise;
     attempt.kind = node.KindExec;
@@ -108,7 +111,8 @@ std::int32_t takeScriptedOutcome(const DrillModule &module, const TRecNode &node
     record.MarkRes = scripted->mark;
     if (module.recordsThePupil && scripted->kind != KindResNotDone)
         writeScriptedRecording(record);
-    logAttempt(module, node, record, DrillResult{scripted->kind, scripted->mark}, {}, {});
+    // No window was open: the run took no time of the pupil's.
+    logAttempt(module, node, record, DrillResult{scripted->kind, scripted->mark}, {}, {}, QDateTime());
     return scripted->continueCode;
 }
 
@@ -170,7 +174,7 @@ std::int32_t runDrill(const DrillModule &module, WindowHandle owner, const TRecN
             showExercise(module, owner, node, common::fromCp1251(folder ? folder : ""), *record);
         if (!end)
             return BackToTheMenu;
-        logAttempt(module, node, *record, end->result, std::move(end->items), end->phrases);
+        logAttempt(module, node, *record, end->result, std::move(end->items), end->phrases, end->began);
         if (!end->result)
             return end->continueCode;
         record->KindRes = end->result->kind;

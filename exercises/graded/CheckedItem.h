@@ -25,6 +25,7 @@ struct CheckedItem {
     // For the answer log: every answer the key accepts, the shown one first; empty when it
     // accepts the right answer alone.
     QStringList accepted = {};
+    QStringList compactKey = {}; // the key as the material writes it, when shorter than `accepted`
     std::vector<TextSpan> marked; // in `answer`: the letters or words that differ from `rightAnswer`
     QString note;        // a word to the pupil about this answer; may be empty
     bool nearMiss = false; // wrong by one letter of one word, which `marked` shows

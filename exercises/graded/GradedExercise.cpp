@@ -125,7 +125,7 @@ std::vector<AttemptItem> GradedExercise::attemptItems() const
     for (const CheckedItem &item : checkedItems())
         items.push_back(AttemptItem{item.question, item.answer,
                                     item.accepted.isEmpty() ? QStringList{item.rightAnswer} : item.accepted,
-                                    item.right});
+                                    item.right, item.compactKey});
     return items;
 }
 

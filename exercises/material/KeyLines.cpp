@@ -60,7 +60,7 @@ std::vector<KeyLine> readKeyLines(QByteArrayView bytes, const QString &shownName
             answers << expanded.answers;
         }
         answers.removeDuplicates();
-        keys.push_back({line.number, faulty ? AnswerKey() : AnswerKey(answers), faulty});
+        keys.push_back({line.number, faulty ? AnswerKey() : AnswerKey(answers, columns), faulty});
     }
     return keys;
 }

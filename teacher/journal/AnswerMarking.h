@@ -5,9 +5,11 @@
 
 #include <vector>
 
-// Which letters of a pupil's answer differ from the nearest accepted answer: the letters
-// outside their longest common sequence. Case and the blanks at the ends count as the
-// checking counts them, not at all.
+// Which letters of a pupil's answer differ from the nearest accepted answer, as the
+// pupil's own checked view marks them: what the checking forgives (letter case, look-alike
+// letters, contractions, spelling variants, numbers as words) is no mistake; a word one
+// letter off has that letter marked, or the two around a dropped one; another wrong word
+// is marked whole.
 struct MarkedAnswer {
     QString nearest;           // the accepted answer it was compared with; empty when none
     std::vector<bool> wrong;   // one per letter of the answer

@@ -2,11 +2,52 @@
 
 #include "AnswerMarking.h"
 #include "ResultMark.h"
+#include "SpentTimeText.h"
 #include "U_ReportDataType.h"
 
 #include <QLocale>
 
 namespace {
+
+// A key written as a list is shown up to this many answers before its link.
+constexpr int ShownAnswers = 3;
+constexpr QLatin1StringView AcceptedListScheme("accepted");
+
+QString timeText(const Attempt &attempt)
+{
+    QString text = QLocale::system().toString(attempt.time.toLocalTime(), QStringLiteral("dd.MM.yyyy HH:mm"));
+    if (const std::optional<std::int32_t> seconds = secondsSpent(attempt.began, attempt.time))
+        text += QStringLiteral(", ") + spentTimeText(*seconds);
+    return text;
+}
+
+QString escapedLines(const QStringList &lines)
+{
+    QStringList escaped;
+    for (const QString &line : lines)
+        escaped << line.toHtmlEscaped();
+    return escaped.join(QStringLiteral("<br>"));
+}
+
+// The key in its compact form, or its first answers, and a link to the rest; every answer
+// when its list is open.
+QString acceptedHtml(const AttemptItem &item, int index, bool open)
+{
+    if (open)
+        return escapedLines(item.accepted)
+               + QStringLiteral("<br><a href=\"%1:%2\">свернуть</a>").arg(AcceptedListScheme).arg(index);
+    const bool compact = !item.key.isEmpty();
+    const QStringList shown = compact ? item.key : item.accepted.first(std::min<qsizetype>(item.accepted.size(), ShownAnswers));
+    QString html = escapedLines(shown);
+    const qsizetype hidden = item.accepted.size() - (compact ? 0 : shown.size());
+    if (compact || hidden > 0)
+        html += QStringLiteral("<br><a href=\"%1:%2\">%3</a>")
+                    .arg(AcceptedListScheme)
+                    .arg(index)
+                    .arg(compact ? QStringLiteral("все ответы (%1)").arg(item.accepted.size())
+                                 : QStringLiteral("и ещё %1").arg(hidden));
+    return html;
+}
 
 QString resultText(const std::optional<AttemptResult> &result)
 {
@@ -27,15 +68,22 @@ QString resultText(const std::optional<AttemptResult> &result)
 QString attemptListLine(const Attempt &attempt, bool kept)
 {
     return QStringLiteral("%1 — %2%3")
-        .arg(QLocale::system().toString(attempt.time.toLocalTime(), QStringLiteral("dd.MM.yyyy HH:mm")),
-             resultText(attempt.result), kept ? QStringLiteral(" (сохранён)") : QString());
+        .arg(timeText(attempt), resultText(attempt.result), kept ? QStringLiteral(" (сохранён)") : QString());
 }
 
-QString attemptDetailHtml(const Attempt &attempt)
+std::optional<int> acceptedListOfLink(const QUrl &link)
+{
+    bool ok = false;
+    const int item = link.path().toInt(&ok);
+    if (link.scheme() != AcceptedListScheme || !ok || item < 0)
+        return std::nullopt;
+    return item;
+}
+
+QString attemptDetailHtml(const Attempt &attempt, const std::set<int> &openLists)
 {
     QString html = QStringLiteral("<p><b>%1</b><br>%2, оценка: %3</p>")
-                       .arg(attempt.title.toHtmlEscaped(),
-                            QLocale::system().toString(attempt.time.toLocalTime(), QStringLiteral("dd.MM.yyyy HH:mm")),
+                       .arg(attempt.title.toHtmlEscaped(), timeText(attempt).toHtmlEscaped(),
                             resultText(attempt.result).toHtmlEscaped());
     if (attempt.items.empty()) {
         html += attempt.takes.empty() ? QStringLiteral("<p>Упражнение без заданий с ответами.</p>")
@@ -50,12 +98,10 @@ QString attemptDetailHtml(const Attempt &attempt)
                                    ? QStringLiteral("<i>нет ответа</i>")
                                    : (item.right ? item.answer.toHtmlEscaped()
                                                  : markedAnswerHtml(item.answer, markAnswer(item.answer, item.accepted)));
-        QStringList accepted;
-        for (const QString &key : item.accepted)
-            accepted << key.toHtmlEscaped();
+        const QString accepted = acceptedHtml(item, number, openLists.count(number) > 0);
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td style=\"color:%5\">%6</td></tr>")
                     .arg(++number)
-                    .arg(item.task.toHtmlEscaped(), answer, accepted.join(QStringLiteral("<br>")),
+                    .arg(item.task.toHtmlEscaped(), answer, accepted,
                          item.right ? QStringLiteral("#2E7D32") : QStringLiteral("#C62828"),
                          item.right ? QStringLiteral("верно") : QStringLiteral("неверно"));
     }

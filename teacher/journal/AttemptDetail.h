@@ -3,11 +3,20 @@
 #include "Attempt.h"
 
 #include <QString>
+#include <QUrl>
+
+#include <optional>
+#include <set>
 
 // One attempt shown for the teacher: each item with the pupil's answer, the differing
-// letters marked, beside the accepted answers; as rich text.
-QString attemptDetailHtml(const Attempt &attempt);
+// letters marked, beside the key in its compact form; as rich text. A key that stands for
+// more answers than it shows ends with a link that opens them all; the items whose lists
+// are open are in `openLists` (from 0).
+QString attemptDetailHtml(const Attempt &attempt, const std::set<int> &openLists = {});
 
-// A line of the list of attempts: date and time, the result, and whether the progress
-// kept it.
+// The item whose list of accepted answers a link of attemptDetailHtml opens.
+std::optional<int> acceptedListOfLink(const QUrl &link);
+
+// A line of the list of attempts: date and time, how long it took, the result, and
+// whether the progress kept it.
 QString attemptListLine(const Attempt &attempt, bool kept);

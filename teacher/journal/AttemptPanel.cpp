@@ -5,9 +5,13 @@
 #include "ClassJournal.h"
 #include "CoursePath.h"
 #include "SoundPlayer.h"
+#include "SpentTimeText.h"
+#include "TimeSpent.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -19,6 +23,37 @@ namespace {
 constexpr int TakeRole = Qt::UserRole + 1;
 constexpr int AttemptRole = Qt::UserRole + 2;
 
+QString spentText(const TimeSpent &spent)
+{
+    if (spent.seconds == 0 && spent.attemptsWithoutTime > 0)
+        return QStringLiteral("не записано");
+    return spentTimeText(spent.seconds) + (spent.attemptsWithoutTime > 0 ? QStringLiteral(" и ранее без учёта") : QString());
+}
+
+// Whose attempts are shown: the pupil, the section and the exercise by number and title,
+// and the time the pupil spent on each.
+QString headingOf(const ClassJournal &journal, const JournalPupil &pupil, const JournalGrid::Cell &cell)
+{
+    const auto section = std::find_if(journal.sections().begin(), journal.sections().end(),
+                                      [&](const JournalSection &one) { return one.section == cell.section; });
+    if (section == journal.sections().end())
+        return pupil.name.toHtmlEscaped();
+    QString html = QStringLiteral("<b>%1</b> — раздел %2 «%3»")
+                       .arg(pupil.name.toHtmlEscaped())
+                       .arg(cell.section)
+                       .arg(section->title.toHtmlEscaped());
+    QString times;
+    if (cell.isExercise()) {
+        const auto exercise = std::find_if(section->exercises.begin(), section->exercises.end(),
+                                           [&](const JournalExercise &one) { return one.exercise == cell.exercise; });
+        if (exercise != section->exercises.end())
+            html += QStringLiteral(", упражнение %1 «%2»").arg(cell.exercise).arg(exercise->title.toHtmlEscaped());
+        times = QStringLiteral("на упражнение %1, ").arg(spentText(timeSpent(pupil, cell.section, cell.exercise)));
+    }
+    return html + QStringLiteral("<br>Время: %1на раздел %2")
+                      .arg(times, spentText(timeSpent(pupil, cell.section, 0)));
+}
+
 } // namespace
 
 AttemptPanel::AttemptPanel(const ClassJournal &journal, QWidget *parent)
@@ -27,10 +62,15 @@ AttemptPanel::AttemptPanel(const ClassJournal &journal, QWidget *parent)
       m_server(std::make_unique<platform::AudioServer>()),
       m_player(std::make_unique<platform::SoundPlayer>(*m_server))
 {
+    m_heading = new QLabel(this);
+    m_heading->setObjectName(QStringLiteral("JournalAttemptsHeading"));
+    m_heading->setTextFormat(Qt::RichText);
+    m_heading->setWordWrap(true);
     m_attempts = new QListWidget(this);
     m_attempts->setObjectName(QStringLiteral("JournalAttempts"));
     m_attemptView = new QTextBrowser(this);
     m_attemptView->setObjectName(QStringLiteral("JournalAttempt"));
+    m_attemptView->setOpenLinks(false);
     m_takes = new QListWidget(this);
     m_takes->setObjectName(QStringLiteral("JournalTakes"));
     m_takes->setMaximumHeight(90);
@@ -45,9 +85,11 @@ AttemptPanel::AttemptPanel(const ClassJournal &journal, QWidget *parent)
     split->setStretchFactor(1, 2);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(split);
+    layout->addWidget(m_heading);
+    layout->addWidget(split, 1);
 
     connect(m_attempts, &QListWidget::currentRowChanged, this, &AttemptPanel::attemptChosen);
+    connect(m_attemptView, &QTextBrowser::anchorClicked, this, &AttemptPanel::linkActivated);
     connect(m_takes, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { playTake(m_takes->row(item)); });
     connect(m_takes, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { playTake(m_takes->row(item)); });
@@ -64,6 +106,7 @@ void AttemptPanel::showCell(const JournalGrid::Cell &cell)
     m_attemptView->clear();
     m_takes->clear();
     const JournalPupil *pupil = cell.pupil >= 0 ? &m_journal.pupils()[static_cast<std::size_t>(cell.pupil)] : nullptr;
+    m_heading->setText(pupil ? headingOf(m_journal, *pupil, cell) : QString());
     if (pupil && !pupil->readable()) {
         m_attemptView->setPlainText(pupil->problem);
         return;
@@ -104,6 +147,8 @@ void AttemptPanel::connectToSoundServer()
 
 void AttemptPanel::attemptChosen(int row)
 {
+    m_shown.reset();
+    m_openLists.clear();
     m_attemptView->clear();
     m_takes->clear();
     if (!m_cell.isExercise() || row < 0 || row >= m_attempts->count())
@@ -115,7 +160,8 @@ void AttemptPanel::attemptChosen(int row)
         m_attemptView->setPlainText(attempt.error());
         return;
     }
-    m_attemptView->setHtml(attemptDetailHtml(attempt.value()));
+    m_shown = attempt.value();
+    showAttempt();
     const QString recording = platform::hostPath(attempt.value().recording);
     for (const AttemptTake &take : attempt.value().takes) {
         const QString phrase = take.text.isEmpty() ? QStringLiteral("Фраза %1").arg(take.phrase)
@@ -139,6 +185,27 @@ void AttemptPanel::attemptChosen(int row)
         m_takes->addItem(QStringLiteral("Запись без отметок фраз: послушать целиком"));
     if (m_takes->count() > 0 && attempt.value().takes.empty())
         m_takes->item(0)->setData(TakeRole, QVariantList{recording, qint64(0), qint64(-1)});
+}
+
+void AttemptPanel::showAttempt()
+{
+    if (!m_shown)
+        return;
+    QScrollBar *scroll = m_attemptView->verticalScrollBar();
+    const int position = scroll->value();
+    m_attemptView->setHtml(attemptDetailHtml(*m_shown, m_openLists));
+    scroll->setValue(position);
+}
+
+// A link under an item's key opens its accepted answers, and closes them again.
+void AttemptPanel::linkActivated(const QUrl &link)
+{
+    const std::optional<int> item = acceptedListOfLink(link);
+    if (!item)
+        return;
+    if (!m_openLists.erase(*item))
+        m_openLists.insert(*item);
+    showAttempt();
 }
 
 void AttemptPanel::playTake(int row)

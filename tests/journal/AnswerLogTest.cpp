@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -25,6 +26,9 @@ Attempt attemptNumber(int n, int itemCount = 2)
 {
     Attempt attempt;
     attempt.time = QDateTime(QDate(2026, 3, 2), QTime(9, 30).addSecs(n), Qt::OffsetFromUTC, 3 * 3600);
+    // Every third written before logs kept the start.
+    if (n % 3 != 0)
+        attempt.began = attempt.time.addSecs(-60 * n - 7);
     attempt.section = 2;
     attempt.exercise = n;
     attempt.kind = 15;
@@ -33,6 +37,8 @@ Attempt attemptNumber(int n, int itemCount = 2)
     for (int i = 1; i <= itemCount; ++i)
         attempt.items.push_back(AttemptItem{QStringLiteral("I ___ a pupil. %1").arg(i), QStringLiteral("am"),
                                             {QStringLiteral("am"), QStringLiteral("'m")}, i % 2 == 1});
+    if (itemCount > 0)
+        attempt.items.front().key = {QStringLiteral("[am|'m]")};
     return attempt;
 }
 
@@ -76,12 +82,52 @@ TEST(AttemptLine, ALineThatHoldsNoAttemptSaysWhy)
         {"a broken item",
          R"({"version":1,"time":"2026-03-02T09:30:00+03:00","section":1,"exercise":1,"kind":7,"items":[{"task":"x"}]})",
          "item 1"},
+        {"a broken key",
+         R"({"version":1,"time":"2026-03-02T09:30:00+03:00","section":1,"exercise":1,"kind":7,"items":[{"task":"x",)"
+         R"("answer":"y","accepted":["z"],"right":false,"key":"z"}]})",
+         "item 1"},
+        {"a broken start",
+         R"({"version":1,"time":"2026-03-02T09:30:00+03:00","section":1,"exercise":1,"kind":7,"result":null,)"
+         R"("began":"this morning"})",
+         "\"began\""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         const auto read = attemptOfLine(row.line);
         ASSERT_FALSE(read);
         EXPECT_TRUE(read.error().contains(QLatin1String(row.problem))) << read.error().toStdString();
+    }
+}
+
+// The journal takes a line's head from its start; a line written some other way (here its
+// fields in another order) is read whole, to the same head.
+TEST(AttemptLine, TheHeadIsTheSameTakenFromTheLinesStartOrReadWhole)
+{
+    Attempt clockSetBack = attemptNumber(4);
+    clockSetBack.began = clockSetBack.time.addSecs(90);
+    Attempt noResult = attemptNumber(5);
+    noResult.result = std::nullopt;
+    const struct {
+        const char *name;
+        Attempt attempt;
+        std::optional<std::int32_t> seconds;
+    } rows[] = {
+        {"began and ended", attemptNumber(2), 127},
+        {"without its start", attemptNumber(3), std::nullopt},
+        {"the clock set back while it ran", clockSetBack, std::nullopt},
+        {"no result", noResult, 307},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QByteArray line = attemptLine(row.attempt).chopped(1);
+        const QByteArray reordered = QJsonDocument::fromJson(line).toJson(QJsonDocument::Compact);
+        ASSERT_NE(reordered, line);
+        for (const QByteArray &written : {line, reordered}) {
+            const auto head = headOfLine(written);
+            ASSERT_TRUE(head) << head.error().toStdString();
+            EXPECT_EQ(head.value(), (AttemptHead{row.attempt.time.date(), row.attempt.section, row.attempt.exercise,
+                                                 row.attempt.result, row.seconds}));
+        }
     }
 }
 
@@ -175,7 +221,8 @@ std::vector<AttemptHead> headsOf(const std::vector<Attempt> &attempts)
 {
     std::vector<AttemptHead> heads;
     for (const Attempt &attempt : attempts)
-        heads.push_back(AttemptHead{attempt.time.date(), attempt.section, attempt.exercise, attempt.result});
+        heads.push_back(AttemptHead{attempt.time.date(), attempt.section, attempt.exercise, attempt.result,
+                                    secondsSpent(attempt.began, attempt.time)});
     return heads;
 }
 

@@ -30,7 +30,7 @@ protected:
                                                     "У меня есть сестра.\n"
                                                     "Он не любит чай.\n");
         course.writeFile("Disk1/Key/key.txt", "I live in a small town.\tI live in a little town.\n"
-                                              "I have got a sister.\n"
+                                              "I have (got) a sister.\n"
                                               "He does not like tea.\n");
     }
     ~AttemptLogging() override { qunsetenv("MIRVELL_SHUFFLE_SEED"); }
@@ -74,16 +74,19 @@ TEST_F(AttemptLogging, AGradedExerciseWorkedByKeysLeavesItsTypedAnswers)
     EXPECT_EQ(*attempt.result, (AttemptResult{KindResPercentFailed, 67}));
     EXPECT_EQ(attempt.result->kind, record.KindRes) << "the log and the record tell the same result";
     EXPECT_LE(qAbs(attempt.time.secsTo(QDateTime::currentDateTime())), 60);
+    ASSERT_TRUE(attempt.began.isValid()) << "the log keeps when the window was opened";
+    EXPECT_LE(attempt.began, attempt.time);
 
     struct Row {
         const char *answer;
         QStringList accepted; // every answer of the key, the one shown first
+        QStringList key;      // the key's compact form, when it stands for more answers
         bool right;
     };
     const Row rows[] = {
-        {"I live in a small town.", {"I live in a small town.", "I live in a little town."}, true},
-        {"I has a sister.", {"I have got a sister."}, false},
-        {"He does not like tea", {"He does not like tea."}, true},
+        {"I live in a small town.", {"I live in a small town.", "I live in a little town."}, {}, true},
+        {"I has a sister.", {"I have got a sister.", "I have a sister."}, {"I have (got) a sister."}, false},
+        {"He does not like tea", {"He does not like tea."}, {}, true},
     };
     ASSERT_EQ(attempt.items.size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -91,6 +94,7 @@ TEST_F(AttemptLogging, AGradedExerciseWorkedByKeysLeavesItsTypedAnswers)
         EXPECT_FALSE(attempt.items[i].task.isEmpty());
         EXPECT_EQ(attempt.items[i].answer, QString::fromUtf8(rows[i].answer));
         EXPECT_EQ(attempt.items[i].accepted, rows[i].accepted);
+        EXPECT_EQ(attempt.items[i].key, rows[i].key);
         EXPECT_EQ(attempt.items[i].right, rows[i].right);
     }
 }

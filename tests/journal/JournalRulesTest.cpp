@@ -116,7 +116,7 @@ TEST(WeakPointRules, MostMissedFirstWithTheCommonestWrongAnswers)
     EXPECT_TRUE(weakPointsOf({}).empty());
 }
 
-TEST(AnswerMarkingRules, TheLettersThatDifferFromTheNearestAcceptedAnswer)
+TEST(AnswerMarkingRules, TheLettersThatDifferFromTheNearestAcceptedAnswerAsTheCheckingSeesThem)
 {
     struct Row {
         const char *name;
@@ -127,11 +127,18 @@ TEST(AnswerMarkingRules, TheLettersThatDifferFromTheNearestAcceptedAnswer)
     };
     const Row rows[] = {
         {"right", "cat", {"cat"}, "cat", "..."},
-        {"one letter", "cot", {"cat"}, "cat", ".x."},
-        {"a letter too many", "catt", {"cat"}, "cat", "...x"},
-        {"the nearest of two keys", "dog", {"cat", "dig"}, "dig", ".x."},
-        {"letter case is no mistake", "Cat", {"cat"}, "cat", "..."},
-        {"blanks at the ends are no mistake", " cat ", {"cat"}, "cat", "....."},
+        {"a short word wrong is marked whole", "cot", {"cat"}, "cat", "xxx"},
+        {"a dropped letter: the two around it", "homwork", {"homework"}, "homework", "..xx..."},
+        {"an added letter", "homeworrk", {"homework"}, "homework", ".......x."},
+        {"a changed letter", "homewerk", {"homework"}, "homework", ".....x.."},
+        {"the nearest of two keys", "I go to scool", {"I went home", "I go to school"}, "I go to school",
+         ".........xx.."},
+        {"a contraction is no mistake", "I'm go home", {"I am going home"}, "I am going home", "....xx....."},
+        {"a spelling variant is no mistake", "my favorite colour is bleu", {"My favourite colour is blue"},
+         "My favourite colour is blue", "......................xxxx"},
+        {"a Cyrillic look-alike is no mistake", "I h\u0430ve a dog", {"I have a cat"}, "I have a cat",
+         ".........xxx"},
+        {"blanks at the ends are no mistake", " cot ", {"cat"}, "cat", ".xxx."},
         {"no key", "cat", {}, "", "xxx"},
     };
     for (const Row &row : rows) {
@@ -144,8 +151,8 @@ TEST(AnswerMarkingRules, TheLettersThatDifferFromTheNearestAcceptedAnswer)
             letters += wrong ? u'x' : u'.';
         EXPECT_EQ(letters, QString::fromUtf8(row.wrongLetters));
     }
-    EXPECT_EQ(markedAnswerHtml(QStringLiteral("c<t"), markAnswer(QStringLiteral("c<t"), {QStringLiteral("cat")})),
-              QStringLiteral("c<span style=\"color:#C62828; text-decoration:underline\">&lt;</span>t"));
+    EXPECT_EQ(markedAnswerHtml(QStringLiteral("a c<t"), markAnswer(QStringLiteral("a c<t"), {QStringLiteral("a cat")})),
+              QStringLiteral("a <span style=\"color:#C62828; text-decoration:underline\">c&lt;t</span>"));
 }
 
 } // namespace

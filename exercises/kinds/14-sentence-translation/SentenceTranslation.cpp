@@ -110,6 +110,8 @@ std::vector<CheckedItem> SentenceTranslation::checkedItems() const
         const TranslationItem &item = m_exercise.items[i];
         items.push_back(checkedTypedAnswer(item.russian, m_answers[i], item.key));
         items.back().accepted = item.key.rightAnswers();
+        if (item.key.compactForm() != item.key.rightAnswers())
+            items.back().compactKey = item.key.compactForm();
     }
     return items;
 }

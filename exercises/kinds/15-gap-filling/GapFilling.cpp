@@ -3,6 +3,7 @@
 #include "AnswerField.h"
 #include "ExerciseStyle.h"
 #include "FlowLayout.h"
+#include "GapSentence.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -154,8 +155,10 @@ std::vector<CheckedItem> GapFilling::checkedItems() const
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const AnswerKey &key = m_text.gaps[i].key;
         const QString answer = m_fields[i]->text();
-        items.push_back(checkedTypedAnswer(QStringLiteral("Пропуск %1").arg(i + 1), answer, key));
+        items.push_back(checkedTypedAnswer(gapSentence(m_text, i), answer, key));
         items.back().accepted = key.rightAnswers();
+        if (key.compactForm() != key.rightAnswers())
+            items.back().compactKey = key.compactForm();
     }
     return items;
 }

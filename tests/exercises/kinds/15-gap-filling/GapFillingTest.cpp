@@ -1,6 +1,8 @@
 // Drill15, the text with gaps, driven by keys and by the mouse: the mark, each wrong
 // gap's right answer, and its material refused with its file and line.
 
+#include "AnswerLog.h"
+#include "AttemptPlace.h"
 #include "DrillCore.h"
 #include "ModuleFunctions.h"
 
@@ -58,6 +60,8 @@ TEST_F(GapsTest, EveryGapFilledRightByKeysPasses)
 
 TEST_F(GapsTest, AWrongGapShowsItsRightAnswerBesideIt)
 {
+    course.makeFolder(QStringLiteral("Pupils/Ivanov"));
+    const AttemptPlaceScope place({QStringLiteral("Pupils\\Ivanov"), 1, 3});
     const auto code = run([](QDialog *w) {
         QTest::mouseClick(child<QLineEdit>(w, "Gap3"), Qt::LeftButton);
         typeText(w, QStringLiteral("school"));
@@ -77,6 +81,16 @@ TEST_F(GapsTest, AWrongGapShowsItsRightAnswerBesideIt)
     });
     EXPECT_EQ(code, BackToTheMenu);
     expectResult(KindResPercentFailed, 33);
+
+    // The journal tells the gaps apart by their sentences.
+    const AnswerLogReading log = AnswerLog(course.filePath(QStringLiteral("Pupils/Ivanov"))).read();
+    ASSERT_EQ(log.attempts.size(), 1u);
+    std::vector<QString> tasks;
+    for (const AttemptItem &item : log.attempts[0].items)
+        tasks.push_back(item.task);
+    EXPECT_EQ(tasks, (std::vector<QString>{QStringLiteral("Every morning I ___ up at seven."),
+                                           QStringLiteral("Then I ___ to … by bus."),
+                                           QStringLiteral("Then I … to ___ by bus.")}));
 }
 
 TEST_F(GapsTest, MoreGapsThanAnswersIsNamed)

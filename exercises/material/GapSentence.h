@@ -1,0 +1,13 @@
+#pragma once
+
+#include "GapText.h"
+
+#include <QString>
+
+#include <cstddef>
+
+// The sentence that holds a gap of a text, for telling the gap apart where its number
+// alone says nothing (the answer log, the teacher's journal): "Then I ___ to … by bus."
+// The gap stands as "___", the other gaps of the sentence as "…". A sentence ends at ".",
+// "!" or "?" followed by a blank; a paragraph without one is taken whole.
+QString gapSentence(const GapText &text, std::size_t gap);
