@@ -44,6 +44,9 @@ struct AttemptResult {
 struct Attempt {
     QDateTime time; // when it ended, local time with its offset
     QDateTime began; // when it was opened, the same way; invalid in lines written before it was kept
+    // Not a run but the teacher's re-marking of one, after its key took an answer it had
+    // missed: when the run re-marked ended. Invalid for a run of the exercise.
+    QDateTime remarkOf;
     std::int32_t section = 0;
     std::int32_t exercise = 0;
     std::uint8_t kind = 0; // the exercise's KindExec

@@ -20,6 +20,7 @@ constexpr qsizetype RecordSize = 40;
 constexpr std::uint8_t HoldsAttempt = 1;
 constexpr std::uint8_t HasResult = 2;
 constexpr std::uint8_t HasSeconds = 4;
+constexpr std::uint8_t IsRemark = 8;
 
 QByteArray recordOf(const IndexedLine &line)
 {
@@ -32,7 +33,8 @@ QByteArray recordOf(const IndexedLine &line)
         qToLittleEndian<qint32>(static_cast<qint32>(head->day.toJulianDay()), at + 16);
         qToLittleEndian<qint32>(head->section, at + 20);
         qToLittleEndian<qint32>(head->exercise, at + 24);
-        at[32] = static_cast<char>(HoldsAttempt | (head->result ? HasResult : 0) | (head->seconds ? HasSeconds : 0));
+        at[32] = static_cast<char>(HoldsAttempt | (head->result ? HasResult : 0) | (head->seconds ? HasSeconds : 0)
+                                   | (head->remark ? IsRemark : 0));
         if (head->result) {
             qToLittleEndian<qint32>(head->result->mark, at + 28);
             at[33] = static_cast<char>(head->result->kind);
@@ -59,6 +61,7 @@ IndexedLine lineOf(const char *at)
             head.result = AttemptResult{static_cast<std::uint8_t>(at[33]), qFromLittleEndian<qint32>(at + 28)};
         if (const qint32 seconds = qFromLittleEndian<qint32>(at + 34); flags & HasSeconds && seconds >= 0)
             head.seconds = seconds;
+        head.remark = (flags & IsRemark) != 0;
         line.head = head;
     }
     return line;

@@ -150,6 +150,11 @@ std::optional<AttemptHead> scannedHead(QByteArrayView line)
     } else if (!scan.literal("null")) {
         return std::nullopt;
     }
+    if (QByteArrayView remarkOf; scan.literal(",\"remarkOf\":\"")) {
+        if (!scan.quoted(remarkOf) || !QDateTime::fromString(QString::fromLatin1(remarkOf), Qt::ISODateWithMs).isValid())
+            return std::nullopt;
+        head.remark = true;
+    }
     if (QByteArrayView began; scan.literal(",\"began\":\"")) {
         // Read as the whole line's reading reads it; a time it would refuse is left to it.
         if (!scan.quoted(began))
@@ -179,6 +184,8 @@ QByteArray attemptLine(const Attempt &attempt)
                 + QByteArray::number(attempt.result->mark) + "}";
     else
         line += "null";
+    if (attempt.remarkOf.isValid())
+        line += ",\"remarkOf\":\"" + isoTime(attempt.remarkOf) + '"';
     if (attempt.began.isValid())
         line += ",\"began\":\"" + isoTime(attempt.began) + '"';
     line += ",\"title\":" + jsonOf(attempt.title);
@@ -229,6 +236,11 @@ common::Expected<Attempt> attemptOfLine(QByteArrayView line)
         return Failure::failure(QStringLiteral("no valid \"kind\""));
     attempt.kind = static_cast<std::uint8_t>(kind.toInt());
     attempt.title = object.value(QStringLiteral("title")).toString();
+    if (const QJsonValue remarkOf = object.value(QStringLiteral("remarkOf")); !remarkOf.isUndefined()) {
+        attempt.remarkOf = QDateTime::fromString(remarkOf.toString(), Qt::ISODateWithMs);
+        if (!attempt.remarkOf.isValid())
+            return Failure::failure(QStringLiteral("no valid \"remarkOf\""));
+    }
     if (const QJsonValue began = object.value(QStringLiteral("began")); !began.isUndefined()) {
         attempt.began = QDateTime::fromString(began.toString(), Qt::ISODateWithMs);
         if (!attempt.began.isValid())
@@ -295,5 +307,6 @@ common::Expected<AttemptHead> headOfLine(QByteArrayView line)
     if (!attempt)
         return common::Expected<AttemptHead>::failure(attempt.error());
     const Attempt &read = attempt.value();
-    return AttemptHead{read.time.date(), read.section, read.exercise, read.result, secondsSpent(read.began, read.time)};
+    return AttemptHead{read.time.date(), read.section, read.exercise, read.result, secondsSpent(read.began, read.time),
+                       read.remarkOf.isValid()};
 }

@@ -22,6 +22,7 @@ struct AttemptHead {
     std::int32_t exercise = 0;
     std::optional<AttemptResult> result;
     std::optional<std::int32_t> seconds = {}; // how long it took; empty when unknown
+    bool remark = false;                       // the teacher's re-marking of a run, no run
 
     bool operator==(const AttemptHead &) const = default;
 };

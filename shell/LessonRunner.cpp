@@ -5,6 +5,7 @@
 #include "ExerciseKinds.h"
 #include "MessageBox.h"
 #include "MessageCaptions.h"
+#include "ResultMerge.h"
 #include "SectionTally.h"
 
 LessonRunner::LessonRunner(LessonSeams &seams, LessonView &view) : m_seams(seams), m_view(view)
@@ -94,29 +95,6 @@ void LessonRunner::merge(std::int32_t section, std::int32_t exercise, const TRec
     };
     if (storesNewResult(m_seams.record(section, exercise), current, askToKeep))
         m_seams.store(section, exercise, current);
-}
-
-bool LessonRunner::storesNewResult(const TRecReport &stored, const TRecReport &current,
-                                   const std::function<bool()> &askToKeep)
-{
-    switch (stored.KindRes) {
-    case KindResNotDone:
-    case KindResInstructionOnly:
-        return true;
-    case KindResViewed:
-        return countsAsDone(current.KindRes);
-    case KindResPassFail:
-        if (stored.MarkRes <= 0) // a stored fail gives way to any attempt that did something
-            return countsAsDone(current.KindRes);
-        if (current.KindRes != KindResPassFail)
-            return false;
-        return current.MarkRes > 0 || !askToKeep();
-    case KindResPercentPassed:
-    case KindResPercentFailed:
-        return current.MarkRes >= stored.MarkRes || !askToKeep();
-    default:
-        return false;
-    }
 }
 
 std::optional<TRecReport> LessonRunner::totalSection(std::int32_t section, std::int32_t exerciseCount)

@@ -48,15 +48,6 @@ public:
     LessonOutcome run(std::int32_t section, std::int32_t exercise, const TRecUser &pupil,
                       LessonExtent extent = LessonExtent::WhileTheModuleAsks);
 
-    // The merge rule: whether the new result replaces the stored one. A result that did
-    // something replaces nothing done, an instruction only or a viewing; a stored pass
-    // gives way only to a pass, or to a fail the pupil agrees to; a stored fail gives way
-    // to any attempt that did something; a graded mark gives way to one as high, or to a
-    // lower one the pupil agrees to. `askToKeep` asks whether to keep the better stored
-    // mark and answers true to keep it.
-    static bool storesNewResult(const TRecReport &stored, const TRecReport &current,
-                                const std::function<bool()> &askToKeep);
-
 private:
     struct Run {
         std::int32_t section;

@@ -114,6 +114,18 @@ void EditedCourse::materialChanged(const QString &coursePath)
         held->second.changed = true;
 }
 
+QStringList EditedCourse::materialFiles(const ExerciseEntry &exercise) const
+{
+    QStringList files;
+    const auto plan = exerciseKind(static_cast<std::uint8_t>(std::clamp(exercise.kind, 0, 255)));
+    for (int field = 0; field < 6; ++field) {
+        const auto path = materialPath(exercise, field);
+        files << (path && plan && plan->joinedFiles[static_cast<std::size_t>(field)] ? path.value()
+                                                                                   : exercise.files.value(field));
+    }
+    return files;
+}
+
 MaterialFaults EditedCourse::materialFaults(const ExerciseEntry &exercise)
 {
     const MaterialDescription *description = exerciseMaterialDescription(
@@ -123,12 +135,7 @@ MaterialFaults EditedCourse::materialFaults(const ExerciseEntry &exercise)
         faults.add({CourseFileName, 0, -1, QStringLiteral("Такого вида упражнения нет.")});
         return faults;
     }
-    QStringList files;
-    const auto plan = exerciseKind(static_cast<std::uint8_t>(exercise.kind));
-    for (int field = 0; field < 6; ++field) {
-        const auto path = materialPath(exercise, field);
-        files << (path && plan->joinedFiles[static_cast<std::size_t>(field)] ? path.value() : exercise.files.value(field));
-    }
+    const QStringList files = materialFiles(exercise);
     const MaterialSource unsaved = [this](const QString &path) -> common::Expected<QByteArray> {
         const QString host = QFileInfo(platform::hostPath(path)).absoluteFilePath();
         // An item left empty keeps its place, and is told as a line that holds nothing.

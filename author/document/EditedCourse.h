@@ -33,6 +33,10 @@ public:
     // found, the field names no file).
     common::Expected<QString> materialPath(const ExerciseEntry &exercise, int field) const;
 
+    // The course paths of FileName1 to FileName6 as the exercise's module gets them: joined
+    // to the exercise's folder where the shell joins them, as written otherwise.
+    QStringList materialFiles(const ExerciseEntry &exercise) const;
+
     // A material file as the editor holds it.
     struct MaterialFile {
         MaterialDocument document;

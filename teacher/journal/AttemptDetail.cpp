@@ -12,6 +12,22 @@ namespace {
 // A key written as a list is shown up to this many answers before its link.
 constexpr int ShownAnswers = 3;
 constexpr QLatin1StringView AcceptedListScheme("accepted");
+constexpr QLatin1StringView AnswerToAcceptScheme("accept");
+
+// Kinds whose typed answers a key of their material checks.
+bool acceptsAnswersIntoItsKey(std::uint8_t kind)
+{
+    return kind == 14 || kind == 15;
+}
+
+std::optional<int> itemOfLink(const QUrl &link, QLatin1StringView scheme)
+{
+    bool ok = false;
+    const int item = link.path().toInt(&ok);
+    if (link.scheme() != scheme || !ok || item < 0)
+        return std::nullopt;
+    return item;
+}
 
 QString timeText(const Attempt &attempt)
 {
@@ -67,17 +83,19 @@ QString resultText(const std::optional<AttemptResult> &result)
 
 QString attemptListLine(const Attempt &attempt, bool kept)
 {
-    return QStringLiteral("%1 — %2%3")
-        .arg(timeText(attempt), resultText(attempt.result), kept ? QStringLiteral(" (сохранён)") : QString());
+    const QString remark = attempt.remarkOf.isValid() ? QStringLiteral(", пересчитано учителем") : QString();
+    return QStringLiteral("%1 — %2%3%4")
+        .arg(timeText(attempt), resultText(attempt.result), remark, kept ? QStringLiteral(" (сохранён)") : QString());
 }
 
 std::optional<int> acceptedListOfLink(const QUrl &link)
 {
-    bool ok = false;
-    const int item = link.path().toInt(&ok);
-    if (link.scheme() != AcceptedListScheme || !ok || item < 0)
-        return std::nullopt;
-    return item;
+    return itemOfLink(link, AcceptedListScheme);
+}
+
+std::optional<int> answerToAcceptOfLink(const QUrl &link)
+{
+    return itemOfLink(link, AnswerToAcceptScheme);
 }
 
 QString attemptDetailHtml(const Attempt &attempt, const std::set<int> &openLists)
@@ -85,6 +103,9 @@ QString attemptDetailHtml(const Attempt &attempt, const std::set<int> &openLists
     QString html = QStringLiteral("<p><b>%1</b><br>%2, оценка: %3</p>")
                        .arg(attempt.title.toHtmlEscaped(), timeText(attempt).toHtmlEscaped(),
                             resultText(attempt.result).toHtmlEscaped());
+    if (attempt.remarkOf.isValid())
+        html += QStringLiteral("<p>Пересчёт учителем попытки от %1: ключ стал принимать ответ, которого в нём не было.</p>")
+                    .arg(QLocale::system().toString(attempt.remarkOf.toLocalTime(), QStringLiteral("dd.MM.yyyy HH:mm")));
     if (attempt.items.empty()) {
         html += attempt.takes.empty() ? QStringLiteral("<p>Упражнение без заданий с ответами.</p>")
                                       : QStringLiteral("<p>Записи ученика — в списке фраз ниже.</p>");
@@ -99,11 +120,13 @@ QString attemptDetailHtml(const Attempt &attempt, const std::set<int> &openLists
                                    : (item.right ? item.answer.toHtmlEscaped()
                                                  : markedAnswerHtml(item.answer, markAnswer(item.answer, item.accepted)));
         const QString accepted = acceptedHtml(item, number, openLists.count(number) > 0);
+        QString verdict = item.right ? QStringLiteral("верно") : QStringLiteral("неверно");
+        if (!item.right && !item.answer.trimmed().isEmpty() && acceptsAnswersIntoItsKey(attempt.kind))
+            verdict += QStringLiteral("<br><a href=\"%1:%2\">Засчитать этот ответ</a>").arg(AnswerToAcceptScheme).arg(number);
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td style=\"color:%5\">%6</td></tr>")
                     .arg(++number)
                     .arg(item.task.toHtmlEscaped(), answer, accepted,
-                         item.right ? QStringLiteral("#2E7D32") : QStringLiteral("#C62828"),
-                         item.right ? QStringLiteral("верно") : QStringLiteral("неверно"));
+                         item.right ? QStringLiteral("#2E7D32") : QStringLiteral("#C62828"), verdict);
     }
     return html + QStringLiteral("</table>");
 }

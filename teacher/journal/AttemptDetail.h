@@ -14,8 +14,13 @@
 // are open are in `openLists` (from 0).
 QString attemptDetailHtml(const Attempt &attempt, const std::set<int> &openLists = {});
 
-// The item whose list of accepted answers a link of attemptDetailHtml opens.
+// A wrong typed answer of a sentence translation or a text with gaps ends with a link
+// «Засчитать этот ответ».
+//
+// The item whose list of accepted answers a link of attemptDetailHtml opens, and the item
+// whose answer a link asks to accept.
 std::optional<int> acceptedListOfLink(const QUrl &link);
+std::optional<int> answerToAcceptOfLink(const QUrl &link);
 
 // A line of the list of attempts: date and time, how long it took, the result, and
 // whether the progress kept it.

@@ -1,5 +1,6 @@
 #include "AttemptPanel.h"
 
+#include "AnswerAcceptanceFlow.h"
 #include "AttemptDetail.h"
 #include "AudioServer.h"
 #include "ClassJournal.h"
@@ -197,15 +198,18 @@ void AttemptPanel::showAttempt()
     scroll->setValue(position);
 }
 
-// A link under an item's key opens its accepted answers, and closes them again.
+// A link under an item's key opens its accepted answers, and closes them again; one beside
+// a wrong answer offers to accept it.
 void AttemptPanel::linkActivated(const QUrl &link)
 {
-    const std::optional<int> item = acceptedListOfLink(link);
-    if (!item)
-        return;
-    if (!m_openLists.erase(*item))
-        m_openLists.insert(*item);
-    showAttempt();
+    if (const std::optional<int> item = acceptedListOfLink(link)) {
+        if (!m_openLists.erase(*item))
+            m_openLists.insert(*item);
+        showAttempt();
+    } else if (const std::optional<int> answer = answerToAcceptOfLink(link); answer && m_shown) {
+        const Attempt shown = *m_shown;
+        acceptAnswerAsked(this, m_journal, shown, *answer);
+    }
 }
 
 void AttemptPanel::playTake(int row)

@@ -9,8 +9,11 @@ TimeSpent timeSpent(const JournalPupil &pupil, std::int32_t section, std::int32_
         if (node.first != section || (exercise != 0 && node.second != exercise))
             continue;
         for (int index : attempts) {
-            if (const auto &seconds = pupil.log.attempts[static_cast<std::size_t>(index)].head.seconds)
-                spent.seconds += *seconds;
+            const AttemptHead &head = pupil.log.attempts[static_cast<std::size_t>(index)].head;
+            if (head.remark)
+                continue;
+            if (head.seconds)
+                spent.seconds += *head.seconds;
             else
                 ++spent.attemptsWithoutTime;
         }

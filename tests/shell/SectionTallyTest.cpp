@@ -1,6 +1,6 @@
 #include "SectionTally.h"
-#include "LessonRunner.h"
 #include "ProgressRecord.h"
+#include "ResultMerge.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ TEST(LessonRunner, TheMergeRule)
     };
     for (const Case &c : cases) {
         bool asked = false;
-        const bool stores = LessonRunner::storesNewResult(c.stored, c.current, [&] {
+        const bool stores = storesNewResult(c.stored, c.current, [&] {
             asked = true;
             return c.keepAnswer;
         });
