@@ -29,6 +29,9 @@ Attempt attemptNumber(int n, int itemCount = 2)
     // Every third written before logs kept the start.
     if (n % 3 != 0)
         attempt.began = attempt.time.addSecs(-60 * n - 7);
+    // Every seventh the teacher's re-marking of a run of the day before.
+    if (n % 7 == 0)
+        attempt.remarkOf = attempt.time.addDays(-1);
     attempt.section = 2;
     attempt.exercise = n;
     attempt.kind = 15;
@@ -50,7 +53,7 @@ TEST(AttemptLine, AnAttemptComesBackFromItsLineUnchanged)
     spoken.recording = QStringLiteral("Pupils\\Ivanov\\S1_2.wav");
     spoken.takes = {{1, 0, 22050, QStringLiteral("think"), QStringLiteral("/opt/course/Disk1/Unit1/Sounds/think.wav")},
                     {2, 22050, 11025, {}, {}}};
-    for (const Attempt &attempt : {attemptNumber(7), spoken}) {
+    for (const Attempt &attempt : {attemptNumber(7), attemptNumber(8), spoken}) {
         const QByteArray line = attemptLine(attempt);
         EXPECT_TRUE(line.endsWith('\n'));
         EXPECT_EQ(line.count('\n'), 1) << "one attempt, one line";
@@ -107,15 +110,19 @@ TEST(AttemptLine, TheHeadIsTheSameTakenFromTheLinesStartOrReadWhole)
     clockSetBack.began = clockSetBack.time.addSecs(90);
     Attempt noResult = attemptNumber(5);
     noResult.result = std::nullopt;
+    Attempt remark = attemptNumber(6);
+    remark.remarkOf = remark.time.addDays(-1);
     const struct {
         const char *name;
         Attempt attempt;
         std::optional<std::int32_t> seconds;
+        bool remark = false;
     } rows[] = {
         {"began and ended", attemptNumber(2), 127},
         {"without its start", attemptNumber(3), std::nullopt},
         {"the clock set back while it ran", clockSetBack, std::nullopt},
         {"no result", noResult, 307},
+        {"the teacher's re-marking", remark, std::nullopt, true},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -126,7 +133,7 @@ TEST(AttemptLine, TheHeadIsTheSameTakenFromTheLinesStartOrReadWhole)
             const auto head = headOfLine(written);
             ASSERT_TRUE(head) << head.error().toStdString();
             EXPECT_EQ(head.value(), (AttemptHead{row.attempt.time.date(), row.attempt.section, row.attempt.exercise,
-                                                 row.attempt.result, row.seconds}));
+                                                 row.attempt.result, row.seconds, row.remark}));
         }
     }
 }
@@ -222,7 +229,7 @@ std::vector<AttemptHead> headsOf(const std::vector<Attempt> &attempts)
     std::vector<AttemptHead> heads;
     for (const Attempt &attempt : attempts)
         heads.push_back(AttemptHead{attempt.time.date(), attempt.section, attempt.exercise, attempt.result,
-                                    secondsSpent(attempt.began, attempt.time)});
+                                    secondsSpent(attempt.began, attempt.time), attempt.remarkOf.isValid()});
     return heads;
 }
 

@@ -53,6 +53,10 @@ protected:
         EXPECT_TRUE(log.append(attemptAt(1, QDateTime(), Ten.addSecs(-3600), {sister})));
         EXPECT_TRUE(log.append(attemptAt(1, Ten, Ten.addSecs(250), {sister})));
         EXPECT_TRUE(log.append(attemptAt(2, Ten.addSecs(300), Ten.addSecs(900))));
+        // The teacher's re-marking of that run: no time of the pupil's.
+        Attempt remark = attemptAt(2, QDateTime(), Ten.addSecs(4000));
+        remark.remarkOf = Ten.addSecs(900);
+        EXPECT_TRUE(log.append(remark));
         journal.load("Ivanov\r");
     }
     static FakeModules &fake() { return FakeModules::instance(); }
@@ -83,6 +87,9 @@ TEST_F(AttemptsPaneTest, TheHeadingNamesThePupilAndTheExerciseWithTheTimeSpent)
     pane.showCell({0, 1, 2});
     EXPECT_TRUE(pane.heading()->text().contains(QStringLiteral("на упражнение 10 мин, на раздел")))
         << pane.heading()->text().toStdString();
+    ASSERT_EQ(pane.attemptList()->count(), 2);
+    EXPECT_TRUE(pane.attemptList()->item(0)->text().contains(QStringLiteral(", пересчитано учителем")))
+        << pane.attemptList()->item(0)->text().toStdString();
 }
 
 TEST_F(AttemptsPaneTest, TheKeyShowsInItsCompactFormAndItsEveryAnswerOpensFromTheKeyboard)
