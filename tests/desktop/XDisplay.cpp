@@ -1,10 +1,13 @@
 #include "XDisplay.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace xdisplay {
@@ -89,6 +93,51 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
 void settle()
 {
     QGuiApplication::sync();
+}
+
+void keys(const QString &sequence)
+{
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"), QStringLiteral("30"),
+             sequence});
+    settle();
+}
+
+void type(const QString &text)
+{
+    const bool latin =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+    if (latin) {
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text});
+    } else {
+        QApplication::clipboard()->setText(text);
+        xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+v")});
+    }
+    settle();
+}
+
+bool giveKeyboard(QWidget *window)
+{
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
+    return waitUntil([window] { return window->isActiveWindow(); }, std::chrono::seconds(10));
+}
+
+void whenModal(std::function<void()> steps)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    const QPointer<QWidget> openBefore = QApplication::activeModalWidget();
+    QObject::connect(poll, &QTimer::timeout, [poll, steps, openBefore] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == openBefore)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (giveKeyboard(modal))
+            steps();
+        else
+            ADD_FAILURE() << "the dialog never got the keyboard";
+    });
+    poll->start();
 }
 
 void onNextShow(QWidget *window, std::function<void()> steps)

@@ -24,6 +24,21 @@ void clickOn(const QWidget *widget);
 // Presses and releases a key ("Tab", "Return", "Escape") in the window that has the focus.
 void pressKey(const QString &key);
 
+// Presses keys ("Tab", "shift+Tab", "ctrl+a") in the window that has the focus, with a short
+// pause between them, and delivers what they did.
+void keys(const QString &sequence);
+// Types the text into what has the keyboard. The display's keyboard has Latin letters only,
+// as a teacher's keyboard in its English layout: the rest is pasted (Ctrl+V), as from a
+// document.
+void type(const QString &text);
+// Gives a window the keyboard, as the desktop's window manager gives it to a new window (the
+// display of the tests has none); false when it never becomes the active window.
+bool giveKeyboard(QWidget *window);
+// Runs `steps` inside the modal window's own loop once one is open, other than the one open
+// now, the window given the keyboard first: the way to answer a dialog that a key opened,
+// also one that opens from another's answer.
+void whenModal(std::function<void()> steps);
+
 // Processes events until the condition holds; false when it still does not after the time.
 bool waitUntil(const std::function<bool()> &condition,
                std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));

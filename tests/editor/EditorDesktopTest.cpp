@@ -13,15 +13,12 @@
 #include "TemporaryCourse.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -29,77 +26,27 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void keys(const QString &sequence)
-{
-    xdisplay::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
-                       QStringLiteral("30"), sequence});
-    xdisplay::settle();
-}
-
-// Types the text into what has the keyboard. The display's keyboard has Latin letters only,
-// as a teacher's keyboard in its English layout: the rest is pasted (Ctrl+V), as from a
-// document.
-void type(const QString &text)
-{
-    const bool latin = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
-    if (latin) {
-        xdisplay::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text});
-    } else {
-        QApplication::clipboard()->setText(text);
-        xdisplay::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+v")});
-    }
-    xdisplay::settle();
-}
-
-// Gives a window the keyboard, as the desktop's window manager gives it to a new window (the
-// display of the tests has none).
-bool focus(QWidget *window)
-{
-    xdisplay::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
-    return xdisplay::waitUntil([window] { return window->isActiveWindow(); }, 10s);
-}
-
-// Runs `steps` inside the modal window's own loop once one is open: the way to answer a
-// dialog that a key opened.
-void whenModal(std::function<void()> steps)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [poll, steps] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (focus(modal))
-            steps();
-        else
-            ADD_FAILURE() << "the dialog never got the keyboard";
-    });
-    poll->start();
-}
-
 // Adds an exercise by keys: the kind at its place in the list of kinds, its title. The
 // keyboard is in its material afterwards.
 void addExercise(CourseEditorWindow &window, int kindRow, const QString &title)
 {
     const auto exercises = [&] { return window.course().course().sections.back().exercises.size(); };
     const std::size_t before = exercises();
-    whenModal([=] {
-        keys(QStringLiteral("Home"));
+    xdisplay::whenModal([=] {
+        xdisplay::keys(QStringLiteral("Home"));
         for (int i = 0; i < kindRow; ++i)
-            keys(QStringLiteral("Down"));
-        keys(QStringLiteral("Tab"));
-        keys(QStringLiteral("ctrl+a"));
-        type(title);
-        keys(QStringLiteral("Return"));
+            xdisplay::keys(QStringLiteral("Down"));
+        xdisplay::keys(QStringLiteral("Tab"));
+        xdisplay::keys(QStringLiteral("ctrl+a"));
+        xdisplay::type(title);
+        xdisplay::keys(QStringLiteral("Return"));
     });
-    keys(QStringLiteral("ctrl+n"));
+    xdisplay::keys(QStringLiteral("ctrl+n"));
     xdisplay::waitUntil([&] { return exercises() == before + 1 && !QApplication::activeModalWidget(); }, 10s);
     ASSERT_EQ(exercises(), before + 1) << qPrintable(title) << " was not added";
     // Back from the dialog, the window takes the keyboard again.
-    ASSERT_TRUE(focus(&window));
-    keys(QStringLiteral("ctrl+m")); // to the exercise's material
+    ASSERT_TRUE(xdisplay::giveKeyboard(&window));
+    xdisplay::keys(QStringLiteral("ctrl+m")); // to the exercise's material
 }
 
 // Fills rows of a table by keys: each row's cells, Tab between them and past the cells of
@@ -109,8 +56,8 @@ void fillRows(const std::vector<std::vector<QString>> &rows, int columns)
     for (const auto &row : rows) {
         for (int c = 0; c < columns; ++c) {
             if (c < static_cast<int>(row.size()) && !row[static_cast<std::size_t>(c)].isEmpty())
-                type(row[static_cast<std::size_t>(c)]);
-            keys(QStringLiteral("Tab"));
+                xdisplay::type(row[static_cast<std::size_t>(c)]);
+            xdisplay::keys(QStringLiteral("Tab"));
         }
     }
 }
@@ -148,7 +95,7 @@ Tried tryExercise(const QString &course, const QString &place, const QString &ti
     EXPECT_TRUE(shown) << qPrintable(place) << ": the exercise «" << qPrintable(title) << "» never took the keyboard";
     if (shown) {
         work();
-        keys(QStringLiteral("Escape"));
+        xdisplay::keys(QStringLiteral("Escape"));
     }
     if (!trial.waitForFinished(30000))
         trial.kill();
@@ -173,13 +120,13 @@ TEST(EditorOnTheDesktop, ASectionOfSixExercisesIsBuiltByKeysSavedCheckedAndShown
     CourseEditorWindow window(std::move(edited).value());
     window.show();
     ASSERT_TRUE(xdisplay::waitUntil([&] { return window.isVisible(); }, 10s));
-    ASSERT_TRUE(focus(&window));
+    ASSERT_TRUE(xdisplay::giveKeyboard(&window));
 
     // A new section after the last one.
-    keys(QStringLiteral("ctrl+End"));
-    keys(QStringLiteral("ctrl+shift+n"));
-    keys(QStringLiteral("ctrl+a"));
-    type(QStringLiteral("Раздел 5. Еда"));
+    xdisplay::keys(QStringLiteral("ctrl+End"));
+    xdisplay::keys(QStringLiteral("ctrl+shift+n"));
+    xdisplay::keys(QStringLiteral("ctrl+a"));
+    xdisplay::type(QStringLiteral("Раздел 5. Еда"));
 
     addExercise(window, 3, QStringLiteral("Текст «Apples»"));
     fillRows({{QStringLiteral("I like apples."), QStringLiteral("Я люблю яблоки.")},
@@ -190,16 +137,16 @@ TEST(EditorOnTheDesktop, ASectionOfSixExercisesIsBuiltByKeysSavedCheckedAndShown
               {QStringLiteral("pear"), QStringLiteral("peə"), QStringLiteral("груша")}},
              5);
     addExercise(window, 15, QStringLiteral("Вставьте слова"));
-    type(QStringLiteral("I have an [apple|an orange]. She likes [pears]."));
+    xdisplay::type(QStringLiteral("I have an [apple|an orange]. She likes [pears]."));
     addExercise(window, 18, QStringLiteral("Что вы любите?"));
-    keys(QStringLiteral("ctrl+shift+Insert"));
-    type(QStringLiteral("What do you like?"));
-    keys(QStringLiteral("Return"));
+    xdisplay::keys(QStringLiteral("ctrl+shift+Insert"));
+    xdisplay::type(QStringLiteral("What do you like?"));
+    xdisplay::keys(QStringLiteral("Return"));
     for (const QString &option : {QStringLiteral("apples"), QStringLiteral("pears")}) {
-        keys(QStringLiteral("ctrl+Insert"));
-        type(option);
-        keys(QStringLiteral("Return"));
-        keys(QStringLiteral("space"));
+        xdisplay::keys(QStringLiteral("ctrl+Insert"));
+        xdisplay::type(option);
+        xdisplay::keys(QStringLiteral("Return"));
+        xdisplay::keys(QStringLiteral("space"));
     }
     addExercise(window, 20, QStringLiteral("Порядок слов"));
     fillRows({{QStringLiteral("We eat apples every day."), QStringLiteral("Мы едим яблоки каждый день.")}}, 3);
@@ -208,7 +155,7 @@ TEST(EditorOnTheDesktop, ASectionOfSixExercisesIsBuiltByKeysSavedCheckedAndShown
               {QStringLiteral("orange"), QStringLiteral("ˈɒrɪndʒ"), QStringLiteral("апельсин")}},
              5);
 
-    keys(QStringLiteral("ctrl+s"));
+    xdisplay::keys(QStringLiteral("ctrl+s"));
     ASSERT_TRUE(xdisplay::waitUntil([&] { return !window.course().isModified(); }, 60s));
 
     const CourseCheck check = checkCourse();
@@ -233,15 +180,15 @@ TEST(EditorOnTheDesktop, ASectionOfSixExercisesIsBuiltByKeysSavedCheckedAndShown
         {2, [] {}, KindResInstructionOnly, 0},
         // The gaps answered as the editor's brackets said, the options ticked as written.
         {3, [] {
-             type(QStringLiteral("an orange"));
-             keys(QStringLiteral("Tab"));
-             type(QStringLiteral("pears"));
+             xdisplay::type(QStringLiteral("an orange"));
+             xdisplay::keys(QStringLiteral("Tab"));
+             xdisplay::type(QStringLiteral("pears"));
          },
          KindResPercentPassed, 100},
         {4,
          [] {
-             keys(QStringLiteral("1"));
-             keys(QStringLiteral("2"));
+             xdisplay::keys(QStringLiteral("1"));
+             xdisplay::keys(QStringLiteral("2"));
          },
          KindResPercentPassed, 100},
         {5, [] {}, KindResInstructionOnly, 0},
