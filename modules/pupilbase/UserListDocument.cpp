@@ -117,20 +117,20 @@ Expected<UserListDocument> UserListDocument::read(const QByteArray &text, const 
     return std::move(reading.document);
 }
 
+QString comparableCourseFolder(const QString &folder)
+{
+    return QDir::cleanPath(QString(folder).replace(u'\\', u'/')).toCaseFolded();
+}
+
 std::vector<UserListFault> UserListDocument::sharedFolders(const QString &fileName) const
 {
-    // As the course finds a folder: "Pupils\Ivanov", "pupils/IVANOV" and "Pupils\.\Ivanov\"
-    // are one folder.
-    const auto sameFolder = [](const QString &folder) {
-        return QDir::cleanPath(QString(folder).replace(u'\\', u'/')).toCaseFolded();
-    };
     std::vector<UserListFault> faults;
     std::map<QString, std::size_t> firstLines; // of each folder
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         if (!m_lines[i].pupil)
             continue;
         const UserListEntry &pupil = *m_lines[i].pupil;
-        const auto [first, isNew] = firstLines.emplace(sameFolder(pupil.folder), i);
+        const auto [first, isNew] = firstLines.emplace(comparableCourseFolder(pupil.folder), i);
         if (isNew)
             continue;
         const UserListEntry &earlier = *m_lines[first->second].pupil;

@@ -27,6 +27,11 @@ common::Expected<std::optional<UserListEntry>> readUserListLine(const QByteArray
 // separated by tabs, in UTF-8.
 QByteArray userListLine(const UserListEntry &entry);
 
+// A pupil's folder in the form in which two ways of writing one folder are equal, as the
+// course finds a folder: either slash, any letter case, "." and a final slash left out
+// ("Pupils\Ivanov" and "pupils/IVANOV/" are one folder).
+QString comparableCourseFolder(const QString &folder);
+
 // A fault of the user list file: its line and the message, which names the file and the line
 // («Файл «UserList.dat», строка 3: …»).
 struct UserListFault {

@@ -3,9 +3,12 @@
 #include "Cp1251.h"
 #include "FolderSync.h"
 #include "PupilFolderName.h"
+#include "PupilNameMatch.h"
+#include "RemovalNote.h"
 #include "U_UserDataType.h"
 #include "WholeFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +34,21 @@ QString notInList(const QString &key)
     return QStringLiteral("Ученика «%1» нет в списке: его могли изменить на другом компьютере. Откройте список заново.").arg(key);
 }
 
+// The entry of a new pupil as typed, its names tidied and checked; the folder is not set.
+Expected<UserListEntry> entryOf(const PupilRoster::NewPupil &pupil)
+{
+    UserListEntry entry;
+    entry.key = tidiedPupilName(pupil.key);
+    const QString name = tidiedPupilName(pupil.name);
+    entry.name = name.isEmpty() ? entry.key : name;
+    entry.order = pupil.strictOrder ? 1 : 0;
+    for (const auto &[field, text] : {std::pair{KeyField, entry.key}, {NameField, entry.name}}) {
+        if (const QString problem = problemOfPupilName(field, text); !problem.isEmpty())
+            return Expected<UserListEntry>::failure(problem);
+    }
+    return entry;
+}
+
 } // namespace
 
 // A change takes a moment; a lock older than a minute was left by a workstation that died.
@@ -51,6 +69,21 @@ QString problemOfPupilName(const QString &field, const QString &text)
             .arg(field, text);
     if (static_cast<std::size_t>(bytes->size()) > ShortStringCapacity)
         return QStringLiteral("%1 слишком длинное: не более %2 знаков.").arg(field).arg(ShortStringCapacity);
+    return {};
+}
+
+QString clashOfPupilKey(const UserListDocument &document, const QString &key, const QString &except)
+{
+    for (const UserListEntry &pupil : document.pupils()) {
+        if (pupil.key == except || !samePupilName(pupil.key, key))
+            continue;
+        if (pupil.key == key)
+            return QStringLiteral("Ученик «%1» уже есть в списке: выберите другое имя в журнале.").arg(key);
+        return QStringLiteral("Имя в журнале «%1» почти совпадает с именем ученика «%2», который уже есть в списке: "
+                              "они отличаются только заглавными буквами, «ё» или пробелами, и учеников легко спутать. "
+                              "Выберите другое имя в журнале.")
+            .arg(key, pupil.key);
+    }
     return {};
 }
 
@@ -97,7 +130,15 @@ Expected<std::vector<UserListEntry>> PupilRoster::pupils() const
     return document.value().pupils();
 }
 
-Outcome PupilRoster::edit(const std::function<Outcome(UserListDocument &)> &change)
+Expected<std::vector<FormerPupil>> PupilRoster::formerPupils() const
+{
+    const auto listed = pupils();
+    if (!listed)
+        return Expected<std::vector<FormerPupil>>::failure(listed.error());
+    return ::formerPupils(m_courseFolder, listed.value());
+}
+
+Outcome PupilRoster::edit(const std::function<Outcome(UserListDocument &)> &change, const std::function<void()> &afterWritten)
 {
     FileLock lock(lockFile(), m_lockTiming);
     if (!lock.lock())
@@ -112,6 +153,8 @@ Outcome PupilRoster::edit(const std::function<Outcome(UserListDocument &)> &chan
         return outcome;
     if (auto written = writeWholeFile(userListFile(), changed.bytes()); !written)
         return Outcome::failure(QStringLiteral("Не удалось записать список учеников, он остался прежним: %1").arg(written.error()));
+    if (afterWritten)
+        afterWritten();
     return done();
 }
 
@@ -124,9 +167,9 @@ Expected<QString> PupilRoster::makePupilFolder(const QString &key, const UserLis
     const QDir pupils(course.filePath(PupilsFolder));
     // A folder of its own: never one that a pupil of the list (or one taken off it) uses.
     const auto taken = [&](const QString &name) {
-        const QString coursePath = PupilsFolder + u'\\' + name;
+        const QString coursePath = comparableCourseFolder(PupilsFolder + u'\\' + name);
         for (const UserListEntry &entry : document.pupils()) {
-            if (entry.folder.compare(coursePath, Qt::CaseInsensitive) == 0)
+            if (comparableCourseFolder(entry.folder) == coursePath)
                 return true;
         }
         const QStringList present = pupils.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -148,18 +191,14 @@ Expected<QString> PupilRoster::makePupilFolder(const QString &key, const UserLis
 
 Expected<UserListEntry> PupilRoster::add(const NewPupil &pupil)
 {
-    UserListEntry entry;
-    entry.key = pupil.key.trimmed();
-    entry.name = pupil.name.trimmed().isEmpty() ? entry.key : pupil.name.trimmed();
-    entry.order = pupil.strictOrder ? 1 : 0;
-    for (const auto &[field, text] : {std::pair{KeyField, entry.key}, {NameField, entry.name}}) {
-        if (const QString problem = problemOfPupilName(field, text); !problem.isEmpty())
-            return Expected<UserListEntry>::failure(problem);
-    }
+    auto typed = entryOf(pupil);
+    if (!typed)
+        return typed;
+    UserListEntry entry = std::move(typed).value();
     QString madeFolder;
     const Outcome outcome = edit([&](UserListDocument &document) {
-        if (document.find(entry.key))
-            return Outcome::failure(QStringLiteral("Ученик «%1» уже есть в списке: выберите другое имя в журнале.").arg(entry.key));
+        if (const QString clash = clashOfPupilKey(document, entry.key); !clash.isEmpty())
+            return Outcome::failure(clash);
         auto folder = makePupilFolder(entry.key, document);
         if (!folder)
             return Outcome::failure(folder.error());
@@ -177,9 +216,45 @@ Expected<UserListEntry> PupilRoster::add(const NewPupil &pupil)
     return entry;
 }
 
+Expected<UserListEntry> PupilRoster::bringBack(const QString &folder, const NewPupil &pupil)
+{
+    auto typed = entryOf(pupil);
+    if (!typed)
+        return typed;
+    UserListEntry entry = std::move(typed).value();
+    const QString folderName = QString(folder).replace(u'\\', u'/').section(u'/', -1);
+    entry.folder = PupilsFolder + u'\\' + folderName;
+    const QString host = hostFolder(entry.folder);
+    // A folder of Pupils itself, as the list would write it: nothing above it or beside it.
+    const bool inPupils = comparableCourseFolder(entry.folder) == comparableCourseFolder(folder)
+                          && QFileInfo(host).absolutePath() == QFileInfo(hostFolder(PupilsFolder)).absoluteFilePath();
+    if (!inPupils || !QFileInfo(host).isDir())
+        return Expected<UserListEntry>::failure(
+            QStringLiteral("Папки ученика «%1» нет в папке «%2»: её могли убрать или переименовать.").arg(folder, hostFolder(PupilsFolder)));
+    const Outcome outcome = edit(
+        [&](UserListDocument &document) {
+            if (const QString clash = clashOfPupilKey(document, entry.key); !clash.isEmpty())
+                return Outcome::failure(clash + QStringLiteral(" Если это тот же ученик, добавленный в список заново, "
+                                                               "уберите его из списка и верните эту папку."));
+            for (const UserListEntry &listed : document.pupils()) {
+                if (comparableCourseFolder(listed.folder) == comparableCourseFolder(entry.folder))
+                    return Outcome::failure(QStringLiteral("Папка «%1» уже у ученика «%2»: его могли вернуть на другом компьютере.")
+                                                .arg(entry.folder, listed.key));
+            }
+            if (!readUserListLine(userListLine(entry)) || !document.add(entry))
+                return Outcome::failure(QStringLiteral("Ученика «%1» нельзя записать в список.").arg(entry.key));
+            return done();
+        },
+        // The note is for a folder off the list; a pupil of the list is what the list says.
+        [&] { QFile::remove(QDir(host).filePath(QString::fromLatin1(RemovalNoteName))); });
+    if (!outcome)
+        return Expected<UserListEntry>::failure(outcome.error());
+    return entry;
+}
+
 Outcome PupilRoster::rename(const QString &key, const QString &name)
 {
-    const QString shown = name.trimmed();
+    const QString shown = tidiedPupilName(name);
     if (const QString problem = problemOfPupilName(NameField, shown); !problem.isEmpty())
         return Outcome::failure(problem);
     return edit([&](UserListDocument &document) {
@@ -191,6 +266,31 @@ Outcome PupilRoster::rename(const QString &key, const QString &name)
         document.replace(key, changed);
         return done();
     });
+}
+
+Expected<UserListEntry> PupilRoster::changeKey(const QString &key, const QString &newKey)
+{
+    const QString corrected = tidiedPupilName(newKey);
+    if (const QString problem = problemOfPupilName(KeyField, corrected); !problem.isEmpty())
+        return Expected<UserListEntry>::failure(problem);
+    UserListEntry changed;
+    const Outcome outcome = edit([&](UserListDocument &document) {
+        const UserListEntry *current = document.find(key);
+        if (!current)
+            return Outcome::failure(notInList(key));
+        if (const QString clash = clashOfPupilKey(document, corrected, key); !clash.isEmpty())
+            return Outcome::failure(clash);
+        changed = *current;
+        changed.key = corrected;
+        if (current->name == current->key)
+            changed.name = corrected; // the pupil saw the key, and sees it as corrected
+        if (!readUserListLine(userListLine(changed)) || !document.replace(key, changed))
+            return Outcome::failure(QStringLiteral("Ученика «%1» нельзя записать в список.").arg(corrected));
+        return done();
+    });
+    if (!outcome)
+        return Expected<UserListEntry>::failure(outcome.error());
+    return changed;
 }
 
 Outcome PupilRoster::setStrictOrder(const QString &key, bool strictOrder)
@@ -208,16 +308,19 @@ Outcome PupilRoster::setStrictOrder(const QString &key, bool strictOrder)
 
 Expected<QString> PupilRoster::remove(const QString &key)
 {
-    QString folder;
-    const Outcome outcome = edit([&](UserListDocument &document) {
-        const UserListEntry *current = document.find(key);
-        if (!current)
-            return Outcome::failure(notInList(key));
-        folder = hostFolder(current->folder);
-        document.remove(key);
-        return done();
-    });
+    UserListEntry removed;
+    const Outcome outcome = edit(
+        [&](UserListDocument &document) {
+            const UserListEntry *current = document.find(key);
+            if (!current)
+                return Outcome::failure(notInList(key));
+            removed = *current;
+            document.remove(key);
+            return done();
+        },
+        // Without the note the folder comes back under its own name: nothing is lost.
+        [&] { writeRemovalNote(hostFolder(removed.folder), removed, QDateTime::currentDateTime()); });
     if (!outcome)
         return Expected<QString>::failure(outcome.error());
-    return folder;
+    return hostFolder(removed.folder);
 }

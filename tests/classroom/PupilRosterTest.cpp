@@ -35,7 +35,7 @@ struct RosterEdit {
     const char *name;
     std::function<QString(PupilRoster &)> edit; // the failure's text; empty when it succeeded
     QByteArray listAfter;                        // empty: the list is unchanged
-    const char *messagePart = "";                // in the failure's text
+    const char *messagePart = "";                // in the failure's text; empty: no failure
 };
 
 QString failureOf(const common::Outcome &outcome)
@@ -103,6 +103,74 @@ const RosterEdit Edits[] = {
      "  # Смирнова пришла во второй четверти\n"},
     {"RemoveOfAPupilNotInTheListIsRefused",
      [](PupilRoster &r) { return failureOf(r.remove(QStringLiteral("Никто"))); }, {}, "нет в списке"},
+    {"AddTidiesTheSpacesOfTheNames",
+     [](PupilRoster &r) { return failureOf(r.add({QStringLiteral(" Козлов   Костя "), QStringLiteral("Костя  К."), false})); },
+     StartingList + "Козлов Костя\tКостя К.\tPupils\\Kozlov_Kostya\t0\n"},
+    {"AddOfAKeyDifferingOnlyInCaseIsRefusedNamingThePupil",
+     [](PupilRoster &r) { return failureOf(r.add({QStringLiteral("смирнова аня"), QString(), false})); }, {},
+     "почти совпадает с именем ученика «Смирнова Аня»"},
+    {"AddOfAKeyDifferingOnlyInSpacesIsRefused",
+     [](PupilRoster &r) { return failureOf(r.add({QStringLiteral("Смирнова\u00a0 Аня"), QString(), false})); }, {},
+     "Ученик «Смирнова Аня» уже есть в списке"},
+    {"AddOfAKeyDifferingOnlyInYoIsRefusedNamingThePupil",
+     [](PupilRoster &r) {
+         const QString first = failureOf(r.add({QStringLiteral("Королёв Лёша"), QString(), false}));
+         return first + failureOf(r.add({QStringLiteral("королев леша"), QString(), false}));
+     },
+     StartingList + "Королёв Лёша\tКоролёв Лёша\tPupils\\Korolev_Lesha\t0\n", "«Королёв Лёша»"},
+    {"ChangeKeyKeepsTheFolderTheShownNameAndTheOrder",
+     [](PupilRoster &r) { return failureOf(r.changeKey(QStringLiteral("Смирнова Аня"), QStringLiteral("Смирнова Анна"))); },
+     "# Ученики: ключ, имя, папка, порядок\n"
+     "Иванов Петя\tПетя Иванов\tPupils\\Ivanov\t0\n"
+     "\n"
+     "  # Смирнова пришла во второй четверти\n"
+     "Смирнова Анна\tАня Смирнова\tPupils\\Smirnova\t1\n"},
+    {"ChangeKeyCorrectsThePupilsOwnLetterCase",
+     [](PupilRoster &r) { return failureOf(r.changeKey(QStringLiteral("Иванов Петя"), QStringLiteral("  ИВАНОВ  ПЕТЯ"))); },
+     "# Ученики: ключ, имя, папка, порядок\n"
+     "ИВАНОВ ПЕТЯ\tПетя Иванов\tPupils\\Ivanov\t0\n"
+     "\n"
+     "  # Смирнова пришла во второй четверти\n"
+     "Смирнова Аня\tАня Смирнова\tPupils\\Smirnova\t1\n"},
+    {"ChangeKeyTakesAShownNameThatWasTheKeyAlong",
+     [](PupilRoster &r) {
+         const QString first = failureOf(r.add({QStringLiteral("ильин"), QString(), false}));
+         return first + failureOf(r.changeKey(QStringLiteral("ильин"), QStringLiteral("Ильин")));
+     },
+     StartingList + "Ильин\tИльин\tPupils\\ilin\t0\n"},
+    {"ChangeKeyToAnotherPupilsKeyIsRefused",
+     [](PupilRoster &r) { return failureOf(r.changeKey(QStringLiteral("Иванов Петя"), QStringLiteral("Смирнова Аня"))); }, {},
+     "Ученик «Смирнова Аня» уже есть в списке"},
+    {"ChangeKeyToAnotherPupilsKeyInOtherLettersIsRefusedNamingThePupil",
+     [](PupilRoster &r) { return failureOf(r.changeKey(QStringLiteral("Иванов Петя"), QStringLiteral("СМИРНОВА АНЯ"))); }, {},
+     "почти совпадает с именем ученика «Смирнова Аня»"},
+    {"ChangeKeyOfAPupilNotInTheListIsRefused",
+     [](PupilRoster &r) { return failureOf(r.changeKey(QStringLiteral("Никто"), QStringLiteral("Некто"))); }, {}, "нет в списке"},
+    {"ChangeKeyToANameWithASlashIsRefused",
+     [](PupilRoster &r) { return failureOf(r.changeKey(QStringLiteral("Иванов Петя"), QStringLiteral("Иванов/Петя"))); }, {},
+     "Имя в журнале не может содержать знаки «/»"},
+    {"ChangeKeyToNothingIsRefused",
+     [](PupilRoster &r) { return failureOf(r.changeKey(QStringLiteral("Иванов Петя"), QStringLiteral("  "))); }, {},
+     "Имя в журнале не заполнено"},
+    {"BringBackUnderAKeyDifferingOnlyInCaseIsRefusedNamingThePupil",
+     [](PupilRoster &r) {
+         const QString first = failureOf(r.remove(QStringLiteral("Смирнова Аня")));
+         return first + failureOf(r.bringBack(QStringLiteral("Pupils\\Smirnova"), {QStringLiteral("иванов петя"), QString(), false}));
+     },
+     "# Ученики: ключ, имя, папка, порядок\n"
+     "Иванов Петя\tПетя Иванов\tPupils\\Ivanov\t0\n"
+     "\n"
+     "  # Смирнова пришла во второй четверти\n",
+     "почти совпадает с именем ученика «Иванов Петя»"},
+    {"BringBackOfAFolderAPupilUsesIsRefusedNamingThePupil",
+     [](PupilRoster &r) { return failureOf(r.bringBack(QStringLiteral("Pupils\\Smirnova"), {QStringLiteral("Аня"), QString(), false})); },
+     {}, "Папка «Pupils\\Smirnova» уже у ученика «Смирнова Аня»"},
+    {"BringBackOfAFolderOutsidePupilsIsRefused",
+     [](PupilRoster &r) { return failureOf(r.bringBack(QStringLiteral("Pupils\\.."), {QStringLiteral("Курс"), QString(), false})); },
+     {}, "нет в папке"},
+    {"BringBackOfAFolderThatIsNotThereIsRefused",
+     [](PupilRoster &r) { return failureOf(r.bringBack(QStringLiteral("Pupils\\Petrov"), {QStringLiteral("Петров"), QString(), false})); },
+     {}, "Папки ученика «Pupils\\Petrov» нет"},
 };
 
 class RosterEditTest : public PupilRosterTest, public ::testing::WithParamInterface<RosterEdit> {};
@@ -111,14 +179,14 @@ TEST_P(RosterEditTest, ChangesTheListAsAsked)
 {
     const RosterEdit &row = GetParam();
     const QString failure = row.edit(roster);
+    EXPECT_EQ(failure.isEmpty(), !*row.messagePart) << qPrintable(failure);
+    EXPECT_TRUE(failure.contains(QString::fromUtf8(row.messagePart))) << qPrintable(failure);
     if (row.listAfter.isEmpty()) {
-        EXPECT_TRUE(failure.contains(QString::fromUtf8(row.messagePart))) << qPrintable(failure);
         EXPECT_EQ(course.readFile(QStringLiteral("UserList.dat")), StartingList);
         EXPECT_EQ(QDir(course.filePath(QStringLiteral("Pupils"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                   (QStringList{QStringLiteral("Ivanov"), QStringLiteral("Smirnova")}));
     } else {
-        EXPECT_TRUE(failure.isEmpty()) << qPrintable(failure);
-        EXPECT_EQ(course.readFile(QStringLiteral("UserList.dat")), row.listAfter);
+        EXPECT_EQ(course.readFile(QStringLiteral("UserList.dat")).toStdString(), row.listAfter.toStdString());
     }
     EXPECT_FALSE(QFileInfo::exists(roster.lockFile()));
     // Whatever happened, the folders and the results in them are all there.
@@ -140,6 +208,28 @@ TEST_F(PupilRosterTest, AnAddedPupilGetsAnEmptyFolderOfItsOwn)
     EXPECT_TRUE(folder.exists());
     EXPECT_TRUE(folder.isEmpty());
     EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Kozlov/Progress.rep")), "old results");
+}
+
+TEST_F(PupilRosterTest, APupilTakenOffComesBackWithTheFolderAndItsResults)
+{
+    ASSERT_TRUE(roster.remove(QStringLiteral("Смирнова Аня")));
+    const auto former = roster.formerPupils();
+    ASSERT_TRUE(former) << qPrintable(former.error());
+    ASSERT_EQ(former.value().size(), 1u);
+    const FormerPupil &smirnova = former.value().front();
+    EXPECT_EQ(smirnova.folder, QStringLiteral("Pupils\\Smirnova"));
+    EXPECT_EQ(smirnova.name(), QStringLiteral("Смирнова Аня")); // from the note, not the folder's name
+    ASSERT_TRUE(smirnova.asListed);
+    EXPECT_EQ(smirnova.asListed->name, QStringLiteral("Аня Смирнова"));
+
+    const auto returned = roster.bringBack(smirnova.folder, {smirnova.name(), smirnova.asListed->name, smirnova.asListed->order == 1});
+    ASSERT_TRUE(returned) << qPrintable(returned.error());
+    EXPECT_EQ(returned.value().folder, QStringLiteral("Pupils\\Smirnova"));
+    EXPECT_EQ(course.readFile(QStringLiteral("UserList.dat")), StartingList); // the line as it was, at the end again
+    EXPECT_EQ(course.readFile(QStringLiteral("Pupils/Smirnova/Progress.rep")), "results");
+    EXPECT_FALSE(QFileInfo::exists(course.filePath(QStringLiteral("Pupils/Smirnova/RemovedFromList.txt"))));
+    EXPECT_TRUE(roster.formerPupils().value().empty());
+    EXPECT_FALSE(QFileInfo::exists(roster.lockFile()));
 }
 
 TEST_F(PupilRosterTest, RemoveSaysWhereTheResultsAreKept)

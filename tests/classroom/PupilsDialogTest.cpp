@@ -1,13 +1,16 @@
 #include "PupilsDialog.h"
 #include "TemporaryCourse.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -106,12 +109,36 @@ TEST_F(PupilsDialogTest, AnEditedNameIsWrittenAndABadOneIsRefused)
 TEST_F(PupilsDialogTest, DeleteTakesThePupilOffTheListAndSaysWhereTheFolderStays)
 {
     table()->setCurrentCell(1, PupilsDialog::KeyColumn);
+    // The question comes up inside the key press; it is answered from its own loop.
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        asked = box->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == QStringLiteral("Убрать"))
+                button->click();
+        }
+    });
     QTest::keyClick(table(), Qt::Key_Delete);
+    EXPECT_TRUE(asked.contains(QStringLiteral("«Смирнова Аня»"))) << qPrintable(asked);
     EXPECT_EQ(column(PupilsDialog::KeyColumn), QStringList{QStringLiteral("Иванов Петя")});
     EXPECT_EQ(list(), "# класс 5А\nИванов Петя\tПетя Иванов\tPupils\\Ivanov\t0\n");
     EXPECT_TRUE(QDir(course.filePath(QStringLiteral("Pupils/Smirnova"))).exists());
     EXPECT_TRUE(dialog->statusLine()->text().contains(QDir::cleanPath(course.filePath(QStringLiteral("Pupils/Smirnova")))))
         << qPrintable(dialog->statusLine()->text());
+}
+
+TEST_F(PupilsDialogTest, SaysOnOpeningWhichPupilsOfTheListAreEasilyConfused)
+{
+    course.writeFile(QStringLiteral("UserList.dat"), "Иванова Маша\tМаша\tPupils\\Ivanova\t0\n"
+                                                     "Петров Вася\tВася\tPupils\\Petrov\t0\n"
+                                                     "иванова  маша\tМаша И.\tPupils\\Ivanova_2\t0\n");
+    const PupilsDialog opened(course.path());
+    const QString said = opened.statusLine()->text();
+    EXPECT_TRUE(said.contains(QStringLiteral("«Иванова Маша» и «иванова  маша»"))) << qPrintable(said);
+    EXPECT_FALSE(said.contains(QStringLiteral("Петров"))) << qPrintable(said);
+    EXPECT_TRUE(dialog->statusLine()->text().isEmpty()) << "the fixture's list, without such names, says nothing";
 }
 
 } // namespace
