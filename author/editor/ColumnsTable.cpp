@@ -25,8 +25,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <type_traits>
-
+#include <functional>
 #include <map>
 #include <set>
 
@@ -74,20 +73,15 @@ ColumnsTable::ColumnsTable(EditedCourse &course, Files files, SoundBench &sounds
     for (int c = 0; c < static_cast<int>(m_format.columns.size()); ++c)
         m_table->setColumnWidth(c, cellOf(c) == Cell::Text ? 220 : 150);
 
-    const auto button = [this](const QString &text, const QKeySequence &keys, auto slot) {
-        return formButton(this, m_table, text, keys, [this, slot] {
-            if constexpr (std::is_member_function_pointer_v<decltype(slot)>)
-                (this->*slot)();
-            else
-                slot();
-        });
+    const auto button = [this](const QString &text, const QKeySequence &keys, std::function<void()> act) {
+        return formButton(this, m_table, text, keys, std::move(act));
     };
     auto *rows = new QHBoxLayout;
-    rows->addWidget(button(QStringLiteral("Добавить строку"), QKeySequence(Qt::CTRL | Qt::Key_Insert), &ColumnsTable::insertRow));
-    rows->addWidget(button(QStringLiteral("Удалить строку"), QKeySequence(Qt::CTRL | Qt::Key_Delete), &ColumnsTable::removeRow));
+    rows->addWidget(button(QStringLiteral("Добавить строку"), QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { insertRow(); }));
+    rows->addWidget(button(QStringLiteral("Удалить строку"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { removeRow(); }));
     rows->addWidget(button(QStringLiteral("Выше"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Up), [this] { moveRow(-1); }));
     rows->addWidget(button(QStringLiteral("Ниже"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Down), [this] { moveRow(1); }));
-    rows->addWidget(button(QStringLiteral("Импорт из файла…"), QKeySequence(Qt::CTRL | Qt::Key_I), &ColumnsTable::importFile));
+    rows->addWidget(button(QStringLiteral("Импорт из файла…"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { importFile(); }));
     rows->addStretch();
     const bool hasSounds = std::any_of(m_format.columns.begin(), m_format.columns.end(),
                                     [](const MaterialColumn &column) { return column.holds == ColumnHolds::Sound; });
@@ -95,12 +89,12 @@ ColumnsTable::ColumnsTable(EditedCourse &course, Files files, SoundBench &sounds
                                       [](const MaterialColumn &column) { return column.holds == ColumnHolds::Picture; });
     auto *media = new QHBoxLayout;
     if (hasSounds) {
-        media->addWidget(button(QStringLiteral("▶ Прослушать"), QKeySequence(Qt::CTRL | Qt::Key_P), &ColumnsTable::playSound));
-        media->addWidget(button(QStringLiteral("Записать свой голос"), QKeySequence(Qt::CTRL | Qt::Key_R), &ColumnsTable::recordSound));
+        media->addWidget(button(QStringLiteral("▶ Прослушать"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { playSound(); }));
+        media->addWidget(button(QStringLiteral("Записать свой голос"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { recordSound(); }));
     }
     if (hasPictures) {
-        media->addWidget(button(QStringLiteral("Рисунок из файла…"), QKeySequence(Qt::CTRL | Qt::Key_O), &ColumnsTable::choosePicture));
-        media->addWidget(button(QStringLiteral("Рисунок из буфера"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &ColumnsTable::pastePicture));
+        media->addWidget(button(QStringLiteral("Рисунок из файла…"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { choosePicture(); }));
+        media->addWidget(button(QStringLiteral("Рисунок из буфера"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pastePicture(); }));
     }
     media->addStretch();
 

@@ -19,8 +19,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <type_traits>
-
+#include <functional>
 #include <map>
 
 namespace {
@@ -49,23 +48,18 @@ QuestionsEditor::QuestionsEditor(EditedCourse &course, QString coursePath, bool 
     m_tree->setIconSize(QSize(48, 34));
     m_tree->setAccessibleName(QStringLiteral("вопросы с вариантами ответа"));
 
-    const auto button = [this](const QString &text, const QKeySequence &keys, auto slot) {
-        return formButton(this, m_tree, text, keys, [this, slot] {
-            if constexpr (std::is_member_function_pointer_v<decltype(slot)>)
-                (this->*slot)();
-            else
-                slot();
-        });
+    const auto button = [this](const QString &text, const QKeySequence &keys, std::function<void()> act) {
+        return formButton(this, m_tree, text, keys, std::move(act));
     };
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(button(QStringLiteral("Новый вопрос"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert), &QuestionsEditor::addQuestion));
-    buttons->addWidget(button(QStringLiteral("Новый вариант"), QKeySequence(Qt::CTRL | Qt::Key_Insert), &QuestionsEditor::addOption));
-    buttons->addWidget(button(QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete), &QuestionsEditor::removeNode));
+    buttons->addWidget(button(QStringLiteral("Новый вопрос"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert), [this] { addQuestion(); }));
+    buttons->addWidget(button(QStringLiteral("Новый вариант"), QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { addOption(); }));
+    buttons->addWidget(button(QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { removeNode(); }));
     buttons->addWidget(button(QStringLiteral("Выше"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Up), [this] { moveNode(-1); }));
     buttons->addWidget(button(QStringLiteral("Ниже"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Down), [this] { moveNode(1); }));
     if (m_pictures) {
-        buttons->addWidget(button(QStringLiteral("Рисунок из файла…"), QKeySequence(Qt::CTRL | Qt::Key_O), &QuestionsEditor::choosePicture));
-        buttons->addWidget(button(QStringLiteral("Рисунок из буфера"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &QuestionsEditor::pastePicture));
+        buttons->addWidget(button(QStringLiteral("Рисунок из файла…"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { choosePicture(); }));
+        buttons->addWidget(button(QStringLiteral("Рисунок из буфера"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pastePicture(); }));
     }
     buttons->addStretch();
     m_status = new QLabel(this);
