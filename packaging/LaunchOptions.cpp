@@ -16,13 +16,30 @@ Expected<LaunchOptions> badScale(const QString &scale)
         QStringLiteral("Масштаб «%1» не подходит: нужно auto, off или число от 1 до 8.").arg(scale));
 }
 
-// The teacher's reports: the option and its file (empty when it was left out).
+// The teacher's reports: the option and its file (empty when it was left out, or when
+// another option stands in its place).
 template <typename ValueOf>
 std::optional<std::pair<QString, QString>> reportOption(const QString &argument, const ValueOf &valueOf)
 {
-    for (const QString &option : {QStringLiteral("--export"), QStringLiteral("--overview")}) {
-        if (argument == option || argument.startsWith(option + u'='))
-            return std::pair{option, valueOf(option).value_or(QString())};
+    for (const QString &option : {QStringLiteral("--export"), QStringLiteral("--overview"), QStringLiteral("--marks")}) {
+        if (argument == option || argument.startsWith(option + u'=')) {
+            const QString file = valueOf(option).value_or(QString());
+            return std::pair{option, file.startsWith(QLatin1String("--")) ? QString() : file};
+        }
+    }
+    return std::nullopt;
+}
+
+// The period of the teacher's marks, `--from DATE` and `--to DATE`: handed on as written,
+// the teacher's program reads the dates.
+template <typename ValueOf>
+std::optional<std::pair<QString, QString>> periodOption(const QString &argument, const ValueOf &valueOf)
+{
+    for (const QString &option : {QStringLiteral("--from"), QStringLiteral("--to")}) {
+        if (argument == option || argument.startsWith(option + u'=')) {
+            const QString date = valueOf(option).value_or(QString());
+            return std::pair{option, date.startsWith(QLatin1String("--")) ? QString() : date};
+        }
     }
     return std::nullopt;
 }
@@ -92,6 +109,19 @@ Expected<LaunchOptions> readLaunchOptions(const QStringList &arguments, const QP
             if (report->second.isEmpty())
                 return Expected<LaunchOptions>::failure(QStringLiteral("После %1 нужно имя файла.").arg(report->first));
             options.programArguments << report->first << QFileInfo(report->second).absoluteFilePath();
+        } else if (const auto period = periodOption(argument, valueOf)) {
+            if (period->second.isEmpty())
+                return Expected<LaunchOptions>::failure(
+                    QStringLiteral("После %1 нужна дата в виде ГГГГ-ММ-ДД.").arg(period->first));
+            options.programArguments << period->first << period->second;
+        } else if (argument == u"--pupil-report" || argument.startsWith(u"--pupil-report=")) {
+            const QString pupil = valueOf(QStringLiteral("--pupil-report")).value_or(QString());
+            const bool fileFollows = i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--"));
+            if (pupil.isEmpty() || pupil.startsWith(QLatin1String("--")) || !fileFollows)
+                return Expected<LaunchOptions>::failure(
+                    QStringLiteral("После --pupil-report нужны имя ученика (как в журнале) и имя файла."));
+            options.programArguments << QStringLiteral("--pupil-report") << pupil
+                                     << QFileInfo(arguments[++i]).absoluteFilePath();
         } else if (argument.startsWith(u'-')) {
             return Expected<LaunchOptions>::failure(
                 QStringLiteral("Неизвестный параметр «%1». Можно указать папку курса (--course ПАПКА), "

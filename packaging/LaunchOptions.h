@@ -21,8 +21,9 @@ struct LaunchOptions {
     double fixedScale = 1.0;
     bool scaleChosen = false; // else the classroom's setting, if any, applies
 
-    // Handed on to the program: the teacher's reports, `--export FILE` and `--overview
-    // FILE`, each file made absolute here, since the program runs in the course folder.
+    // Handed on to the program: the teacher's reports, `--export FILE`, `--overview FILE`,
+    // `--marks FILE` with `--from DATE` and `--to DATE`, and `--pupil-report NAME FILE`,
+    // each file made absolute here, since the program runs in the course folder.
     QStringList programArguments;
 
     // A course author's try of one exercise, `--try SECTION.EXERCISE`: handed on to the

@@ -3,7 +3,8 @@
 // folder (see CourseFolder.h), with the windows scaled to fill the screen (see
 // ScreenScale.h). A desktop entry starts it.
 //   mirvell-english [--course FOLDER | FOLDER] [--scale auto|off|FACTOR] [--try SECTION.EXERCISE]
-//   mirvell-teacher [the same, without --try] [--export FILE.csv | --overview FILE.pdf]
+//   mirvell-teacher [the same, without --try] [--export FILE.csv | --overview FILE.pdf
+//                   | --marks FILE.csv [--from DATE] [--to DATE] | --pupil-report NAME FILE.pdf]
 // Exit status: the program's own (0 closed as asked, 1 could not start or, for a try, could
 // not run the exercise), 1 when the course folder will not do, 2 for a wrong command line.
 
@@ -106,6 +107,11 @@ std::string usage(std::string_view path)
                      "                  записать таблицу результатов класса для электронной таблицы\n"
                      "  --overview ФАЙЛ.pdf\n"
                      "                  записать обзор класса для печати\n"
+                     "  --marks ФАЙЛ.csv [--from ГГГГ-ММ-ДД] [--to ГГГГ-ММ-ДД]\n"
+                     "                  записать оценки разделов для школьного журнала; с --from\n"
+                     "                  и --to только разделы, выполненные в эти дни (включительно)\n"
+                     "  --pupil-report ИМЯ ФАЙЛ.pdf\n"
+                     "                  записать отчёт об ученике для родителей (ИМЯ — как в журнале)\n"
                    : "  --try РАЗДЕЛ.УПРАЖНЕНИЕ\n"
                      "                  проба для автора курса: одно упражнение (например 2.3: раздел 2,\n"
                      "                  упражнение 3, считая с 1) так, как его видит ученик, за пробного\n"

@@ -50,3 +50,28 @@ QString detailResultText(const TRecReport &record, const QLocale &locale)
         return {};
     }
 }
+
+QString reportResultText(std::uint8_t kindRes, std::int32_t markRes)
+{
+    switch (kindRes) {
+    case KindResViewed:
+        return QStringLiteral("Просмотрено");
+    case KindResPassFail:
+        return passFailText(markRes);
+    case KindResPercentPassed:
+        return QStringLiteral("Выполнено %1%").arg(markRes);
+    case KindResPercentFailed:
+        return QStringLiteral("Не выполнено %1%").arg(markRes);
+    case KindResInstructionOnly:
+        return QStringLiteral("Только инструкция");
+    default:
+        return {};
+    }
+}
+
+QString reportSectionText(const SectionState &state)
+{
+    if (!state.completed)
+        return QStringLiteral("Сделано %1 из %2").arg(state.passed).arg(state.exercises);
+    return state.percentage ? QStringLiteral("Выполнено %1%").arg(*state.percentage) : QStringLiteral("Выполнено");
+}

@@ -1,7 +1,7 @@
 // The teacher's program: started in the course folder, it opens the course database and
 // the user list, shows the class journal (with the results viewer one button away) and
-// closes both again. With --export or --overview it writes that report instead
-// (ClassReportCommand.h).
+// closes both again. With --export, --overview, --marks or --pupil-report it writes that
+// report instead (ClassReportCommand.h).
 
 #include "ClassOverview.h"
 #include "ClassReportActions.h"
@@ -101,13 +101,19 @@ void reportWhatIsShown()
 }
 
 constexpr std::string_view Usage =
-    "Использование: TeacherHost [--export ФАЙЛ.csv | --overview ФАЙЛ.pdf | --help | --version]\n"
+    "Использование: TeacherHost [--export ФАЙЛ.csv | --overview ФАЙЛ.pdf\n"
+    "                            | --marks ФАЙЛ.csv [--from ГГГГ-ММ-ДД] [--to ГГГГ-ММ-ДД]\n"
+    "                            | --pupil-report ИМЯ ФАЙЛ.pdf | --help | --version]\n"
     "Просмотр результатов учеников для учителя. Программа работает в папке курса (текущей\n"
     "папке): открывает там InitDB.inr и UserList.dat и показывает успехи каждого ученика.\n"
     "Обычно её запускает mirvell-teacher, который выбирает папку курса.\n"
     "\n"
     "  --export ФАЙЛ.csv    записать таблицу результатов класса\n"
     "  --overview ФАЙЛ.pdf  записать обзор класса для печати\n"
+    "  --marks ФАЙЛ.csv     записать оценки разделов для школьного журнала; с --from и --to\n"
+    "                       только разделы, выполненные в эти дни (включительно)\n"
+    "  --pupil-report ИМЯ ФАЙЛ.pdf\n"
+    "                       записать отчёт об ученике для родителей; ИМЯ — как в журнале\n"
     "  --help     эта справка\n"
     "  --version  версия программы\n";
 
@@ -146,6 +152,14 @@ int main(int argc, char **argv)
         });
         journal.addClassAction(QStringLiteral("Таблица результатов"), [](QWidget *over) {
             saveClassResultsAs(over);
+            return false;
+        });
+        journal.addClassAction(QStringLiteral("Оценки для журнала"), [](QWidget *over) {
+            saveRegisterMarksAs(over);
+            return false;
+        });
+        journal.addClassAction(QStringLiteral("Отчёт об ученике…"), [](QWidget *over) {
+            savePupilReportAs(over);
             return false;
         });
         journal.addClassAction(QStringLiteral("Обзор в PDF"), [](QWidget *over) {

@@ -55,36 +55,69 @@ std::uint64_t declaredProgressFileSize(QByteArrayView bytes)
     return ProgressHeaderSize + std::uint64_t{uint32At(bytes.data() + 16)} * ProgressEntrySize;
 }
 
-Outcome checkProgressFile(QByteArrayView bytes)
+ProgressFileFault progressFileFault(QByteArrayView bytes)
 {
-    const std::size_t size = static_cast<std::size_t>(bytes.size());
-    if (size < ProgressHeaderSize)
-        return Outcome::failure(QStringLiteral("the file is %1 bytes long, shorter than its header").arg(size));
+    using Kind = ProgressFileFault::Kind;
+    ProgressFileFault fault;
+    fault.size = static_cast<std::uint64_t>(bytes.size());
+    const auto found = [&](Kind kind) {
+        fault.kind = kind;
+        return fault;
+    };
+    if (fault.size < ProgressHeaderSize)
+        return found(Kind::ShorterThanHeader);
     const char *data = bytes.data();
     if (std::memcmp(data, Magic, sizeof Magic) != 0)
-        return Outcome::failure(QStringLiteral("the file does not start with the progress file's mark"));
+        return found(Kind::NoMark);
     if (uint32At(data + 8) != Version || uint32At(data + 12) != sizeof(TRecReport) || uint32At(data + 20) != 0)
-        return Outcome::failure(QStringLiteral("the header names an unknown version or record size"));
-    const std::uint64_t count = uint32At(data + 16);
-    if (count > MaxProgressRecords)
-        return Outcome::failure(QStringLiteral("the header counts %1 records, more than any course has").arg(count));
-    if (size != declaredProgressFileSize(bytes))
-        return Outcome::failure(QStringLiteral("the file is %1 bytes long; %2 records need %3")
-                                    .arg(size)
-                                    .arg(count)
-                                    .arg(declaredProgressFileSize(bytes)));
+        return found(Kind::UnknownFormat);
+    fault.count = uint32At(data + 16);
+    if (fault.count > MaxProgressRecords)
+        return found(Kind::TooManyRecords);
+    fault.needed = declaredProgressFileSize(bytes);
+    if (fault.size != fault.needed)
+        return found(Kind::WrongSize);
 
     const char *entry = data + ProgressHeaderSize;
     NodeKey previous{0, 0};
-    for (std::uint64_t i = 0; i < count; ++i, entry += ProgressEntrySize) {
+    for (std::uint64_t i = 0; i < fault.count; ++i, entry += ProgressEntrySize) {
         const NodeKey node = nodeAt(entry);
+        fault.record = i + 1;
+        fault.node = node;
         if (!isCourseNode(node))
-            return Outcome::failure(QStringLiteral("record %1 names no node (%2, %3)").arg(i + 1).arg(node.first).arg(node.second));
+            return found(Kind::NoNode);
         if (i > 0 && !(previous < node))
-            return Outcome::failure(QStringLiteral("record %1 is out of order or repeated").arg(i + 1));
+            return found(Kind::OutOfOrder);
         previous = node;
     }
-    return Outcome(std::monostate{});
+    return ProgressFileFault{};
+}
+
+Outcome checkProgressFile(QByteArrayView bytes)
+{
+    using Kind = ProgressFileFault::Kind;
+    const ProgressFileFault fault = progressFileFault(bytes);
+    switch (fault.kind) {
+    case Kind::None:
+        return Outcome(std::monostate{});
+    case Kind::ShorterThanHeader:
+        return Outcome::failure(QStringLiteral("the file is %1 bytes long, shorter than its header").arg(fault.size));
+    case Kind::NoMark:
+        return Outcome::failure(QStringLiteral("the file does not start with the progress file's mark"));
+    case Kind::UnknownFormat:
+        return Outcome::failure(QStringLiteral("the header names an unknown version or record size"));
+    case Kind::TooManyRecords:
+        return Outcome::failure(QStringLiteral("the header counts %1 records, more than any course has").arg(fault.count));
+    case Kind::WrongSize:
+        return Outcome::failure(
+            QStringLiteral("the file is %1 bytes long; %2 records need %3").arg(fault.size).arg(fault.count).arg(fault.needed));
+    case Kind::NoNode:
+        return Outcome::failure(
+            QStringLiteral("record %1 names no node (%2, %3)").arg(fault.record).arg(fault.node.first).arg(fault.node.second));
+    case Kind::OutOfOrder:
+        return Outcome::failure(QStringLiteral("record %1 is out of order or repeated").arg(fault.record));
+    }
+    return Outcome::failure(QStringLiteral("the file is damaged"));
 }
 
 void forEachProgressRecord(QByteArrayView checkedBytes, const std::function<void(NodeKey, const TRecReport &)> &take)

@@ -44,6 +44,28 @@ inline bool sameRecord(const TRecReport &a, const TRecReport &b)
 
 QByteArray progressFileBytes(const ProgressRecords &records);
 
+// What is wrong with a progress file's bytes, for a reader that words it for its own
+// users; the numbers say how far the file is from what its header promises.
+struct ProgressFileFault {
+    enum class Kind {
+        None,
+        ShorterThanHeader, // `size`
+        NoMark,            // it does not start with the progress file's mark
+        UnknownFormat,     // another version or record size
+        TooManyRecords,    // `count`
+        WrongSize,         // `size` bytes, but `count` records need `needed`
+        NoNode,            // record `record` (from 1) names (`node`)
+        OutOfOrder,        // record `record` is out of order or repeated
+    };
+    Kind kind = Kind::None;
+    std::uint64_t size = 0;
+    std::uint64_t count = 0;
+    std::uint64_t needed = 0;
+    std::uint64_t record = 0;
+    NodeKey node{0, 0};
+};
+ProgressFileFault progressFileFault(QByteArrayView bytes);
+
 // Fails, saying why, for a wrong header, a wrong size, too many records, a node out of
 // order or twice.
 common::Outcome checkProgressFile(QByteArrayView bytes);

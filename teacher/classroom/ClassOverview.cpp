@@ -61,10 +61,16 @@ void paintPage(QPainter &painter, const OverviewLayout &layout, const ClassResul
     painter.drawText(layout.title, Qt::AlignRight | Qt::AlignVCenter,
                      date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(", лист %1 из %2").arg(page).arg(pageCount));
     painter.setPen(Qt::black);
-    painter.setFont(fontOfHeight(layout.legend.height() * 0.6));
-    painter.drawText(layout.legend, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("В клетке: процент выполненного раздела (цвет — оценка: зелёный 5, бирюзовый 4, "
-                                    "оранжевый 3) или «сделано упражнений / всего»."));
+    const QString legend = QStringLiteral("«4 (85%)»: раздел выполнен, оценка и процент (цвет — оценка: зелёный 5, бирюзовый 4, "
+                                          "оранжевый 3); «выполнен»: в разделе нечего оценивать; «2/5»: сдано (зачтено или "
+                                          "просмотрено) из всех; «(копия)»: файл успехов повреждён, показана его копия.");
+    QFont legendFont = fontOfHeight(layout.legend.height() * 0.6);
+    // Smaller rather than cut off, on a page of many sections as of few.
+    const double legendWidth = QFontMetricsF(legendFont).horizontalAdvance(legend);
+    if (legendWidth > layout.legend.width())
+        legendFont = fontOfHeight(layout.legend.height() * 0.6 * layout.legend.width() / legendWidth);
+    painter.setFont(legendFont);
+    painter.drawText(layout.legend, Qt::AlignLeft | Qt::AlignVCenter, legend);
 
     const QPen gridPen(palette::darkGrey, std::max(1.0, layout.rowHeight / 40));
     painter.setPen(gridPen);
@@ -141,10 +147,11 @@ void paintPage(QPainter &painter, const OverviewLayout &layout, const ClassResul
         const double nameWidth = nameCell.width() - layout.rowHeight / 2;
         const double baseline = nameCell.center().y() + (nameMetrics.ascent() - nameMetrics.descent()) / 2;
         painter.drawText(QPointF(nameCell.left() + layout.rowHeight / 4, baseline),
-                         nameMetrics.elidedText(pupil.key, Qt::ElideRight, nameWidth));
+                         nameMetrics.elidedText(overviewName(pupil), Qt::ElideRight, nameWidth));
         if (!pupil.readable()) {
             const QRectF rest(layout.cell(row, 0).topLeft(), layout.cell(row, columns - 1).bottomRight());
-            painter.drawText(rest, Qt::AlignCenter, pupil.problem);
+            painter.drawText(rest, Qt::AlignCenter,
+                             nameMetrics.elidedText(overviewRowProblem(pupil), Qt::ElideRight, rest.width() - layout.rowHeight / 2));
         }
     }
     painter.setFont(fontOfHeight(std::min(layout.rowHeight * 0.5, layout.columnWidth * 0.4)));
@@ -167,16 +174,23 @@ void paintPage(QPainter &painter, const OverviewLayout &layout, const ClassResul
 
 OverviewCell overviewCellOf(const PupilResults &pupil, const ClassSection &section)
 {
-    TRecReport sectionRecord{};
-    const NodeResult &own = pupil.result(section.number, 0);
-    sectionRecord.KindRes = own.kind;
-    sectionRecord.MarkRes = own.mark;
-    if (isCompletedSection(sectionRecord))
-        return {QString::number(own.mark) + u'%', markColour(own.mark)};
-    const auto done = std::count_if(section.exercises.begin(), section.exercises.end(), [&](const ClassExercise &exercise) {
-        return countsAsDone(pupil.result(section.number, exercise.number).kind);
-    });
-    return {QStringLiteral("%1/%2").arg(done).arg(section.exercises.size()), done > 0 ? palette::pale : palette::white};
+    const SectionState state = pupil.sectionState(section);
+    if (state.completed && state.percentage)
+        return {QStringLiteral("%1 (%2%)").arg(state.schoolMark()).arg(*state.percentage), markColour(*state.percentage)};
+    if (state.completed)
+        return {QStringLiteral("выполнен"), palette::sky};
+    return {QStringLiteral("%1/%2").arg(state.passed).arg(state.exercises), state.passed > 0 ? palette::pale : palette::white};
+}
+
+QString overviewRowProblem(const PupilResults &pupil)
+{
+    const QString word = progressStateWord(pupil.state);
+    return (word.isEmpty() ? QStringLiteral("не читается") : word) + QStringLiteral(": ") + pupil.problem;
+}
+
+QString overviewName(const PupilResults &pupil)
+{
+    return pupil.note.isEmpty() ? pupil.key : pupil.key + QStringLiteral(" (копия)");
 }
 
 QRectF OverviewLayout::cell(int rowOnPage, int column) const
@@ -266,4 +280,14 @@ bool printClassOverview(QWidget *parent)
         return false;
     paintClassOverview(printer, readClassResults(), courseNameForReports(), QDate::currentDate());
     return true;
+}
+
+QFont reportFontOfHeight(double pixelHeight, bool bold)
+{
+    return fontOfHeight(pixelHeight, bold);
+}
+
+QColor overviewMarkColour(std::int32_t percentage)
+{
+    return markColour(percentage);
 }

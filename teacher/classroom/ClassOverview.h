@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QFont>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -17,13 +18,20 @@ class QWidget;
 // top, the heading row repeated on every page. A4 landscape, 25 pupils a page.
 inline constexpr int OverviewPupilsPerPage = 25;
 
-// A pupil's state of a section: completed with its percentage (in the colour of its
-// mark), or the exercises done of all (pale once one is done).
+// A pupil's state of a section: completed with its mark and percentage, «4 (85%)», in the
+// colour of its mark (the digit keeps the marks apart on a grey printer); completed with
+// nothing graded, «выполнен»; or the exercises passed or viewed of all, «2/5» (pale once
+// one is: a failed exercise is still to do).
 struct OverviewCell {
     QString text;
     QColor fill;
 };
 OverviewCell overviewCellOf(const PupilResults &pupil, const ClassSection &section);
+// What a row says instead of cells, for a pupil whose progress cannot be shown: «нет
+// доступа: …», «повреждён: …».
+QString overviewRowProblem(const PupilResults &pupil);
+// The pupil's name as the row shows it: marked «(копия)» for a damaged file's copy.
+QString overviewName(const PupilResults &pupil);
 
 // Where the parts of a page go, in the paint device's units.
 struct OverviewLayout {
@@ -57,3 +65,8 @@ bool printClassOverview(QWidget *parent);
 
 // The name at the head of the overview.
 QString courseNameForReports();
+
+// What the overview draws with, for the other printed reports: its font at a height in the
+// device's pixels, and the colour of a passed percentage's mark (green 5, teal 4, orange 3).
+QFont reportFontOfHeight(double pixelHeight, bool bold = false);
+QColor overviewMarkColour(std::int32_t percentage);

@@ -8,3 +8,7 @@ class QWidget;
 // calls printClassOverview (ClassOverview.h).
 void saveClassResultsAs(QWidget *parent);
 void saveClassOverviewAs(QWidget *parent);
+// Asks first for the period whose results count (ResultPeriodDialog).
+void saveRegisterMarksAs(QWidget *parent);
+// Asks first which pupil the report is on, in a list of the journal's names.
+void savePupilReportAs(QWidget *parent);

@@ -1,5 +1,6 @@
 #include "ClassResults.h"
 
+#include "CoursePath.h"
 #include "Cp1251.h"
 #include "ModuleFunctions.h"
 #include "PupilList.h"
@@ -10,8 +11,7 @@
 
 namespace {
 
-// Not read by the progress service: "Не возможно чтение отчета." is the viewer's text for it.
-const QString Unreadable = QStringLiteral("Не возможно чтение отчета.");
+const QString NotListed = QStringLiteral("Ученик не найден в списке учеников.");
 
 TRecNode nodeOf(std::int32_t section, std::int32_t item)
 {
@@ -44,17 +44,27 @@ PupilResults readPupil(const QByteArray &entry, const std::vector<ClassSection> 
     pupil.key = common::fromCp1251(entry);
     pupil.name = common::textOf(user.NameUser);
     pupil.folder = common::textOf(user.PathUser);
-    if (ReadReport(toStdString(user.PathUser).c_str()) != 0) {
-        pupil.problem = Unreadable;
+    const std::string coursePath = toStdString(user.PathUser);
+    if (coursePath.empty()) {
+        pupil.problem = NotListed;
         return pupil;
     }
+    PupilProgress progress = readPupilProgress(platform::hostPathFromCp1251(coursePath.c_str()));
+    pupil.state = progress.state;
+    if (!progress.hasResults()) {
+        pupil.problem = progress.reason;
+        pupil.remedy = progress.remedy;
+        return pupil;
+    }
+    if (progress.isFromCopy())
+        pupil.note = progress.reason;
     pupil.results.reserve(sections.size());
     for (const ClassSection &section : sections) {
         std::vector<NodeResult> results;
         results.reserve(section.exercises.size() + 1);
         for (std::size_t item = 0; item <= section.exercises.size(); ++item) {
-            TRecReport record;
-            GetRepExec(&record, section.number, static_cast<std::int32_t>(item));
+            const auto found = progress.records.find({section.number, static_cast<std::int32_t>(item)});
+            const TRecReport record = found != progress.records.end() ? found->second : TRecReport{};
             results.push_back({record.KindRes, record.MarkRes, record.DateBegin});
         }
         pupil.results.push_back(std::move(results));
@@ -71,6 +81,19 @@ const NodeResult &PupilResults::result(std::int32_t section, std::int32_t item) 
         return none;
     const auto &ofSection = results[static_cast<std::size_t>(section) - 1];
     return item >= 0 && static_cast<std::size_t>(item) < ofSection.size() ? ofSection[static_cast<std::size_t>(item)] : none;
+}
+
+SectionState PupilResults::sectionState(const ClassSection &section) const
+{
+    const auto stored = [&](std::int32_t item) {
+        const NodeResult &one = result(section.number, item);
+        return StoredResult{one.kind, one.mark, one.date};
+    };
+    std::vector<StoredResult> exercises;
+    exercises.reserve(section.exercises.size());
+    for (const ClassExercise &exercise : section.exercises)
+        exercises.push_back(stored(exercise.number));
+    return sectionStateOf(stored(0), exercises);
 }
 
 ClassResults readClassResults()

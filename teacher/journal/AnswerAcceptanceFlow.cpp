@@ -34,7 +34,8 @@ void tell(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 
 void acceptAnswerAsked(QWidget *parent, const ClassJournal &journal, const Attempt &attempt, int item)
 {
-    auto prepared = AnswerAcceptance::prepare(QDir::currentPath(), attempt, item);
+    auto prepared = AnswerAcceptance::prepare(
+        journal.courseFolder().isEmpty() ? QDir::currentPath() : journal.courseFolder(), attempt, item);
     if (!prepared) {
         tell(parent, QMessageBox::Warning, QStringLiteral("Ответ не засчитан.\n\n") + prepared.error());
         return;

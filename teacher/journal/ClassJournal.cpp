@@ -3,17 +3,20 @@
 #include "CoursePath.h"
 #include "CourseRecords.h"
 #include "Cp1251.h"
+#include "DayDate.h"
+#include "DueDatesFile.h"
 #include "PupilList.h"
 #include "ShortStringText.h"
+#include "Today.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,7 +63,10 @@ std::vector<FolderFile> folderFilesOf(const QString &folder)
 
 void ClassJournal::load(std::string_view pupilList)
 {
+    if (m_courseFolder.isEmpty())
+        m_courseFolder = QDir::currentPath();
     readOutline();
+    readDueDates();
     m_pupils.clear();
     for (std::string_view rest = pupilList;;) {
         const std::size_t end = rest.find(PupilListSeparator);
@@ -76,36 +82,93 @@ void ClassJournal::load(std::string_view pupilList)
 
 std::vector<int> ClassJournal::refresh()
 {
+    const bool datesChanged = readDueDates();
     std::vector<int> changed;
     for (std::size_t i = 0; i < m_pupils.size(); ++i) {
         const JournalPupil &pupil = m_pupils[i];
-        if (!pupil.folder.isEmpty() && folderFilesOf(pupil.folder) == pupil.folderState)
-            continue;
         if (pupil.folder.isEmpty() && !pupil.readable())
             continue; // a pupil the list names without a folder stays so
-        m_pupils[i] = readPupil(pupil.entry);
+        // Access given changes no file of a folder the teacher could not list.
+        const bool shutOut = pupil.state == PupilProgress::State::NoAccess;
+        if (!shutOut && folderFilesOf(pupil.folder) == pupil.folderState)
+            continue;
+        JournalPupil read = readPupil(pupil.entry);
+        if (shutOut && read.state == pupil.state && read.remedy == pupil.remedy)
+            continue;
+        m_pupils[i] = std::move(read);
         changed.push_back(static_cast<int>(i));
     }
+    if (datesChanged) { // every pupil's standing against the dates
+        changed.resize(m_pupils.size());
+        std::iota(changed.begin(), changed.end(), 0);
+    }
     return changed;
+}
+
+bool ClassJournal::readDueDates()
+{
+    const auto read = DueDatesFile(m_courseFolder).read();
+    std::map<std::int32_t, QDate> dates = read ? read.value() : std::map<std::int32_t, QDate>();
+    const QString problem = read ? QString() : read.error();
+    if (dates == m_dueDates && problem == m_dueDatesProblem)
+        return false;
+    m_dueDates = std::move(dates);
+    m_dueDatesProblem = problem;
+    return true;
+}
+
+QDate ClassJournal::dueDate(std::int32_t section) const
+{
+    const auto found = m_dueDates.find(section);
+    return found == m_dueDates.end() ? QDate() : found->second;
+}
+
+const JournalSection *ClassJournal::sectionOf(std::int32_t section) const
+{
+    for (const JournalSection &outline : m_sections) {
+        if (outline.section == section)
+            return &outline;
+    }
+    return nullptr;
+}
+
+SectionState ClassJournal::sectionState(int pupil, std::int32_t section) const
+{
+    const JournalPupil &read = m_pupils.at(static_cast<std::size_t>(pupil));
+    const auto stored = [&](std::int32_t item) {
+        const TRecReport record = read.result(section, item);
+        return StoredResult{record.KindRes, record.MarkRes, record.DateBegin};
+    };
+    std::vector<StoredResult> exercises;
+    if (const JournalSection *outline = sectionOf(section)) {
+        for (const JournalExercise &exercise : outline->exercises)
+            exercises.push_back(stored(exercise.exercise));
+    }
+    return sectionStateOf(stored(0), exercises);
 }
 
 JournalCell ClassJournal::cell(int pupil, std::int32_t section, std::int32_t item) const
 {
     const JournalPupil &read = m_pupils.at(static_cast<std::size_t>(pupil));
+    const SectionState state = sectionState(pupil, section);
+    const auto withDue = [&](JournalCell cell) {
+        cell.dueDate = dueDate(section);
+        cell.due = dueStateOf(state, cell.dueDate, dateOfDayCount(platform::todayDayCount()));
+        return cell;
+    };
     if (item != 0)
-        return journalCellOf(read.result(section, item), read.attemptHeads(section, item));
+        return withDue(journalCellOf(read.result(section, item), read.attemptHeads(section, item)));
     JournalCell whole = journalCellOf(read.result(section, 0), {});
-    for (const JournalSection &outline : m_sections) {
-        if (outline.section != section)
-            continue;
-        for (const JournalExercise &exercise : outline.exercises) {
+    whole.section = state;
+    if (const JournalSection *outline = sectionOf(section)) {
+        for (const JournalExercise &exercise : outline->exercises) {
             const JournalCell one = journalCellOf(read.result(section, exercise.exercise),
                                                   read.attemptHeads(section, exercise.exercise));
             whole.attempts += one.attempts;
             whole.newerAttempt = whole.newerAttempt || one.newerAttempt;
         }
     }
-    return whole;
+    return withDue(whole);
 }
 
 void ClassJournal::readOutline()
@@ -138,19 +201,16 @@ JournalPupil ClassJournal::readPupil(const QByteArray &entry) const
     pupil.folder = platform::hostPathFromCp1251(courseFolder.c_str());
     // Listed before anything is read: a file written meanwhile shows as a change next time.
     pupil.folderState = folderFilesOf(pupil.folder);
-    if (pupil.folder.isEmpty() || !QFileInfo(pupil.folder).isDir()) {
-        pupil.problem = QStringLiteral("Папка ученика «%1» не найдена.").arg(common::textOf(user.PathUser));
+    PupilProgress progress = readPupilProgress(pupil.folder);
+    pupil.state = progress.state;
+    if (!progress.hasResults()) {
+        pupil.problem = progress.reason;
+        pupil.remedy = progress.remedy;
         return pupil;
     }
-    if (ReadReport(courseFolder.c_str()) != 0) {
-        pupil.problem = QStringLiteral("Не удаётся прочитать отчёт ученика в папке «%1».").arg(common::textOf(user.PathUser));
-        return pupil;
-    }
-    for (const JournalSection &section : m_sections) {
-        pupil.results[{section.section, 0}] = courseRecords::progressOf(section.section, 0);
-        for (const JournalExercise &exercise : section.exercises)
-            pupil.results[{section.section, exercise.exercise}] = courseRecords::progressOf(section.section, exercise.exercise);
-    }
+    if (progress.isFromCopy())
+        pupil.note = progress.reason;
+    pupil.results = std::move(progress.records);
     std::vector<std::pair<QString, qint64>> sizes;
     for (const FolderFile &file : pupil.folderState)
         sizes.emplace_back(file.name, file.size);

@@ -27,7 +27,11 @@ bool isNewerThanStored(const TRecReport &stored, const AttemptHead &attempt)
 
 JournalCell journalCellOf(const TRecReport &stored, const std::vector<AttemptHead> &attempts)
 {
-    JournalCell cell{stored.KindRes, stored.MarkRes, stored.DateBegin, static_cast<int>(attempts.size()), false};
+    JournalCell cell;
+    cell.kind = stored.KindRes;
+    cell.mark = stored.MarkRes;
+    cell.date = stored.DateBegin;
+    cell.attempts = static_cast<int>(attempts.size());
     const auto lastWithResult = std::find_if(attempts.rbegin(), attempts.rend(),
                                              [](const AttemptHead &attempt) { return attempt.result.has_value(); });
     if (lastWithResult != attempts.rend())
@@ -44,11 +48,6 @@ int storedAttemptIndex(const TRecReport &stored, const std::vector<AttemptHead> 
             return i;
     }
     return -1;
-}
-
-bool isPassedResult(std::uint8_t kind, std::int32_t mark)
-{
-    return kind == KindResViewed || kind == KindResPercentPassed || (kind == KindResPassFail && mark != 0);
 }
 
 QColor journalCellColour(std::uint8_t kind, std::int32_t mark)
@@ -77,4 +76,18 @@ int sortingMark(std::uint8_t kind, std::int32_t mark)
     default:
         return -2;
     }
+}
+
+bool isPassedCell(const JournalCell &cell)
+{
+    return cell.section ? cell.section->completed : isPassedResult(cell.kind, cell.mark);
+}
+
+int sortingMarkOf(const JournalCell &cell)
+{
+    if (!cell.section)
+        return sortingMark(cell.kind, cell.mark);
+    if (!cell.section->completed)
+        return sortingMark(KindResNotDone, 0);
+    return cell.section->percentage ? *cell.section->percentage : sortingMark(KindResViewed, 0);
 }

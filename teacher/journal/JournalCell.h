@@ -1,11 +1,14 @@
 #pragma once
 
 #include "AttemptJson.h"
+#include "SectionState.h"
 #include "U_ReportDataType.h"
 
 #include <QColor>
+#include <QDate>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One cell of the class journal: the result the pupil's progress keeps, how many attempts
@@ -18,6 +21,11 @@ struct JournalCell {
     double date = 0; // DateBegin of the stored result
     int attempts = 0;
     bool newerAttempt = false;
+    // A section as a whole (item 0): its state, which says what the cell shows.
+    std::optional<SectionState> section;
+    // The cell's section against its due date (dueDate invalid: none set).
+    DueState due = DueState::None;
+    QDate dueDate;
 
     bool operator==(const JournalCell &) const = default;
 };
@@ -35,10 +43,14 @@ bool isNewerThanStored(const TRecReport &stored, const AttemptHead &attempt);
 // stored result; -1 when none is.
 int storedAttemptIndex(const TRecReport &stored, const std::vector<AttemptHead> &attempts);
 
-// Passed: viewed, "зачет", or a percentage at the pass mark or above.
-bool isPassedResult(std::uint8_t kind, std::int32_t mark);
 // The cell's colour: green passed, red failed, grey only the instruction, none for nothing.
 QColor journalCellColour(std::uint8_t kind, std::int32_t mark);
 // For sorting by mark: a percentage, "зачет" and viewed as 100, "незачет" 0, the instruction
 // alone and nothing done below every mark.
 int sortingMark(std::uint8_t kind, std::int32_t mark);
+
+// A cell's result is passed; a section's when it is completed.
+bool isPassedCell(const JournalCell &cell);
+// For sorting by mark, a section by its state: completed with its percentage, completed
+// with nothing graded as a viewed exercise, not completed below every mark.
+int sortingMarkOf(const JournalCell &cell);

@@ -21,9 +21,9 @@ public:
     void load();
     // Reads again the pupils whose folders changed; the timer calls it every few seconds.
     void refresh();
-    // Runs `work` with the following of the files paused: the viewer and the class's
-    // reports read through the progress service's current report, which reading a pupil
-    // again would change under them.
+    // Runs `work` with the following of the files paused: while a window of the journal's
+    // is open over it (the viewer, the class's reports, a dialog), the grid stays as the
+    // teacher left it.
     void withFollowingPaused(const std::function<void()> &work);
     bool loaded() const { return m_loaded; }
 

@@ -3,6 +3,7 @@
 #include "Bitmaps.h"
 #include "ResultDateText.h"
 #include "ResultMark.h"
+#include "ResultTexts.h"
 
 #include <QBrush>
 #include <QLocale>
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr int MarkPictureHeight = 16;
+const QString ViewedPicture = QStringLiteral("BitMap\\Vieving.bmp");
+const QColor UnreadableFill(0xEE, 0xEE, 0xEE);
+const QColor OverdueFill(0xFF, 0xE0, 0xB2);
 
 QString resultName(std::uint8_t kind, std::int32_t mark)
 {
@@ -24,15 +28,97 @@ QString resultName(std::uint8_t kind, std::int32_t mark)
     }
 }
 
+QString sectionName(const SectionState &state)
+{
+    if (!state.completed)
+        return {};
+    return state.percentage ? QString::number(*state.percentage) + u'%' : QStringLiteral("выполнен");
+}
+
+QString dayText(QDate day)
+{
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+bool isOverdue(const JournalCell &cell)
+{
+    return cell.due == DueState::Overdue && !isPassedCell(cell);
+}
+
+// What the row says instead of results, or beside them for the copy's.
+QString rowWord(const JournalPupil &pupil)
+{
+    const QString word = progressStateWord(pupil.state);
+    if (pupil.readable())
+        return word;
+    return word.isEmpty() ? QStringLiteral("не читается") : word;
+}
+
+// The cell's section against its due date; empty without one.
+QString dueTip(const JournalCell &cell)
+{
+    const QString due = dayText(cell.dueDate);
+    switch (cell.due) {
+    case DueState::None:
+        break;
+    case DueState::Pending:
+        return QStringLiteral("Срок сдачи раздела: %1.").arg(due);
+    case DueState::InTime:
+        return QStringLiteral("Раздел выполнен в срок (%1).").arg(due);
+    case DueState::Late:
+        if (cell.section && cell.section->lastDay.isValid())
+            return QStringLiteral("Раздел выполнен после срока %1: последнее упражнение сдано %2.")
+                .arg(due, dayText(cell.section->lastDay));
+        return QStringLiteral("Раздел выполнен после срока %1.").arg(due);
+    case DueState::Overdue:
+        return QStringLiteral("! Срок сдачи раздела %1 прошёл, а раздел не выполнен.").arg(due);
+    }
+    return {};
+}
+
+QString problemTip(const JournalPupil &pupil)
+{
+    return pupil.remedy.isEmpty() ? pupil.problem : pupil.problem + u'\n' + pupil.remedy;
+}
+
+QString cellTip(const JournalCell &cell)
+{
+    QString tip;
+    if (cell.section) {
+        const SectionState &state = *cell.section;
+        if (state.completed && state.percentage)
+            tip = QStringLiteral("Раздел выполнен: %1% (оценка %2).").arg(*state.percentage).arg(state.schoolMark());
+        else if (state.completed)
+            tip = QStringLiteral("Раздел выполнен; оценок в нём нет, только просмотр.");
+        else
+            tip = QStringLiteral("Раздел не выполнен: сдано %1 из %2.").arg(state.passed).arg(state.exercises);
+    } else {
+        tip = cell.kind == KindResNotDone
+                  ? QStringLiteral("Не выполнялось.")
+                  : reportResultText(cell.kind, cell.mark) + QStringLiteral(". Сохранено:")
+                        + common::resultDateText(cell.date, QLocale::system());
+    }
+    tip += QStringLiteral("\nПопыток: %1").arg(cell.attempts);
+    if (cell.newerAttempt)
+        tip += QStringLiteral("\n* Последняя попытка новее сохранённого результата.");
+    const QString due = dueTip(cell);
+    if (!due.isEmpty())
+        tip += u'\n' + due;
+    return tip;
+}
+
 } // namespace
 
 QString journalCellText(const JournalCell &cell)
 {
-    QString text = resultName(cell.kind, cell.mark);
+    QString text = cell.section ? sectionName(*cell.section) : resultName(cell.kind, cell.mark);
+    const auto add = [&](const QString &part) { text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + part; };
     if (cell.attempts > 0)
-        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("[%1]").arg(cell.attempts);
+        add(QStringLiteral("[%1]").arg(cell.attempts));
     if (cell.newerAttempt)
-        text += QStringLiteral(" *");
+        add(QStringLiteral("*"));
+    if (isOverdue(cell))
+        add(QStringLiteral("!"));
     return text;
 }
 
@@ -62,6 +148,9 @@ void JournalModel::pupilsRead(const std::vector<int> &rows)
         makeRow(row);
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     }
+    // The due dates may have changed with them.
+    if (columnCount() > 1)
+        emit headerDataChanged(Qt::Horizontal, 1, columnCount() - 1);
 }
 
 void JournalModel::makeCells()
@@ -106,35 +195,51 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
     if (role == ReadableRole)
         return pupil.readable();
     if (index.column() == 0)
-        return pupilData(pupil, role);
+        return pupilData(index.row(), role);
     if (!pupil.readable()) {
-        if (role == Qt::BackgroundRole)
-            return QBrush(QColor(0xEE, 0xEE, 0xEE));
-        if (role == Qt::ToolTipRole)
-            return pupil.problem;
-        if (role == SortRole)
+        switch (role) {
+        case Qt::DisplayRole:
+            return rowWord(pupil);
+        case Qt::BackgroundRole:
+            return QBrush(UnreadableFill);
+        case Qt::ToolTipRole:
+            return problemTip(pupil);
+        case SortRole:
             return -3;
-        return {};
+        default:
+            return {};
+        }
     }
     return cellData(index.row(), index.column(), role);
 }
 
-QVariant JournalModel::pupilData(const JournalPupil &pupil, int role) const
+QVariant JournalModel::pupilData(int row, int role) const
 {
+    const JournalPupil &pupil = m_journal.pupils()[static_cast<std::size_t>(row)];
     switch (role) {
-    case Qt::DisplayRole:
-        return pupil.readable() ? pupil.name : pupil.name + QStringLiteral(" — не читается");
+    case Qt::DisplayRole: {
+        const QString word = rowWord(pupil);
+        return word.isEmpty() ? pupil.name : pupil.name + QStringLiteral(" — ") + word;
+    }
     case SortRole:
         return pupil.name;
     case Qt::ToolTipRole: {
         if (!pupil.readable())
-            return pupil.problem;
+            return problemTip(pupil);
+        QStringList tip;
+        if (!pupil.note.isEmpty())
+            tip << pupil.note;
         if (!pupil.log.problems.isEmpty())
-            return QStringLiteral("Журнал ответов: пропущены повреждённые строки:\n") + pupil.log.problems.join(u'\n');
-        return {};
+            tip << QStringLiteral("Журнал ответов: пропущены повреждённые строки:\n") + pupil.log.problems.join(u'\n');
+        // In a section's view the row stands for the section.
+        if (m_section != WholeCourse && !m_columns.empty()) {
+            if (const QString due = dueTip(m_journal.cell(row, m_section, 0)); !due.isEmpty())
+                tip << due;
+        }
+        return tip.isEmpty() ? QVariant() : QVariant(tip.join(u'\n'));
     }
     case Qt::ForegroundRole:
-        return pupil.readable() ? QVariant() : QVariant(QBrush(QColor(0xC6, 0x28, 0x28)));
+        return pupil.readable() && pupil.note.isEmpty() ? QVariant() : QVariant(QBrush(QColor(0xC6, 0x28, 0x28)));
     case PassedRole:
         return true;
     default:
@@ -149,32 +254,39 @@ QVariant JournalModel::cellData(int row, int column, int role) const
     case Qt::DisplayRole:
         return journalCellText(cell);
     case Qt::DecorationRole: {
+        if (cell.section) {
+            if (!cell.section->completed)
+                return {};
+            if (!cell.section->percentage)
+                return markPicture(ViewedPicture);
+            const std::optional<ResultMark> shown = common::resultMarkOf(KindResPercentPassed, *cell.section->percentage);
+            return markPicture(shown->picture);
+        }
         if (cell.kind == KindResNotDone)
             return {};
         const std::optional<ResultMark> shown = common::resultMarkOf(cell.kind, cell.mark);
         return shown ? QVariant(markPicture(shown->picture)) : QVariant();
     }
     case Qt::BackgroundRole: {
-        const QColor colour = journalCellColour(cell.kind, cell.mark);
+        const QColor colour = isPassedCell(cell) ? journalCellColour(KindResViewed, 0)
+                              : cell.section     ? QColor()
+                                                 : journalCellColour(cell.kind, cell.mark);
+        if (!colour.isValid() && isOverdue(cell))
+            return QBrush(OverdueFill);
         return colour.isValid() ? QVariant(QBrush(colour)) : QVariant();
     }
-    case Qt::ToolTipRole: {
-        QString tip = cell.kind == KindResNotDone
-                          ? QStringLiteral("Не выполнялось.")
-                          : QStringLiteral("Сохранено:") + common::resultDateText(cell.date, QLocale::system());
-        tip += QStringLiteral("\nПопыток: %1").arg(cell.attempts);
-        if (cell.newerAttempt)
-            tip += QStringLiteral("\n* Последняя попытка новее сохранённого результата.");
-        return tip;
-    }
+    case Qt::ToolTipRole:
+        return cellTip(cell);
     case SortRole:
-        return sortingMark(cell.kind, cell.mark);
+        return sortingMarkOf(cell);
     case PassedRole:
-        return isPassedResult(cell.kind, cell.mark);
+        return isPassedCell(cell);
     case AttemptsRole:
         return cell.attempts;
     case NewerAttemptRole:
         return cell.newerAttempt;
+    case DueRole:
+        return static_cast<int>(cell.due);
     default:
         return {};
     }
@@ -182,27 +294,51 @@ QVariant JournalModel::cellData(int row, int column, int role) const
 
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (section == 0)
-        return QStringLiteral("Ученик");
-    if (section > static_cast<int>(m_columnTitles.size()))
-        return {};
-    return m_columnTitles[static_cast<std::size_t>(section - 1)];
+    const bool named = section >= 1 && section <= static_cast<int>(m_columnTitles.size());
+    const std::size_t at = static_cast<std::size_t>(section - 1);
+    switch (role) {
+    case Qt::DisplayRole:
+        if (section == 0)
+            return QStringLiteral("Ученик");
+        return named ? QStringLiteral("%1. %2").arg(m_columnNumbers[at]).arg(m_columnTitles[at]) : QVariant();
+    case Qt::ToolTipRole: {
+        if (section == 0)
+            return QStringLiteral("Ученик");
+        if (!named)
+            return {};
+        const auto [sectionNumber, item] = m_columns[at];
+        QString tip = item == 0 ? QStringLiteral("Раздел %1. %2").arg(sectionNumber).arg(m_columnTitles[at])
+                                : QStringLiteral("Упражнение %1. %2").arg(item).arg(m_columnTitles[at]);
+        if (const QDate due = m_journal.dueDate(sectionNumber); due.isValid())
+            tip += QStringLiteral("\nСрок сдачи раздела: %1").arg(dayText(due));
+        return tip;
+    }
+    case HeadingNumberRole:
+        return named ? QVariant(m_columnNumbers[at]) : QVariant();
+    case HeadingTitleRole:
+        return section == 0 ? QStringLiteral("Ученик") : named ? QVariant(m_columnTitles[at]) : QVariant();
+    default:
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
 }
 
 void JournalModel::layColumns()
 {
     m_columns.clear();
     m_columnTitles.clear();
+    m_columnNumbers.clear();
     for (const JournalSection &section : m_journal.sections()) {
         if (m_section == WholeCourse) {
             m_columns.emplace_back(section.section, 0);
             m_columnTitles.push_back(section.title);
+            m_columnNumbers.push_back(section.section);
         } else if (section.section == m_section) {
             for (const JournalExercise &exercise : section.exercises) {
                 m_columns.emplace_back(section.section, exercise.exercise);
                 m_columnTitles.push_back(exercise.title);
+                m_columnNumbers.push_back(exercise.exercise);
             }
         }
     }
@@ -238,16 +374,25 @@ void JournalFilter::setOnlyNotPassed(bool only)
     invalidateFilter();
 }
 
+void JournalFilter::setOnlyOverdue(bool only)
+{
+    m_onlyOverdue = only;
+    invalidateFilter();
+}
+
 bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    if (!m_onlyNotPassed)
+    if (!m_onlyNotPassed && !m_onlyOverdue)
         return true;
     const QAbstractItemModel *model = sourceModel();
     if (!model->index(sourceRow, 0, sourceParent).data(JournalModel::ReadableRole).toBool())
         return true;
+    bool notPassed = false;
+    bool overdue = false;
     for (int column = 1; column < model->columnCount(sourceParent); ++column) {
-        if (!model->index(sourceRow, column, sourceParent).data(JournalModel::PassedRole).toBool())
-            return true;
+        const QModelIndex cell = model->index(sourceRow, column, sourceParent);
+        notPassed = notPassed || !cell.data(JournalModel::PassedRole).toBool();
+        overdue = overdue || cell.data(JournalModel::DueRole).toInt() == static_cast<int>(DueState::Overdue);
     }
-    return false;
+    return (!m_onlyNotPassed || notPassed) && (!m_onlyOverdue || overdue);
 }

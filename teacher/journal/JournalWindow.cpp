@@ -1,7 +1,10 @@
 #include "JournalWindow.h"
 
 #include "ActivationKeeper.h"
+#include "DueDateDialog.h"
+#include "DueDatesFile.h"
 #include "JournalFollower.h"
+#include "JournalModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,8 +38,18 @@ void JournalWindow::buildWindow()
 {
     m_sections = new QComboBox(this);
     m_sections->setObjectName(QStringLiteral("JournalSections"));
+    // Made in the order they stand, which is the order of the keyboard.
+    m_dueDate = new QPushButton(this);
+    m_dueDate->setObjectName(QStringLiteral("JournalDueDate"));
     m_notPassed = new QCheckBox(QStringLiteral("Только не сдано или не выполнено"), this);
     m_notPassed->setObjectName(QStringLiteral("JournalNotPassed"));
+    m_overdue = new QCheckBox(QStringLiteral("Не сдано к сро&ку"), this);
+    m_overdue->setObjectName(QStringLiteral("JournalOverdue"));
+    m_dueDatesProblem = new QLabel(this);
+    m_dueDatesProblem->setObjectName(QStringLiteral("JournalDueDatesProblem"));
+    m_dueDatesProblem->setWordWrap(true);
+    m_dueDatesProblem->setStyleSheet(QStringLiteral("color: #C62828"));
+    m_dueDatesProblem->hide();
     m_viewer = new QPushButton(QStringLiteral("Результаты ученика по разделам…"), this);
     m_viewer->setObjectName(QStringLiteral("JournalViewer"));
     m_viewer->setShortcut(Qt::Key_F2);
@@ -52,7 +65,9 @@ void JournalWindow::buildWindow()
     auto *top = new QHBoxLayout;
     top->addWidget(sectionLabel);
     top->addWidget(m_sections, 1);
+    top->addWidget(m_dueDate);
     top->addWidget(m_notPassed);
+    top->addWidget(m_overdue);
     top->addStretch();
     top->addWidget(m_viewer);
     auto *bottom = new QHBoxLayout;
@@ -63,7 +78,8 @@ void JournalWindow::buildWindow()
 
     auto *legend = new QLabel(QStringLiteral("В ячейке: оценка, [число попыток]; * — последняя попытка новее "
                                              "сохранённого результата (ученик занимается сейчас или результат не "
-                                             "сохранён). Сортировка — щелчком по заголовку столбца."),
+                                             "сохранён); ! — раздел не сдан к сроку. Сортировка — щелчком по "
+                                             "заголовку столбца."),
                               this);
     legend->setWordWrap(true);
 
@@ -83,12 +99,17 @@ void JournalWindow::buildWindow()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(legend);
+    layout->addWidget(m_dueDatesProblem);
     layout->addWidget(split, 1);
     layout->addLayout(bottom);
     // The arrows walk the grid from the start; Alt+Р goes to the sections.
     m_grid->setFocus();
 
     connect(m_grid, &JournalGrid::currentCellChanged, this, &JournalWindow::cellChosen);
+    connect(m_sections, &QComboBox::currentIndexChanged, this, &JournalWindow::showDueDates);
+    connect(m_overdue, &QCheckBox::toggled, m_grid, &JournalGrid::setOnlyOverdue);
+    connect(m_dueDate, &QPushButton::clicked, this, &JournalWindow::setDueDate);
+    showDueDates();
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_viewer, &QPushButton::clicked, this, [this] {
         if (!m_openViewer)
@@ -161,6 +182,7 @@ QPushButton *JournalWindow::addClassAction(const QString &text, const std::funct
 void JournalWindow::courseRead()
 {
     m_grid->courseRead();
+    showDueDates();
     if (m_attempts)
         m_attempts->forgetCell();
 }
@@ -168,6 +190,7 @@ void JournalWindow::courseRead()
 void JournalWindow::pupilsRead(const std::vector<int> &pupils)
 {
     m_grid->pupilsRead(pupils);
+    showDueDates();
     cellChosen(); // the attempts of the chosen cell may have grown
 }
 
@@ -180,4 +203,30 @@ void JournalWindow::cellChosen()
         m_weakPoints->showExercise(cell.section, cell.exercise);
     else
         m_weakPoints->clear();
+}
+
+void JournalWindow::showDueDates()
+{
+    const std::int32_t section = m_grid->shownSection();
+    const QDate due = m_journal.dueDate(section);
+    m_dueDate->setEnabled(section != JournalModel::WholeCourse);
+    m_dueDate->setText(due.isValid() ? QStringLiteral("Срок с&дачи: %1…").arg(due.toString(QStringLiteral("dd.MM.yyyy")))
+                                     : QStringLiteral("Срок с&дачи…"));
+    m_dueDate->setToolTip(section == JournalModel::WholeCourse ? QStringLiteral("Выберите раздел, чтобы задать срок его сдачи.")
+                                                               : QStringLiteral("Срок сдачи раздела"));
+    m_dueDatesProblem->setText(m_journal.dueDatesProblem());
+    m_dueDatesProblem->setVisible(!m_journal.dueDatesProblem().isEmpty());
+}
+
+void JournalWindow::setDueDate()
+{
+    const std::int32_t section = m_grid->shownSection();
+    if (section == JournalModel::WholeCourse)
+        return;
+    DueDatesFile file(m_journal.courseFolder());
+    DueDateDialog dialog(m_sections->currentText(), m_journal.dueDate(section),
+                         [&](QDate due) { return file.set(section, due); }, this);
+    m_follower->withFollowingPaused([&] { dialog.exec(); });
+    refresh();
+    showDueDates();
 }

@@ -14,6 +14,7 @@ class JournalFollower;
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableView;
@@ -21,11 +22,13 @@ class QTextBrowser;
 class QTreeWidget;
 
 // The class journal: the pupils down, the chosen section's exercises (or the course's
-// sections) across, each cell the pupil's result; below, the attempts of the chosen cell,
+// sections) across, each cell the pupil's result and its section's standing against the
+// due date the teacher sets here; below, the attempts of the chosen cell,
 // one attempt item by item with its recorded phrases, and the class's weak points of the
 // chosen exercise. It follows the pupils' folders and shows what any workstation saves
-// within seconds. It only reads, and relies on the course database and the user list
-// having been opened in the process.
+// within seconds. It only reads the pupils' folders (the due dates are the teacher's own
+// file), and relies on the course database and the user list having been opened in the
+// process.
 class JournalWindow : public QDialog {
     Q_OBJECT
 
@@ -47,6 +50,11 @@ public:
     QTableView *grid() const { return m_grid; }
     QComboBox *sectionChoice() const { return m_sections; }
     QCheckBox *notPassedFilter() const { return m_notPassed; }
+    QCheckBox *overdueFilter() const { return m_overdue; }
+    // Sets the chosen section's due date (DueDateDialog); off for the whole course.
+    QPushButton *dueDateButton() const { return m_dueDate; }
+    // Says why the file of due dates was refused; hidden when it was not.
+    QLabel *dueDatesProblem() const { return m_dueDatesProblem; }
     QListWidget *attemptList() { ensureDetails(); return m_attempts->attemptList(); }
     QTextBrowser *attemptView() { ensureDetails(); return m_attempts->attemptView(); }
     QListWidget *takeList() { ensureDetails(); return m_attempts->takeList(); }
@@ -61,12 +69,17 @@ private:
     void courseRead();
     void pupilsRead(const std::vector<int> &pupils);
     void cellChosen();
+    void showDueDates();
+    void setDueDate();
 
     std::function<void(QWidget *)> m_openViewer;
     ClassJournal m_journal;
     JournalFollower *m_follower = nullptr;
     QComboBox *m_sections = nullptr;
     QCheckBox *m_notPassed = nullptr;
+    QCheckBox *m_overdue = nullptr;
+    QPushButton *m_dueDate = nullptr;
+    QLabel *m_dueDatesProblem = nullptr;
     QPushButton *m_viewer = nullptr;
     QPushButton *m_close = nullptr;
     QHBoxLayout *m_classActions = nullptr;

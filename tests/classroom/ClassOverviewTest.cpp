@@ -1,6 +1,7 @@
 #include "ArtworkPalette.h"
 #include "ClassOverview.h"
 #include "ScratchClass.h"
+#include "SectionMark.h"
 
 #include <QDir>
 #include <QImage>
@@ -68,13 +69,25 @@ TEST(OverviewCells, SayTheSectionsState)
     const Row rows[] = {
         {"Untouched", {{}, {}, {}, {}}, QStringLiteral("0/3"), palette::white},
         {"OnlyInstructionsRead", {{}, {KindResInstructionOnly, 0, 0}, {}, {}}, QStringLiteral("0/3"), palette::white},
-        {"TwoDoneOneFailedStillDone",
-         {{}, {KindResViewed, 0, 0}, {KindResPercentFailed, 30, 0}, {}},
-         QStringLiteral("2/3"),
+        {"AFailedExerciseIsNotDone",
+         {{}, {KindResViewed, 0, 0}, {KindResPercentFailed, 30, 0}, {KindResPassFail, 0, 0}},
+         QStringLiteral("1/3"),
          palette::pale},
-        {"CompletedWith95", {{KindResPercentPassed, 95, 0}, {}, {}, {}}, QStringLiteral("95%"), palette::grade5},
-        {"CompletedWith85", {{KindResPercentPassed, 85, 0}, {}, {}, {}}, QStringLiteral("85%"), palette::grade4},
-        {"CompletedWith70", {{KindResPercentPassed, 70, 0}, {}, {}, {}}, QStringLiteral("70%"), palette::grade3},
+        {"AllFailedIsNoneDone",
+         {{}, {KindResPercentFailed, 10, 0}, {KindResPercentFailed, 30, 0}, {KindResPassFail, 0, 0}},
+         QStringLiteral("0/3"),
+         palette::white},
+        {"PassedAndViewedAreDone",
+         {{}, {KindResViewed, 0, 0}, {KindResPercentPassed, 70, 0}, {KindResPassFail, 1, 0}},
+         QStringLiteral("3/3"),
+         palette::pale},
+        {"CompletedWith95", {{KindResPercentPassed, 95, 0}, {}, {}, {}}, QStringLiteral("5 (95%)"), palette::grade5},
+        {"CompletedWith85", {{KindResPercentPassed, 85, 0}, {}, {}, {}}, QStringLiteral("4 (85%)"), palette::grade4},
+        {"CompletedWith70", {{KindResPercentPassed, 70, 0}, {}, {}, {}}, QStringLiteral("3 (70%)"), palette::grade3},
+        {"CompletedWithNothingGraded",
+         {{KindResPercentPassed, SectionWithoutMark, 0}, {KindResViewed, 0, 0}, {KindResViewed, 0, 0}, {KindResViewed, 0, 0}},
+         QStringLiteral("выполнен"),
+         palette::sky},
     };
     for (const Row &row : rows) {
         PupilResults pupil;

@@ -1,7 +1,8 @@
 // The class journal filled from a scratch course of three pupils, one of whom cannot be
 // read: the grid, the attempts of a cell and one attempt in detail, the weak points, the
-// filter and the sorting, and a save seen without a restart. The outside modules are the
-// test doubles; the answer logs are real files in the pupils' folders.
+// filter and the sorting, and a save seen without a restart. The course's outline and the
+// pupils' list are the test doubles'; the progress files and the answer logs are real
+// files in the pupils' folders.
 
 #include "AnswerLog.h"
 #include "AudioServer.h"
@@ -9,9 +10,9 @@
 #include "DayDate.h"
 #include "FakeModules.h"
 #include "JournalModel.h"
+#include "JournalScratch.h"
 #include "JournalWindow.h"
 #include "ScopedBackend.h"
-#include "TemporaryCourse.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,16 +22,13 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const std::string IvanovFolder = "Pupils\\Ivanov";
-const std::string SmirnovaFolder = "Pupils\\Smirnova";
-const std::string KozlovFolder = "Pupils\\Kozlov";
 
 Attempt attempt(std::int32_t exercise, QDate day, std::optional<AttemptResult> result,
                 std::vector<AttemptItem> items = {})
@@ -55,22 +53,16 @@ class ClassJournalTest : public ::testing::Test {
 protected:
     ClassJournalTest()
     {
-        fake().reset();
-        fake().userListText = "Smirnova\rIvanov\rKozlov\r";
-        fake().usersByEntry["Ivanov"] = FakeModules::user(QString::fromStdString(IvanovFolder), QStringLiteral("Петя"));
-        fake().usersByEntry["Smirnova"] =
-            FakeModules::user(QString::fromStdString(SmirnovaFolder), QStringLiteral("Аня"));
-        fake().usersByEntry["Kozlov"] = FakeModules::user(QString::fromStdString(KozlovFolder), QStringLiteral("Костя"));
+        for (const char *pupil : {"Smirnova", "Ivanov", "Kozlov"})
+            scratch.addPupil(pupil);
         fake().addSection(QStringLiteral("Раздел 1"), {FakeModules::exercise(QStringLiteral("Перевод"), 14),
                                                        FakeModules::exercise(QStringLiteral("Текст"), 2)});
         fake().addSection(QStringLiteral("Раздел 2"), {FakeModules::exercise(QStringLiteral("Слова"), 7)});
-        for (const char *folder : {"Pupils/Ivanov", "Pupils/Smirnova", "Pupils/Kozlov"})
-            course.makeFolder(QString::fromLatin1(folder));
 
         // Ivanov: 86 kept from the second of two attempts, and section 1 completed.
-        fake().setRecord(IvanovFolder, {1, 1}, KindResPercentPassed, 86, dayCountOf(Monday));
-        fake().setRecord(IvanovFolder, {1, 2}, KindResViewed, 0, dayCountOf(Monday));
-        fake().setRecord(IvanovFolder, {1, 0}, KindResPercentPassed, 86, dayCountOf(Monday));
+        scratch.writeProgress("Ivanov", {{{1, 0}, storedOn(KindResPercentPassed, 86)},
+                                         {{1, 1}, storedOn(KindResPercentPassed, 86)},
+                                         {{1, 2}, storedOn(KindResViewed, 0)}});
         append("Pupils/Ivanov", attempt(1, Monday, AttemptResult{KindResPercentFailed, 50},
                                         {answered("went", "goed", "went", false), answered("saw", "saw", "saw", true)}));
         append("Pupils/Ivanov", attempt(1, Monday, AttemptResult{KindResPercentPassed, 86},
@@ -80,8 +72,8 @@ protected:
                                           {answered("went", "goed", "went", false), answered("saw", "seen", "saw", false)}));
         course.writeFile(QStringLiteral("Pupils/Smirnova/Answers.jsonl"),
                          course.readFile(QStringLiteral("Pupils/Smirnova/Answers.jsonl")) + "{cut off\n");
-        // Kozlov: his report cannot be read.
-        fake().unreadableReportFolders.insert(KozlovFolder);
+        // Kozlov: his progress file is damaged, and there is no copy of it.
+        scratch.writeFile("Kozlov", QStringLiteral("Progress.rep"), "this is not a progress file at all");
     }
 
     static FakeModules &fake() { return FakeModules::instance(); }
@@ -105,7 +97,8 @@ protected:
 
     const QDate Monday = QDate(2026, 3, 2);
     const QDate Tuesday = QDate(2026, 3, 3);
-    TemporaryCourse course;
+    JournalScratch scratch;
+    const TemporaryCourse &course = scratch.course;
 };
 
 TEST_F(ClassJournalTest, TheGridShowsEachPupilsResultsAttemptsAndWhoCannotBeRead)
@@ -117,7 +110,8 @@ TEST_F(ClassJournalTest, TheGridShowsEachPupilsResultsAttemptsAndWhoCannotBeRead
 
     ASSERT_EQ(grid->rowCount(), 3);
     ASSERT_EQ(grid->columnCount(), 3);
-    EXPECT_EQ(grid->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Перевод"));
+    EXPECT_EQ(grid->headerData(1, Qt::Horizontal).toString(), QStringLiteral("1. Перевод"));
+    EXPECT_EQ(grid->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("Упражнение 1. Перевод"));
     struct Row {
         const char *pupil;
         const char *shownName;
@@ -128,7 +122,7 @@ TEST_F(ClassJournalTest, TheGridShowsEachPupilsResultsAttemptsAndWhoCannotBeRead
     // Sorted by name as it starts.
     const Row rows[] = {
         {"Ivanov", "Ivanov", "86% [2]", "просмотрено", true},
-        {"Kozlov", "Kozlov — не читается", "", "", false},
+        {"Kozlov", "Kozlov — повреждён", "повреждён", "повреждён", false},
         {"Smirnova", "Smirnova", "[1] *", "", true},
     };
     for (int row = 0; row < 3; ++row) {
@@ -138,10 +132,10 @@ TEST_F(ClassJournalTest, TheGridShowsEachPupilsResultsAttemptsAndWhoCannotBeRead
         EXPECT_EQ(cellText(grid, row, 2), QString::fromUtf8(rows[row].text));
         EXPECT_EQ(grid->index(row, 1).data(JournalModel::ReadableRole).toBool(), rows[row].readable);
     }
-    EXPECT_TRUE(grid->index(rowOf(grid, QStringLiteral("Kozlov")), 0)
+    EXPECT_TRUE(grid->index(rowOf(grid, QStringLiteral("Kozlov")), 1)
                     .data(Qt::ToolTipRole)
                     .toString()
-                    .contains(QStringLiteral("Не удаётся прочитать отчёт")));
+                    .contains(QStringLiteral("Progress.rep» повреждён: заголовок испорчен")));
     EXPECT_TRUE(grid->index(rowOf(grid, QStringLiteral("Smirnova")), 0)
                     .data(Qt::ToolTipRole)
                     .toString()
@@ -152,13 +146,13 @@ TEST_F(ClassJournalTest, TheGridShowsEachPupilsResultsAttemptsAndWhoCannotBeRead
     // attempt at its exercises.
     window.sectionChoice()->setCurrentIndex(0);
     ASSERT_EQ(grid->columnCount(), 3);
-    EXPECT_EQ(grid->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Раздел 2"));
+    EXPECT_EQ(grid->headerData(2, Qt::Horizontal).toString(), QStringLiteral("2. Раздел 2"));
     EXPECT_EQ(cellText(grid, rowOf(grid, QStringLiteral("Ivanov")), 1), QStringLiteral("86% [2]"));
     EXPECT_EQ(cellText(grid, rowOf(grid, QStringLiteral("Smirnova")), 1), QStringLiteral("[1] *"));
 
-    // The journal only reads.
-    EXPECT_TRUE(fake().callsTo("SaveReport").empty());
-    EXPECT_TRUE(fake().callsTo("SetRepExec").empty());
+    // The journal reads the files itself, never through the progress service.
+    for (const char *call : {"ReadReport", "SaveReport", "SetRepExec", "GetRepExec"})
+        EXPECT_TRUE(fake().callsTo(call).empty()) << call;
 }
 
 TEST_F(ClassJournalTest, SortedByMarkAndFilteredToWhatIsNotPassed)
@@ -170,7 +164,7 @@ TEST_F(ClassJournalTest, SortedByMarkAndFilteredToWhatIsNotPassed)
 
     window.grid()->sortByColumn(1, Qt::DescendingOrder);
     EXPECT_EQ(cellText(grid, 0, 0), QStringLiteral("Ivanov"));
-    EXPECT_EQ(cellText(grid, 2, 0), QStringLiteral("Kozlov — не читается"));
+    EXPECT_EQ(cellText(grid, 2, 0), QStringLiteral("Kozlov — повреждён"));
 
     window.notPassedFilter()->setChecked(true);
     // Ivanov passed both exercises; Smirnova did not; Kozlov cannot be told and stays.
@@ -211,7 +205,7 @@ TEST_F(ClassJournalTest, ACellListsItsAttemptsAndShowsOneItemByItemWithTheClasss
     // A pupil who cannot be read says why instead.
     window.grid()->setCurrentIndex(grid->index(rowOf(grid, QStringLiteral("Kozlov")), 1));
     EXPECT_EQ(window.attemptList()->count(), 0);
-    EXPECT_TRUE(window.attemptView()->toPlainText().contains(QStringLiteral("Не удаётся прочитать отчёт")));
+    EXPECT_TRUE(window.attemptView()->toPlainText().contains(QStringLiteral("повреждён")));
 }
 
 TEST_F(ClassJournalTest, ASpokenAttemptPlaysEachTakeAndItsModelWithOneClick)
@@ -267,14 +261,14 @@ TEST_F(ClassJournalTest, AnAttemptSavedMeanwhileShowsWithoutARestart)
     window.load();
     window.sectionChoice()->setCurrentIndex(1);
     const QAbstractItemModel *grid = window.grid()->model();
-    fake().calls.clear();
+    QSignalSpy read(grid, &QAbstractItemModel::dataChanged);
     window.refresh();
-    EXPECT_TRUE(fake().callsTo("ReadReport").empty()) << "nothing changed, nothing read again";
+    EXPECT_EQ(read.count(), 0) << "nothing changed, nothing read again";
 
     append("Pupils/Ivanov", attempt(1, Tuesday, AttemptResult{KindResPercentPassed, 100}));
     window.refresh();
-    EXPECT_EQ(fake().callsTo("ReadReport"), std::vector<std::string>{"ReadReport(Pupils\\Ivanov)"})
-        << "only the pupil whose folder changed is read again";
+    ASSERT_EQ(read.count(), 1) << "only the pupil whose folder changed is read again";
+    EXPECT_EQ(read.first().first().toModelIndex().row(), rowOf(grid, QStringLiteral("Ivanov")));
     EXPECT_EQ(cellText(grid, rowOf(grid, QStringLiteral("Ivanov")), 1), QStringLiteral("86% [3] *"));
 }
 

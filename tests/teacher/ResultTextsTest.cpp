@@ -45,6 +45,49 @@ TEST(ResultTexts, GridColumnByKindAndMark)
     }
 }
 
+// The journal's and the reports' own texts, spelt as Russian is; the viewer's above stay
+// as its contract has them.
+TEST(ResultTexts, ReportsSpellTheirResultsAsRussianIs)
+{
+    struct Case {
+        std::uint8_t kind;
+        std::int32_t mark;
+        QString text;
+    };
+    const Case cases[] = {
+        {KindResNotDone, 0, QString()},
+        {KindResViewed, 0, QStringLiteral("Просмотрено")},
+        {KindResPassFail, 0, QStringLiteral("Незачет")},
+        {KindResPassFail, 1, QStringLiteral("Зачет")},
+        {KindResPercentPassed, 85, QStringLiteral("Выполнено 85%")},
+        {KindResPercentFailed, 40, QStringLiteral("Не выполнено 40%")},
+        {KindResInstructionOnly, 0, QStringLiteral("Только инструкция")},
+        {6, 1, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << ", mark " << c.mark);
+        EXPECT_EQ(reportResultText(c.kind, c.mark), c.text);
+    }
+}
+
+TEST(ResultTexts, ASectionIsCompletedWithItsPercentageWithoutOneOrHalfDone)
+{
+    struct Case {
+        const char *name;
+        SectionState state;
+        QString text;
+    };
+    const Case cases[] = {
+        {"completed with a mark", {true, 85, 3, 3, QDate()}, QStringLiteral("Выполнено 85%")},
+        {"nothing graded in it", {true, std::nullopt, 2, 2, QDate()}, QStringLiteral("Выполнено")},
+        {"two of five passed or viewed", {false, std::nullopt, 2, 5, QDate()}, QStringLiteral("Сделано 2 из 5")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(reportSectionText(c.state), c.text);
+    }
+}
+
 TEST(ResultTexts, DetailLineByKindWithTheDateAfterOneBlank)
 {
     struct Case {
