@@ -38,8 +38,26 @@ QString fileProblemDetail(const QFileDevice &file)
     return file.fileName() + QStringLiteral(": ") + file.errorString();
 }
 
+bool isUnreachableStorage(int error)
+{
+    switch (error) {
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+    case ESTALE:
+    case ENOTCONN:
+    case EHOSTDOWN:
+    case ETIMEDOUT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString systemErrorText(int error)
 {
+    if (isUnreachableStorage(error))
+        return QStringLiteral("диск или сетевая папка недоступны");
     switch (error) {
     case ENOSPC:
     case EDQUOT:
@@ -53,14 +71,6 @@ QString systemErrorText(int error)
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("папка не найдена");
-    case EIO:
-    case ENXIO:
-    case ENODEV:
-    case ESTALE:
-    case ENOTCONN:
-    case EHOSTDOWN:
-    case ETIMEDOUT:
-        return QStringLiteral("диск или сетевая папка недоступны");
     default:
         return QStringLiteral("файл не записывается");
     }

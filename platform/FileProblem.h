@@ -14,5 +14,7 @@ QString fileProblemDetail(const QFileDevice &file);
 
 // The same for a failed system call, from its error number.
 QString systemErrorText(int error);
+// Whether the error is that of a disk or network folder gone from under the program.
+bool isUnreachableStorage(int error);
 
 } // namespace platform

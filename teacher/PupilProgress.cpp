@@ -39,20 +39,14 @@ QString recordsText(std::uint64_t count)
 // a writing, and differently.
 QString readErrorText(int error)
 {
+    if (platform::isUnreachableStorage(error))
+        return platform::systemErrorText(error);
     switch (error) {
     case EISDIR:
         return QStringLiteral("это папка, а не файл");
     case EACCES:
     case EPERM:
         return QStringLiteral("нет доступа");
-    case EIO:
-    case ENXIO:
-    case ENODEV:
-    case ESTALE:
-    case ENOTCONN:
-    case EHOSTDOWN:
-    case ETIMEDOUT:
-        return platform::systemErrorText(error);
     default:
         return QStringLiteral("ошибка системы: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
     }
