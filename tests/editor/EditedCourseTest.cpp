@@ -6,7 +6,6 @@
 
 #include "TemporaryCourse.h"
 
-#include <QDirIterator>
 #include <QImage>
 #include <QStandardPaths>
 
@@ -15,19 +14,6 @@
 #include <map>
 
 namespace {
-
-// Every file of the folder with its bytes.
-std::map<QString, QByteArray> filesOf(const QString &folder)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        files[QDir(folder).relativeFilePath(file.fileName())] = file.readAll();
-    }
-    return files;
-}
 
 EditedCourse openedSample(TemporaryCourse &course)
 {
@@ -69,7 +55,7 @@ TEST(EditedCourse, TheSampleCourseOpenedAndSavedUnchangedStaysAsItWas)
 {
     TemporaryCourse course;
     EditedCourse edited = openedSample(course);
-    const auto before = filesOf(course.path());
+    const auto before = course.filesBelow();
     // Every exercise's material read, as the editor reads it to show it.
     for (const SectionEntry &section : edited.course().sections) {
         for (const ExerciseEntry &exercise : section.exercises) {
@@ -85,7 +71,7 @@ TEST(EditedCourse, TheSampleCourseOpenedAndSavedUnchangedStaysAsItWas)
     }
     EXPECT_FALSE(edited.isModified());
     ASSERT_TRUE(edited.save(false).ok());
-    EXPECT_EQ(filesOf(course.path()), before);
+    EXPECT_EQ(course.filesBelow(), before);
 }
 
 TEST(EditedCourse, AnExerciseOfEveryKindBuiltSavedAndSpokenPassesTheCourseCheck)

@@ -12,8 +12,6 @@
 #include "ReportFile.h"
 #include "TemporaryCourse.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -48,18 +46,6 @@ Attempt translationAttempt(int minute, std::vector<AttemptItem> items, std::int3
     attempt.result = AttemptResult{mark >= 70 ? KindResPercentPassed : KindResPercentFailed, mark};
     attempt.items = std::move(items);
     return attempt;
-}
-
-std::map<QString, QByteArray> filesOf(const QString &folder)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        files[file.fileName()] = file.readAll();
-    }
-    return files;
 }
 
 class AnswerAcceptanceTest : public ::testing::Test {
@@ -126,7 +112,7 @@ protected:
 TEST_F(AnswerAcceptanceTest, TheAnswerJoinsItsKeyLineAndTheBetteredLastAttemptsAreReMarked)
 {
     const QByteArray keyBefore = course.readFile(QStringLiteral("Disk1/Unit3/Key/key.txt"));
-    const auto kozlovBefore = filesOf(course.filePath(QStringLiteral("Pupils/Kozlov")));
+    const auto kozlovBefore = course.filesBelow(QStringLiteral("Pupils/Kozlov"));
     auto prepared = AnswerAcceptance::prepare(course.path(), lastAttemptOf("Ivanov"), 1);
     ASSERT_TRUE(prepared) << qPrintable(prepared.error());
     AnswerAcceptance acceptance = std::move(prepared).value();
@@ -168,7 +154,7 @@ TEST_F(AnswerAcceptanceTest, TheAnswerJoinsItsKeyLineAndTheBetteredLastAttemptsA
         EXPECT_TRUE(remarked.items[1].right) << row.pupil;
         EXPECT_EQ(remarked.result, row.result) << row.pupil;
     }
-    EXPECT_EQ(filesOf(course.filePath(QStringLiteral("Pupils/Kozlov"))), kozlovBefore);
+    EXPECT_EQ(course.filesBelow(QStringLiteral("Pupils/Kozlov")), kozlovBefore);
 }
 
 TEST_F(AnswerAcceptanceTest, AnAnswerThatCannotJoinTheKeyIsRefusedSayingWhy)

@@ -37,6 +37,19 @@ void TemporaryCourse::makeFolder(const QString &relative) const
     ASSERT_TRUE(QDir().mkpath(filePath(relative)));
 }
 
+std::map<QString, QByteArray> TemporaryCourse::filesBelow(const QString &relative) const
+{
+    const QDir folder(filePath(relative));
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+        files[folder.relativeFilePath(file.fileName())] = file.readAll();
+    }
+    return files;
+}
+
 QByteArray TemporaryCourse::readFile(const QString &relative) const
 {
     QFile file(filePath(relative));
