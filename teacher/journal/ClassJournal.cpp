@@ -67,6 +67,7 @@ void ClassJournal::load(std::string_view pupilList)
         m_courseFolder = QDir::currentPath();
     readOutline();
     readDueDates();
+    m_today = dateOfDayCount(platform::todayDayCount());
     m_pupils.clear();
     for (std::string_view rest = pupilList;;) {
         const std::size_t end = rest.find(PupilListSeparator);
@@ -82,7 +83,10 @@ void ClassJournal::load(std::string_view pupilList)
 
 std::vector<int> ClassJournal::refresh()
 {
-    const bool datesChanged = readDueDates();
+    // A new day may put sections past their due dates, as a change of the dates does.
+    const QDate today = dateOfDayCount(platform::todayDayCount());
+    const bool datesChanged = readDueDates() || today != m_today;
+    m_today = today;
     std::vector<int> changed;
     for (std::size_t i = 0; i < m_pupils.size(); ++i) {
         const JournalPupil &pupil = m_pupils[i];
@@ -153,7 +157,7 @@ JournalCell ClassJournal::cell(int pupil, std::int32_t section, std::int32_t ite
     const SectionState state = sectionState(pupil, section);
     const auto withDue = [&](JournalCell cell) {
         cell.dueDate = dueDate(section);
-        cell.due = dueStateOf(state, cell.dueDate, dateOfDayCount(platform::todayDayCount()));
+        cell.due = dueStateOf(state, cell.dueDate, m_today);
         return cell;
     };
     if (item != 0)

@@ -92,7 +92,7 @@ public:
 
     // The cell of one pupil for an exercise; item 0 is the section as a whole: its own
     // record, its state, and every attempt at its exercises. Each carries its section's
-    // standing against the due date as of today.
+    // standing against the due date as of the day the journal was last read or refreshed.
     JournalCell cell(int pupil, std::int32_t section, std::int32_t item) const;
     SectionState sectionState(int pupil, std::int32_t section) const;
 
@@ -106,4 +106,5 @@ private:
     std::vector<JournalPupil> m_pupils;
     std::map<std::int32_t, QDate> m_dueDates;
     QString m_dueDatesProblem;
+    QDate m_today; // the day the cells' standing against the due dates is told for, as last read
 };
