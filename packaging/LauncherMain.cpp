@@ -141,7 +141,8 @@ int main(int argc, char **argv)
         return fail(options.error(), WrongCommandLine);
     LaunchOptions launch = std::move(options).value();
     if (!launch.programArguments.isEmpty() && !launchesTheTeachersProgram())
-        return fail(QStringLiteral("Таблицу (--export) и обзор класса (--overview) делает mirvell-teacher."),
+        return fail(QStringLiteral("Таблицу (--export), обзор класса (--overview), оценки для журнала (--marks) и отчёт "
+                                   "об ученике (--pupil-report) делает mirvell-teacher."),
                     WrongCommandLine);
     if (launch.trial && launchesTheTeachersProgram())
         return fail(QStringLiteral("Пробу упражнения (--try) делает mirvell-english."), WrongCommandLine);
