@@ -2,6 +2,7 @@
 
 #include "AttemptPlace.h"
 #include "CourseRecords.h"
+#include "FileSearch.h"
 #include "ModuleEntries.h"
 #include "ShortStringText.h"
 #include "Today.h"
@@ -27,12 +28,23 @@ std::string pupilRecordingName(const TRecUser &pupil, std::int32_t section, std:
     return name;
 }
 
-std::optional<std::int32_t> missingEarlierExercise(std::int32_t section, const TRecNode &node)
+bool buildsOnEarlierRecording(const TRecNode &node)
 {
     const auto plan = exerciseKind(node.KindExec);
-    if (!plan || plan->earlier == EarlierRecording::None)
-        return std::nullopt;
-    if (courseRecords::progressOf(section, node.RefExec).KindRes != KindResNotDone)
+    return plan && plan->earlier != EarlierRecording::None;
+}
+
+bool holdsNoRecording(const TRecReport &earlier)
+{
+    if (earlier.KindRes == KindResNotDone || earlier.FileRes1.length == 0)
+        return true;
+    const auto found = platform::findFile(common::textOf(earlier.FileRes1));
+    return !found || found->isFolder;
+}
+
+std::optional<std::int32_t> missingEarlierExercise(std::int32_t section, const TRecNode &node)
+{
+    if (!buildsOnEarlierRecording(node) || !holdsNoRecording(courseRecords::progressOf(section, node.RefExec)))
         return std::nullopt;
     return node.RefExec;
 }

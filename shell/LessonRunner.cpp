@@ -5,8 +5,10 @@
 #include "ExerciseKinds.h"
 #include "MessageBox.h"
 #include "MessageCaptions.h"
+#include "PromptLines.h"
 #include "ResultMerge.h"
 #include "SectionTally.h"
+#include "ShortStringText.h"
 
 LessonRunner::LessonRunner(LessonSeams &seams, LessonView &view) : m_seams(seams), m_view(view)
 {
@@ -30,6 +32,10 @@ LessonRunner::TurnEnd LessonRunner::runTurn(Run &run, std::int32_t n, std::optio
     TRecReport current = m_seams.record(s, n);
 
     if (const auto notice = lockNotice(s, n, run.pupil)) {
+        m_seams.prompt(PromptForm::OkOnly, *notice);
+        return TurnEnd::RunOver;
+    }
+    if (const auto notice = recordFirstNotice(s, node)) {
         m_seams.prompt(PromptForm::OkOnly, *notice);
         return TurnEnd::RunOver;
     }
@@ -58,6 +64,15 @@ std::optional<QString> LessonRunner::lockNotice(std::int32_t section, std::int32
     if (exercise > 1 && !countsAsDone(m_seams.record(section, exercise - 1).KindRes))
         return QStringLiteral("Это упражнение станет доступным \rтолько после выполнения \rпредыдущего.");
     return std::nullopt;
+}
+
+std::optional<QString> LessonRunner::recordFirstNotice(std::int32_t section, const TRecNode &node)
+{
+    if (!buildsOnEarlierRecording(node) || !holdsNoRecording(m_seams.record(section, node.RefExec)))
+        return std::nullopt;
+    const QString title = common::textOf(m_seams.node(section, node.RefExec).Title);
+    const QString earlier = title.isEmpty() ? QString::number(node.RefExec) : QStringLiteral("«%1»").arg(title);
+    return promptLines(QStringLiteral("Сначала запишите фразы в упражнении %1.").arg(earlier));
 }
 
 std::optional<std::string> LessonRunner::waitForDisk(std::int32_t disk)

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -38,6 +39,18 @@ const QSet<QString> &irregularParticiples()
         return built;
     }();
     return words;
+}
+
+const std::array<QString, 3> &articles()
+{
+    static const std::array<QString, 3> words{QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("the")};
+    return words;
+}
+
+bool startsWithArticle(const QString &comparable)
+{
+    return std::any_of(articles().begin(), articles().end(),
+                       [&](const QString &article) { return comparable.startsWith(article + u' '); });
 }
 
 bool mayFollowHas(const QString &word)
@@ -125,7 +138,8 @@ AnswerKey::AnswerKey(QStringList rightAnswers, QStringList compactForm) : Answer
         m_compact = std::move(compactForm);
 }
 
-AnswerKey::AnswerKey(QStringList rightAnswers, KeyReading reading) : m_written(std::move(rightAnswers))
+AnswerKey::AnswerKey(QStringList rightAnswers, KeyReading reading)
+    : m_written(std::move(rightAnswers)), m_reading(reading)
 {
     m_comparable.reserve(static_cast<std::size_t>(m_written.size()));
     for (const QString &right : std::as_const(m_written)) {
@@ -134,6 +148,10 @@ AnswerKey::AnswerKey(QStringList rightAnswers, KeyReading reading) : m_written(s
         m_oneForm << form;
         if (reading.infinitive)
             m_oneForm << (form.startsWith(QStringLiteral("to ")) ? form.sliced(3) : QStringLiteral("to ") + form);
+        if (reading.article && !startsWithArticle(form)) {
+            for (const QString &article : articles())
+                m_oneForm << article + u' ' + form;
+        }
         m_english = m_english || hasLatinLetter(right);
 
         const QStringList words = wordsOf(right);
@@ -177,6 +195,16 @@ bool AnswerKey::needsCapitalsNote(QStringView typed) const
     });
 }
 
+QString AnswerKey::allowedLead(QStringView typed) const
+{
+    const QString first = comparableAnswer(withLatinLookAlikes(typed)).section(u' ', 0, 0);
+    if (m_reading.infinitive && first == u"to")
+        return first;
+    if (m_reading.article && std::find(articles().begin(), articles().end(), first) != articles().end())
+        return first;
+    return {};
+}
+
 AnswerCheck AnswerKey::check(QStringView typed) const
 {
     AnswerCheck result;
@@ -192,9 +220,17 @@ AnswerCheck AnswerKey::check(QStringView typed) const
         result.russianLayout = true;
         return result;
     }
+    // A lead the reading allows is no mistake: it is compared with the right answer begun the
+    // same way, so that only what is wrong after it is marked.
+    const QString lead = allowedLead(typed);
     std::optional<AnswerDifference> closest;
     for (const QString &right : m_written) {
         AnswerDifference difference = differenceFrom(typed, right);
+        if (!lead.isEmpty() && !comparableAnswer(right).startsWith(lead + u' ')) {
+            AnswerDifference led = differenceFrom(typed, QString(lead + u' ' + right));
+            if (isCloser(led, difference))
+                difference = std::move(led);
+        }
         if (!closest || isCloser(difference, *closest)) {
             closest = std::move(difference);
             result.closestRight = right;

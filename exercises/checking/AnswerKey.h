@@ -33,6 +33,9 @@ struct AnswerCheck {
 struct KeyReading {
     // The key is an English verb of a vocabulary: "to love" is "love", and back.
     bool infinitive = false;
+    // The key is an English noun of a vocabulary: "a dog", "an apple" and "the dog" are right
+    // for "dog" and "apple". A key that starts with an article keeps it: "a few" is no "few".
+    bool article = false;
 };
 
 // The right answers of one question, as the material writes them; the first is the one
@@ -62,15 +65,19 @@ public:
 
 private:
     bool needsCapitalsNote(QStringView typed) const;
+    // The "to" or the article the key's reading allows when the typed answer begins with it,
+    // folded; empty otherwise.
+    QString allowedLead(QStringView typed) const;
 
     QStringList m_written;
     QStringList m_compact;                   // empty when the answers are written one by one
     std::vector<ComparableKey> m_comparable; // as written
     QStringList m_oneForm;                   // the same with words brought to one form
     QSet<QString> m_names;                   // words the key writes with a capital, folded
+    KeyReading m_reading;
     bool m_english = false;                  // the key is in Latin letters
 };
 
-// A typed answer with a Cyrillic look-alike, a noun's "'s" or an infinitive's "to", read
-// each way it may be meant; the first reading is the answer with Latin letters.
+// A typed answer with a Cyrillic look-alike or a noun's "'s", read each way it may be meant;
+// the first reading is the answer with Latin letters.
 QStringList typedReadings(QStringView typed);

@@ -34,9 +34,19 @@ const ReadingRow ReadingRows[] = {
     {"the possessive stays right", {"This is Tom's bag."}, "This is Tom's bag.", true},
     {"a written-out is for a key's possessive stays wrong", {"This is Tom's bag."}, "This is Tom is bag.", false},
     // "to" before a verb of a vocabulary.
-    {"to before a vocabulary verb", {"love"}, "to love", true, {true}},
-    {"a vocabulary verb without its key's to", {"to love"}, "love", true, {true}},
+    {"to before a vocabulary verb", {"love"}, "to love", true, {.infinitive = true}},
+    {"a vocabulary verb without its key's to", {"to love"}, "love", true, {.infinitive = true}},
     {"to is no part of other answers", {"school"}, "to school", false},
+    {"to is no part of a vocabulary noun", {"dog"}, "to dog", false, {.article = true}},
+    // An article before a noun of a vocabulary.
+    {"a before a vocabulary noun", {"dog"}, "a dog", true, {.article = true}},
+    {"an before a vocabulary noun", {"apple"}, "An apple.", true, {.article = true}},
+    {"the before a vocabulary noun", {"dog", "hound"}, "the hound", true, {.article = true}},
+    {"an article with a look-alike letter", {"dog"}, "a d\u043Eg", true, {.article = true}},
+    {"a vocabulary noun without an article", {"dog"}, "dog", true, {.article = true}},
+    {"two articles stay wrong", {"dog"}, "the a dog", false, {.article = true}},
+    {"a key's own article stays", {"a few"}, "few", false, {.article = true}},
+    {"no article before a vocabulary verb", {"love"}, "a love", false, {.infinitive = true}},
     // Numbers.
     {"digits for a number word", {"I am eleven."}, "I am 11.", true},
     {"a number word for digits", {"I am 11."}, "I am eleven", true},
@@ -141,6 +151,7 @@ struct CheckRow {
     bool nearMiss;
     QStringList marked; // the marked stretches of the typed answer
     QString closestRight;
+    KeyReading reading = {};
 };
 
 const CheckRow CheckRows[] = {
@@ -181,6 +192,17 @@ const CheckRow CheckRows[] = {
      false, false, {"tan"}, "My brother is ten."},
     {"a number as digits beside a wrong word", {"I am eleven years old."}, "I am 11 year old.", false, false, false,
      true, {"r"}, "I am eleven years old."},
+    // The "to" or the article a vocabulary word may take is no mistake beside a misspelt word.
+    {"an article beside a misspelt noun", {"hedgehog"}, "a hedgehgo", false, false, false, true, {"go"}, "hedgehog",
+     {.article = true}},
+    {"to beside a misspelt verb", {"remember"}, "to remembr", false, false, false, true, {"br"}, "remember",
+     {.infinitive = true}},
+    {"a key's own to is not doubled", {"to remember"}, "to remembr", false, false, false, true, {"br"},
+     "to remember", {.infinitive = true}},
+    {"an article where the key takes none is marked", {"hedgehog"}, "a hedgehgo", false, false, false, false,
+     {"a", "hedgehgo"}, "hedgehog"},
+    {"to before a noun is marked", {"hedgehog"}, "to hedgehgo", false, false, false, false, {"to", "hedgehgo"},
+     "hedgehog", {.article = true}},
 };
 
 void PrintTo(const CheckRow &row, std::ostream *out)
@@ -193,7 +215,7 @@ class CheckedAnswer : public ::testing::TestWithParam<CheckRow> {};
 TEST_P(CheckedAnswer, TellsTheCheckedView)
 {
     const CheckRow &row = GetParam();
-    const AnswerCheck check = AnswerKey(row.key).check(row.typed);
+    const AnswerCheck check = AnswerKey(row.key, row.reading).check(row.typed);
     EXPECT_EQ(check.right, row.right);
     EXPECT_EQ(check.capitalsNote, row.capitalsNote);
     EXPECT_EQ(check.russianLayout, row.russianLayout);

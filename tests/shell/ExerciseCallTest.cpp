@@ -6,6 +6,7 @@
 #include "Today.h"
 
 #include <QDate>
+#include <QDir>
 
 #include <array>
 #include <cstring>
@@ -69,6 +70,7 @@ TEST_F(ExerciseCallTest, EachKindReachesItsModuleWithItsFilesJoined)
     referenced.KindRes = KindResViewed;
     common::setText(referenced.FileRes1, u"Pupils\\Ivanov\\S3_2.wav");
     fakes.reports["Pupils\\Ivanov"][{3, 2}] = referenced;
+    course.writeFile(QStringLiteral("Pupils/Ivanov/S3_2.wav"), "RIFF");
     for (const ExerciseKind &row : ExerciseKinds) {
         SCOPED_TRACE(testing::Message() << "kind " << int(row.kind));
         TRecNode node = nodeWithFiles(row.kind);
@@ -107,6 +109,7 @@ TEST_F(ExerciseCallTest, ExercisesBuiltOnARecordingTakeItsFiles)
     common::setText(referenced.FileRes1, u"Pupils\\Ivanov\\S3_2.wav");
     common::setText(referenced.FileRes2, u"Pupils\\Ivanov\\key.wav");
     fakes.reports["Pupils\\Ivanov"][{3, 2}] = referenced;
+    course.writeFile(QStringLiteral("pupils/ivanov/s3_2.wav"), "RIFF"); // found whatever its letter case
     struct Case {
         std::uint8_t kind;
         const char *file2;
@@ -126,15 +129,49 @@ TEST_F(ExerciseCallTest, ExercisesBuiltOnARecordingTakeItsFiles)
     }
 }
 
-TEST_F(ExerciseCallTest, AReferenceNeverDoneCallsNoModule)
+// Only a recording that is there reaches the module: with nothing recorded, no module is
+// called, and the record keeps its old end.
+TEST_F(ExerciseCallTest, AnExerciseOnARecordingNotMadeCallsNoModule)
 {
-    TRecNode node = nodeWithFiles(9);
-    TRecReport current{};
-    current.DateEnd = 123;
-    EXPECT_FALSE(run(node, current).has_value());
-    EXPECT_TRUE(fakes.callsTo("Drill02Show").empty());
-    EXPECT_EQ(current.DateBegin, 46370.0);
-    EXPECT_EQ(current.DateEnd, 123.0);
+    struct Case {
+        const char *what;
+        std::uint8_t kind;      // of the earlier exercise's result
+        const char16_t *names;  // its FileRes1
+        const char *made;       // what lies in the pupil's folder
+        bool called;
+    };
+    const Case cases[] = {
+        {"never done", KindResNotDone, u"", nullptr, false},
+        {"never done, though a recording is there", KindResNotDone, u"Pupils\\Ivanov\\S3_2.wav", "S3_2.wav", false},
+        {"left before a phrase was kept", KindResInstructionOnly, u"Pupils\\Ivanov\\S3_2.wav", nullptr, false},
+        {"done, naming no recording", KindResViewed, u"", nullptr, false},
+        {"the name is a folder's", KindResViewed, u"Pupils\\Ivanov\\S3_2.wav", "S3_2.wav/", false},
+        {"recorded", KindResInstructionOnly, u"Pupils\\Ivanov\\S3_2.wav", "S3_2.wav", true},
+    };
+    for (const Case &c : cases) {
+        QDir(course.filePath(QStringLiteral("Pupils"))).removeRecursively();
+        if (c.made && QString::fromLatin1(c.made).endsWith(u'/'))
+            course.makeFolder(QStringLiteral("Pupils/Ivanov/") + QString::fromLatin1(c.made));
+        else if (c.made)
+            course.writeFile(QStringLiteral("Pupils/Ivanov/") + QString::fromLatin1(c.made), "RIFF");
+        TRecReport referenced{};
+        referenced.KindRes = c.kind;
+        common::setText(referenced.FileRes1, c.names);
+        fakes.reports["Pupils\\Ivanov"][{3, 2}] = referenced;
+        fakes.calls.clear();
+        for (const std::uint8_t kind : {9, 11, 13}) {
+            TRecNode node = nodeWithFiles(kind);
+            TRecReport current{};
+            current.DateEnd = 123;
+            EXPECT_EQ(run(node, current).has_value(), c.called) << c.what << ", kind " << int(kind);
+            EXPECT_EQ(missingEarlierExercise(3, node), c.called ? std::nullopt : std::optional<std::int32_t>(2))
+                << c.what;
+            EXPECT_EQ(current.DateBegin, 46370.0) << c.what;
+            EXPECT_EQ(current.DateEnd, c.called ? 46370.0 : 123.0) << c.what;
+        }
+        EXPECT_EQ(fakes.callsTo("Drill02Show").size(), c.called ? 3u : 0u) << c.what;
+    }
+    EXPECT_EQ(missingEarlierExercise(3, nodeWithFiles(8)), std::nullopt) << "kind 8 records, it plays nothing earlier";
 }
 
 TEST_F(ExerciseCallTest, TheRecordingIsNamedWithASeparatorAndCutTo255)

@@ -145,6 +145,9 @@ TEST_F(ShellTest, AnExerciseBuiltOnAnEarlierRecordingCanBeTriedOnceThePupilHasTh
     fakes.currentReportFolder = "P";
     EXPECT_TRUE(trialRefusal({1, 3}).has_value());
     fakes.setRecord("P", {1, 2}, KindResViewed, 0);
+    EXPECT_TRUE(trialRefusal({1, 3}).has_value()) << "a result without a recording";
+    common::setText(fakes.reports["P"][{1, 2}].FileRes1, u"P\\S1_2.wav");
+    course.writeFile(QStringLiteral("P/S1_2.wav"), "RIFF");
     EXPECT_EQ(trialRefusal({1, 3}), std::nullopt);
     EXPECT_EQ(trialRefusal({1, 1}), std::nullopt);
 }

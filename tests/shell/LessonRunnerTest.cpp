@@ -5,6 +5,7 @@
 #include "LessonRunner.h"
 #include "MessageBox.h"
 #include "Pause.h"
+#include "ShortStringText.h"
 #include "Sound.h"
 
 #include <QApplication>
@@ -56,7 +57,8 @@ public:
             record->MarkRes = outcome.mark;
             return outcome.continueCode;
         };
-        fakes.currentReportFolder = "P";
+        // Moved in whole: GCC 12 sees an overlap that is not there in a literal's assignment.
+        fakes.currentReportFolder = std::string("P");
         prompts.clear();
         boxes.clear();
         shown.clear();
@@ -243,6 +245,59 @@ TEST_F(LessonRunnerTest, ARunOfOneExerciseEndsWhenItsModuleReturnsAndCountsOnlyM
         const std::string module = "Drill" + std::string(c.kind == 6 ? "06" : "02") + "Show";
         EXPECT_EQ(fakes.callsTo(module).size(), c.modulesRun) << c.what;
         EXPECT_EQ(outcome.exercisesRun, c.exercisesRun) << c.what;
+    }
+}
+
+// An exercise that plays what the pupil recorded in an earlier one, with nothing recorded
+// there, sends the pupil to that one by its title and ends the run, before the disk is
+// asked for; in strict order the order rule speaks first.
+TEST_F(LessonRunnerTest, AnExerciseOnARecordingNotMadeSendsThePupilToRecordFirst)
+{
+    const TemporaryCourse course;
+    course.writeFile(QStringLiteral("P/S1_1.wav"), "RIFF");
+    const QString recordFirst = QStringLiteral("Сначала запишите фразы в упражнении «Упражнение 1».");
+    struct Case {
+        const char *what;
+        std::uint8_t orderStrict;
+        std::uint8_t earlierKind;
+        const char16_t *earlierRecording;
+        QString earlierTitle;
+        QString notice; // empty: the exercise runs
+    };
+    const Case cases[] = {
+        {"never done", 0, KindResNotDone, u"", QStringLiteral("Упражнение 1"), recordFirst},
+        {"left before a phrase was kept", 0, KindResInstructionOnly, u"P\\S2_1.wav", QStringLiteral("Упражнение 1"),
+         recordFirst},
+        {"an earlier exercise without a title", 0, KindResNotDone, u"", QString(),
+         QStringLiteral("Сначала запишите фразы в упражнении 1.")},
+        {"recorded", 0, KindResInstructionOnly, u"P\\S1_1.wav", QStringLiteral("Упражнение 1"), {}},
+        {"strict order, never done", 1, KindResNotDone, u"", QStringLiteral("Упражнение 1"), ExerciseLocked},
+        {"strict order, done without a recording", 1, KindResViewed, u"", QStringLiteral("Упражнение 1"), recordFirst},
+    };
+    for (const Case &c : cases) {
+        restart();
+        startWith(1, 3, c.orderStrict);
+        common::setText(fakes.sections[0].exercises[0].Title, c.earlierTitle);
+        fakes.sections[0].exercises[1].KindExec = 9;
+        fakes.sections[0].exercises[1].RefExec = 1;
+        fakes.setRecord("P", {1, 1}, c.earlierKind, 0);
+        common::setText(fakes.reports["P"][{1, 1}].FileRes1, c.earlierRecording);
+        outcomes = {{KindResViewed, 0, ContinueWithNextExercise}, {KindResViewed, 0, ContinueWithNextExercise}};
+        const LessonOutcome outcome = run(1, 2);
+        if (c.notice.isEmpty()) {
+            EXPECT_TRUE(prompts.empty()) << c.what;
+            EXPECT_EQ(fakes.callsTo("Drill02Show").size(), 1u) << c.what;
+            EXPECT_EQ(outcome.exercisesRun, 2) << c.what;
+            continue;
+        }
+        ASSERT_EQ(prompts.size(), 1u) << c.what;
+        EXPECT_EQ(prompts[0].first, PromptForm::OkOnly) << c.what;
+        EXPECT_EQ(QString(prompts[0].second).replace(u'\r', u' '), QString(c.notice).replace(u'\r', u' ')) << c.what;
+        EXPECT_TRUE(fakes.callsTo("Drill02Show").empty()) << c.what;
+        EXPECT_TRUE(modulesRun().empty()) << c.what << ": the run went on to the next exercise";
+        EXPECT_TRUE(fakes.callsTo("MediaprobeData").empty()) << c.what;
+        EXPECT_TRUE(stores().empty()) << c.what;
+        EXPECT_EQ(outcome.exercisesRun, 0) << c.what;
     }
 }
 

@@ -2,11 +2,14 @@
 
 #include "ExerciseStyle.h"
 #include "SoundSequence.h"
+#include "TakeListener.h"
 #include "TakesReview.h"
 #include "WorkLeft.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace {
 
@@ -38,7 +41,15 @@ OwnRecordingReview::OwnRecordingReview(std::vector<Phrase> phrases, const QStrin
     exerciseStyle::setInk(m_note, QColor(0xC0, 0x39, 0x2B));
     m_note->setText(recordingNote());
     m_note->setVisible(!m_note->text().isEmpty());
-    m_review = new TakesReview(m_phrases, m_recording, *m_sequence, mannerOf(m_kind), this);
+    QStringList english;
+    for (const Phrase &phrase : m_phrases)
+        english << phrase.english;
+    m_listener = new TakeListener(english, this);
+    for (const Take &take : m_recording.takes()) {
+        if (take.phrase <= static_cast<int>(m_phrases.size()))
+            m_listener->listen(take.phrase, m_recording.hostPath(), take.firstFrame, take.frames);
+    }
+    m_review = new TakesReview(m_phrases, m_recording, *m_sequence, mannerOf(m_kind), m_listener, this);
     connect(m_review, &TakesReview::takeHeard, this, &OwnRecordingReview::workLeftChanged);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 2);
@@ -49,21 +60,42 @@ OwnRecordingReview::OwnRecordingReview(std::vector<Phrase> phrases, const QStrin
 
 QString OwnRecordingReview::recordingNote() const
 {
-    const QString again = QStringLiteral(" Запишите её снова в упражнении, на котором построено это; текст и "
-                                         "образцы можно слушать и сейчас.");
-    if (m_recording.coursePath().isEmpty())
-        return QStringLiteral("Для этого упражнения нет вашей записи.") + again;
-    switch (m_recording.state()) {
+    // The pupil is sent back to the exercise that records, without a file name to puzzle over.
+    const QString recordThere = QStringLiteral("в упражнении, где их нужно сказать по-английски");
+    const QString modelsNow = QStringLiteral(" Текст и образцы можно послушать и сейчас.");
+    switch (m_recording.coursePath().isEmpty() ? PupilRecording::State::Absent : m_recording.state()) {
     case PupilRecording::State::Absent:
-        return QStringLiteral("Вашей записи «%1» нет на диске.").arg(m_recording.coursePath()) + again;
+        return QStringLiteral("Вашей записи пока нет: сначала запишите фразы %1.").arg(recordThere) + modelsNow;
     case PupilRecording::State::Unreadable:
-        return QStringLiteral("Вашу запись не удаётся воспроизвести. %1").arg(m_recording.problem()) + again;
+        std::fprintf(stderr, "Drill02: %s\n", qPrintable(m_recording.problem()));
+        return QStringLiteral("Вашу запись не удаётся воспроизвести: запишите фразы заново %1.").arg(recordThere)
+               + modelsNow;
     case PupilRecording::State::Whole:
         return QStringLiteral("Ваша запись не разделена на фразы: её можно послушать только целиком.");
     case PupilRecording::State::Phrases:
         break;
     }
+    if (const int missing = phrasesNotRecorded(); missing > 0) {
+        const int phrases = static_cast<int>(m_phrases.size());
+        return QStringLiteral("Записано фраз: %1 из %2. Запишите остальные %3, и прослушайте здесь все записи.")
+            .arg(phrases - missing)
+            .arg(phrases)
+            .arg(recordThere);
+    }
     return {};
+}
+
+int OwnRecordingReview::phrasesNotRecorded() const
+{
+    switch (m_recording.state()) {
+    case PupilRecording::State::Whole: return 0;
+    case PupilRecording::State::Phrases: break;
+    default: return static_cast<int>(m_phrases.size());
+    }
+    int missing = 0;
+    for (int phrase = 1; phrase <= static_cast<int>(m_phrases.size()); ++phrase)
+        missing += m_recording.take(phrase) ? 0 : 1;
+    return missing;
 }
 
 QString OwnRecordingReview::task() const
@@ -91,13 +123,17 @@ QString OwnRecordingReview::help() const
 
 std::optional<DrillResult> OwnRecordingReview::result() const
 {
-    return DrillResult{m_review->takesNotHeard() == 0 ? KindResViewed : KindResInstructionOnly, 0};
+    const bool viewed = m_review->takesNotHeard() == 0 && phrasesNotRecorded() == 0;
+    return DrillResult{viewed ? KindResViewed : KindResInstructionOnly, 0};
 }
 
 QString OwnRecordingReview::workLeft() const
 {
-    return workLeftText(QStringLiteral("прослушать"), m_review->takesNotHeard(),
-                        {QStringLiteral("запись"), QStringLiteral("записи"), QStringLiteral("записей")});
+    if (const int toHear = m_review->takesNotHeard(); toHear > 0)
+        return workLeftText(QStringLiteral("прослушать"), toHear,
+                            {QStringLiteral("запись"), QStringLiteral("записи"), QStringLiteral("записей")});
+    return workLeftText(QStringLiteral("записать"), phrasesNotRecorded(),
+                        {QStringLiteral("фразу"), QStringLiteral("фразы"), QStringLiteral("фраз")});
 }
 
 ExerciseContent *OwnRecordingReview::build(const DrillContext &context, LoadedMaterial material)

@@ -8,6 +8,7 @@
 
 class QLabel;
 class SoundSequence;
+class TakeListener;
 class TakesReview;
 
 // Listening to one's own work: the pupil's recording from the exercise this one builds on
@@ -16,9 +17,11 @@ class TakesReview;
 //   9  phrase by phrase: the pupil's take of each phrase beside its model;
 //   11 the whole recording, each take followed by its model;
 //   13 the whole recording straight through, the English text to follow, no translation.
-// A recording that is missing or cannot be played is said in a line of its own; the text
-// and its sounds still work. The exercise counts as viewed once the pupil heard every take
-// of the recording (or the whole of one without phrase marks) to its end.
+// A recording that is missing, cannot be played or lacks phrases is said in a line of its
+// own; the text and its sounds still work. The exercise counts as viewed once every phrase
+// of the text has its take and the pupil heard each to its end (a recording without phrase
+// marks: the whole of it). Where the course hears the pupil, each take is listened to and
+// the pupil told what it was heard as.
 class OwnRecordingReview : public ExerciseContent {
     Q_OBJECT
 
@@ -34,11 +37,15 @@ public:
 
 private:
     QString recordingNote() const;
+    // The phrases of the text that the recording has no take of; none for a recording
+    // without phrase marks, which stands for the whole text.
+    int phrasesNotRecorded() const;
 
     std::vector<Phrase> m_phrases;
     std::uint8_t m_kind;
     PupilRecording m_recording;
     SoundSequence *m_sequence = nullptr;
+    TakeListener *m_listener = nullptr;
     QLabel *m_note = nullptr;
     TakesReview *m_review = nullptr;
 };

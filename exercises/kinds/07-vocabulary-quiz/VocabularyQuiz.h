@@ -12,8 +12,8 @@ class QPushButton;
 
 // Vocabulary, stage 2: every word of the unit once, in a shuffled order. In turn, the
 // pupil chooses the meaning of an English word among four meanings of the vocabulary, or
-// types the English word for a Russian meaning (any word of that meaning is right). The
-// word is heard as soon as it was answered.
+// types the English word for a Russian meaning (every word whose translation lists that
+// meaning is right). The word is heard as soon as it was answered.
 class VocabularyQuiz : public PagedExercise {
     Q_OBJECT
 

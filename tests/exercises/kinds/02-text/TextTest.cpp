@@ -15,6 +15,7 @@
 #include "VoiceModulesTest.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -149,7 +150,9 @@ TEST_F(VoiceModulesTest, PhraseByPhraseThePupilsTakeComesBeforeTheModel)
     before = record;
     const TRecNode n = node(9, {Text, PupilFile});
     const auto code = driveExercise([&] { return Drill02Show(0, n, "Disk1\\Translate", &record); }, [&](QDialog *w) {
-        EXPECT_FALSE(child<QLabel>(w, "RecordingNote")->isVisible());
+        EXPECT_EQ(child<QLabel>(w, "RecordingNote")->text(),
+                  QStringLiteral("Записано фраз: 2 из 3. Запишите остальные в упражнении, где их нужно сказать "
+                                 "по-английски, и прослушайте здесь все записи."));
         auto *list = child<QListWidget>(w, "ReviewList");
         EXPECT_EQ(focusName(w), QStringLiteral("ReviewList"));
         EXPECT_EQ(list->item(0)->data(PhraseDelegate::TranslationRole).toString(), QStringLiteral("Это моя семья."));
@@ -163,12 +166,66 @@ TEST_F(VoiceModulesTest, PhraseByPhraseThePupilsTakeComesBeforeTheModel)
         QTRY_COMPARE(played.mid(2), QStringList{"f2.wav"});
         QTest::mouseClick(child<QPushButton>(w, "WholeRecording"), Qt::LeftButton);
         QTRY_COMPARE(played.mid(3), (QStringList{"S1_3.wav 0+8000", "S1_3.wav 8000+8000"}));
-        // Heard to its end: nothing is left to do.
-        QTRY_VERIFY(!child<QLabel>(w, "ExerciseWorkLeft")->isVisible());
+        // Heard to its end, but the phrase without a take is still to be recorded.
+        QTRY_COMPARE(child<QLabel>(w, "ExerciseWorkLeft")->text(), QStringLiteral("Осталось записать 1 фразу."));
         leaveBy(w, "ExerciseNext");
     });
     EXPECT_EQ(code, ContinueWithNextExercise);
-    expectResult(KindResViewed, QString());
+    expectResult(KindResInstructionOnly, QString());
+}
+
+// Viewed means every phrase of the text was recorded and each take heard to its end: one
+// take of three heard, or every take but one heard, is not.
+TEST_F(VoiceModulesTest, TheExerciseIsViewedOnlyWhenEveryPhraseHasATakeAndEachWasHeard)
+{
+    struct Case {
+        const char *what;
+        std::uint8_t kind;
+        std::initializer_list<int> recorded;
+        std::vector<int> keys; // pressed in the list before leaving
+        bool wholeHeard;
+        QString workLeft; // at the end; empty: nothing left
+        std::uint8_t result;
+    };
+    const Case cases[] = {
+        {"every phrase recorded and heard one by one", 9, {1, 2, 3},
+         {Qt::Key_Return, Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}, false, {}, KindResViewed},
+        {"every phrase recorded and heard as a whole", 13, {1, 2, 3}, {}, true, {}, KindResViewed},
+        {"every phrase recorded, one take not heard", 9, {1, 2, 3}, {Qt::Key_Return, Qt::Key_Down, Qt::Key_Return},
+         false, QStringLiteral("Осталось прослушать 1 запись."), KindResInstructionOnly},
+        {"one take of three, heard", 11, {2}, {}, true, QStringLiteral("Осталось записать 2 фразы."),
+         KindResInstructionOnly},
+        {"no take heard", 13, {1, 2, 3}, {}, false, QStringLiteral("Осталось прослушать 3 записи."),
+         KindResInstructionOnly},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &file : pupilFolder())
+            QFile::remove(course.filePath(QStringLiteral("Pupils/Ivanov/") + file));
+        writeRecording(c.recorded);
+        played.clear();
+        record = before;
+        const TRecNode n = node(c.kind, {Text, PupilFile});
+        driveExercise([&] { return Drill02Show(0, n, "Disk1\\Translate", &record); }, [&](QDialog *w) {
+            qsizetype expected = 0;
+            for (const int key : c.keys) {
+                pressKey(w, key);
+                if (key != Qt::Key_Return)
+                    continue;
+                expected += 2; // the take, then the model
+                QTRY_COMPARE(played.size(), expected);
+            }
+            if (c.wholeHeard) {
+                QTest::mouseClick(child<QPushButton>(w, "WholeRecording"), Qt::LeftButton);
+                QTRY_VERIFY(played.size() > expected && !child<QPushButton>(w, "WholeRecording")->text().startsWith(
+                                                            QStringLiteral("Остановить")));
+            }
+            QTRY_COMPARE(child<QLabel>(w, "ExerciseWorkLeft")->text(), c.workLeft);
+            EXPECT_EQ(child<QLabel>(w, "ExerciseWorkLeft")->isVisible(), !c.workLeft.isEmpty());
+            leaveBy(w, "ExerciseNext");
+        });
+        EXPECT_EQ(record.KindRes, c.result);
+    }
 }
 
 TEST_F(VoiceModulesTest, WithoutATextOfItsOwnKind9ShowsTheTextTheRecordingFollows)
@@ -184,7 +241,7 @@ TEST_F(VoiceModulesTest, WithoutATextOfItsOwnKind9ShowsTheTextTheRecordingFollow
         QTRY_COMPARE(played, (QStringList{"S1_3.wav 0+8000", "f2.wav"}));
         w->reject();
     });
-    EXPECT_EQ(record.KindRes, KindResViewed);
+    EXPECT_EQ(record.KindRes, KindResInstructionOnly) << "one phrase of three recorded";
 }
 
 TEST_F(VoiceModulesTest, TheWholeRecordingAlternatesWithTheSpeaker)
@@ -212,14 +269,19 @@ TEST_F(VoiceModulesTest, ARecordingThatCannotBePlayedIsSaidAndTheTextStillWorks)
         bool wholePlays;
     };
     const Case cases[] = {
-        {"missing", 9, [] {}, PupilFile, "Вашей записи «Pupils\\Ivanov\\S1_3.wav» нет на диске.", false},
+        {"missing", 9, [] {}, PupilFile,
+         "Вашей записи пока нет: сначала запишите фразы в упражнении, где их нужно сказать по-английски. Текст и "
+         "образцы можно послушать и сейчас.",
+         false},
         {"not a WAV", 11, [&] { course.writeFile(QStringLiteral("Pupils/Ivanov/S1_3.wav"), "not a sound"); },
-         PupilFile, "Вашу запись не удаётся воспроизвести. Звук «Pupils\\Ivanov\\S1_3.wav» не является файлом WAV.",
+         PupilFile,
+         "Вашу запись не удаётся воспроизвести: запишите фразы заново в упражнении, где их нужно сказать "
+         "по-английски.",
          false},
         {"without phrase marks", 13,
          [&] { writeToneWav(course.filePath(QStringLiteral("Pupils/Ivanov/S1_3.wav")), 200, 16000); }, PupilFile,
          "Ваша запись не разделена на фразы: её можно послушать только целиком.", true},
-        {"never named", 9, [] {}, QString(), "Для этого упражнения нет вашей записи.", false},
+        {"never named", 9, [] {}, QString(), "Вашей записи пока нет: сначала запишите фразы", false},
     };
     for (const Case &c : cases) {
         QFile::remove(course.filePath(QStringLiteral("Pupils/Ivanov/S1_3.wav")));
@@ -231,6 +293,7 @@ TEST_F(VoiceModulesTest, ARecordingThatCannotBePlayedIsSaidAndTheTextStillWorks)
             auto *note = child<QLabel>(w, "RecordingNote");
             EXPECT_TRUE(note->isVisible()) << c.what;
             EXPECT_TRUE(note->text().startsWith(QString::fromUtf8(c.note))) << c.what << ": " << qPrintable(note->text());
+            EXPECT_FALSE(note->text().contains(QStringLiteral("S1_3"))) << c.what << ": a pupil reads no file's name";
             EXPECT_FALSE(child<QPushButton>(w, "PlayTake")->isEnabled()) << c.what;
             EXPECT_EQ(child<QPushButton>(w, "WholeRecording")->isEnabled(), c.wholePlays) << c.what;
             pressKey(w, Qt::Key_Return);

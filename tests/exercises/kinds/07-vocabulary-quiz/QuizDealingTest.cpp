@@ -63,27 +63,78 @@ TEST(QuizDealing, EveryWordIsAskedOnceWithOptionsOfDifferentMeanings)
     qunsetenv("MIRVELL_SHUFFLE_SEED");
 }
 
-// A typed answer is right in any word of the same meaning, and with "to" where the meaning
-// is a Russian verb.
-TEST(QuizDealing, ATypedAnswerTakesEveryWordOfItsMeaning)
+// A typed answer is right in every word whose translation lists what the prompt says, with
+// "to" where the prompt is a Russian verb and with an article where it is not.
+TEST(QuizDealing, ATypedAnswerTakesEveryWordWhoseTranslationListsThePrompt)
 {
-    const std::vector<WordCard> cards{card("like", "нравиться, любить"), card("love", "нравиться, любить"),
-                                      card("dog", "собака"), card("wash", "мыться")};
+    const std::vector<WordCard> cards{card("love", "любить"),          card("like", "нравиться, любить"),
+                                      card("dog", "собака"),           card("wash", "мыться"),
+                                      card("apple", "яблоко"),         card("hedgehog", "ёжик"),
+                                      card("hedgehogs", "Ежик; ёжики"), card("key", "ключ (от двери, замка)"),
+                                      card("spring", "родник, ключ")};
+    struct Asked {
+        const char *word; // the card asked
+        QStringList right;
+        QStringList wrong;
+    };
+    const Asked rows[] = {
+        {"love", {"love", "like", "to like", "To love."}, {"a love", "hate"}},
+        {"like", {"like", "to like"}, {"love", "to love"}},
+        {"dog", {"dog", "a dog", "the dog", "A dog."}, {"to dog", "the a dog", "cat"}},
+        {"wash", {"to wash"}, {"a wash", "the wash"}},
+        {"apple", {"an apple", "the apple"}, {"apples"}},
+        {"hedgehog", {"hedgehog", "hedgehogs", "a hedgehog"}, {}},
+        {"key", {"key", "a key"}, {"spring"}},
+        {"spring", {"spring"}, {"key"}},
+    };
     ExerciseShuffle shuffle;
-    for (const QuizQuestion &question : dealQuizQuestions(cards, shuffle)) {
-        const QString word = cards[question.card].word;
-        if (word == u"like" || word == u"love") {
-            EXPECT_TRUE(question.key.accepts(u"like")) << qPrintable(word);
-            EXPECT_TRUE(question.key.accepts(u"to love")) << qPrintable(word);
-        }
-        if (word == u"dog") {
-            EXPECT_FALSE(question.key.accepts(u"to dog"));
-            EXPECT_FALSE(question.key.accepts(u"cat"));
-        }
-        if (word == u"wash") {
-            EXPECT_TRUE(question.key.accepts(u"to wash"));
+    const std::vector<QuizQuestion> questions = dealQuizQuestions(cards, shuffle);
+    for (const Asked &row : rows) {
+        const auto question = std::find_if(questions.begin(), questions.end(), [&](const QuizQuestion &asked) {
+            return cards[asked.card].word == QLatin1String(row.word);
+        });
+        ASSERT_NE(question, questions.end()) << row.word;
+        for (const QString &typed : row.right)
+            EXPECT_TRUE(question->key.accepts(typed)) << row.word << ": " << qPrintable(typed);
+        for (const QString &typed : row.wrong)
+            EXPECT_FALSE(question->key.accepts(typed)) << row.word << ": " << qPrintable(typed);
+    }
+}
+
+// Offered beside the word's own translation, one that shares a meaning with it would be a
+// right answer marked wrong: it is never offered, nor two that share one.
+TEST(QuizDealing, NoOptionSharesAMeaningWithAnother)
+{
+    const std::vector<WordCard> cards{card("love", "любить"), card("like", "нравиться, любить"),
+                                      card("enjoy", "нравиться"), card("dog", "собака"), card("cat", "кошка"),
+                                      card("bird", "птица")};
+    for (const char *seed : {"1", "2", "3", "4", "5"}) {
+        qputenv("MIRVELL_SHUFFLE_SEED", seed);
+        ExerciseShuffle shuffle;
+        for (const QuizQuestion &question : dealQuizQuestions(cards, shuffle)) {
+            EXPECT_EQ(question.options.size(), std::size_t(QuizOptions)) << seed;
+            for (const std::size_t one : question.options) {
+                for (const std::size_t other : question.options) {
+                    if (one == other)
+                        continue;
+                    for (const QString &meaning : listedMeanings(cards[one].meaning))
+                        EXPECT_FALSE(listedMeanings(cards[other].meaning).contains(meaning))
+                            << qPrintable(cards[one].word) << " beside " << qPrintable(cards[other].word);
+                }
+            }
         }
     }
+    qunsetenv("MIRVELL_SHUFFLE_SEED");
+}
+
+TEST(QuizDealing, ATranslationListsItsMeaningsAndKnowsAVerb)
+{
+    EXPECT_EQ(listedMeanings(QStringLiteral("нравиться, любить")), QStringList({"нравиться", "любить"}));
+    EXPECT_EQ(listedMeanings(QStringLiteral(" Облако ;туча, облако ")), QStringList({"облако", "туча"}));
+    EXPECT_EQ(listedMeanings(QStringLiteral("ключ (от двери, замка)")), QStringList({"ключ (от двери, замка)"}));
+    EXPECT_EQ(listedMeanings(QStringLiteral("Ёжик")), QStringList({"ежик"}));
+    EXPECT_EQ(listedMeanings(QStringLiteral(", ;")), QStringList());
+
     EXPECT_TRUE(isRussianVerb(QStringLiteral("мыться")));
     EXPECT_TRUE(isRussianVerb(QStringLiteral("любить (кого-то)")));
     EXPECT_TRUE(isRussianVerb(QStringLiteral("беречь")));
