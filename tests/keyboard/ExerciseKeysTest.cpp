@@ -434,6 +434,52 @@ TEST_F(ExerciseKeys, TheResultsListTheChosenOptionsAsWritten)
     });
 }
 
+// The options of a choice are one Tab stop: Tab leaves them for «Проверить» at once, where
+// Enter checks and ticks nothing; Shift+Tab comes back to the option last moved to or
+// clicked; Enter on a ticked option leaves it ticked.
+TEST_F(ExerciseKeys, TheOptionsOfAChoiceAreOneTabStop)
+{
+    struct Kind {
+        std::uint8_t kind;
+        const char *onward; // to the next option: down the words, along the pictures
+    };
+    for (const Kind &k : {Kind{18, "Down"}, Kind{19, "Right"}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(k.kind));
+        run(k.kind, [&](QDialog *w) {
+            const auto option = [w](int number) {
+                return w->findChild<QAbstractButton *>(QStringLiteral("Option%1").arg(number));
+            };
+            ASSERT_TRUE(option(1) && option(2) && option(3) && option(3)->isVisible());
+            ASSERT_EQ(focusName(), QStringLiteral("Option1"));
+            key(QStringLiteral("Return"));
+            key(QStringLiteral("Return"));
+            EXPECT_TRUE(option(1)->isChecked()) << "Enter on a ticked option unticked it";
+            key(QString::fromLatin1(k.onward));
+            EXPECT_EQ(focusName(), QStringLiteral("Option2"));
+            key(QStringLiteral("Tab"));
+            EXPECT_EQ(focusName(), QStringLiteral("ExerciseCheck")) << "Tab went on among the options";
+            key(QStringLiteral("shift+Tab"));
+            EXPECT_EQ(focusName(), QStringLiteral("Option2"));
+
+            xdisplay::clickOn(option(3), QPoint(12, 12));
+            ASSERT_TRUE(waitUntil([&] { return option(3)->isChecked(); })) << "the click did not tick";
+            EXPECT_EQ(focusName(), QStringLiteral("Option3"));
+            key(QStringLiteral("Tab"));
+            EXPECT_EQ(focusName(), QStringLiteral("ExerciseCheck"));
+            key(QStringLiteral("shift+Tab"));
+            EXPECT_EQ(focusName(), QStringLiteral("Option3"));
+
+            key(QStringLiteral("Tab"));
+            key(QStringLiteral("Return"));
+            EXPECT_TRUE(option(1)->isChecked() && !option(2)->isChecked() && option(3)->isChecked())
+                << "Tab and Enter changed the ticks";
+            auto *anyway = w->findChild<QPushButton *>(QStringLiteral("CheckAnyway"));
+            EXPECT_TRUE(anyway && anyway->isVisible()) << "Tab and Enter did not check";
+            w->reject();
+        });
+    }
+}
+
 } // namespace
 
 // The dictation by keys and pointer: each phrase comes by itself, Enter after the writing

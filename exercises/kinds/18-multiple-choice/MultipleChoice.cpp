@@ -101,7 +101,6 @@ MultipleChoice::MultipleChoice(const DrillContext &context, ChoiceExercise exerc
         connect(button, &QAbstractButton::toggled, this, [this, shown](bool marked) { optionToggled(shown, marked); });
         m_buttons.push_back(button);
     }
-    setFocusProxy(m_buttons.front());
 
     start();
 }
@@ -116,8 +115,8 @@ QString MultipleChoice::help() const
 {
     const QString what = m_pictures ? QStringLiteral("картинку") : QStringLiteral("ответ");
     return QStringLiteral("Прочитайте вопрос и отметьте каждый верный %1: щёлкните по нему мышью или нажмите "
-                          "его номер (1, 2, 3…). Стрелками можно переходить от варианта к варианту, пробел "
-                          "ставит и снимает отметку.\n"
+                          "его номер (1, 2, 3…). Стрелками можно переходить от варианта к варианту: Enter "
+                          "отмечает вариант, пробел ставит и снимает отметку. Tab ведёт от вариантов к кнопкам.\n"
                           "Верных ответов может быть несколько: вопрос засчитывается, когда отмечены все "
                           "верные и ни одного неверного.\n"
                           "Следующий вопрос — кнопка «Вперёд» или Page Down, предыдущий — «Назад» или "
@@ -180,7 +179,7 @@ void MultipleChoice::showItem(int index)
         const QSignalBlocker quiet(button);
         button->setChecked(marks.marked[option]);
     }
-    m_buttons.front()->setFocus(Qt::OtherFocusReason);
+    giveKeysTo(0, Qt::OtherFocusReason);
 }
 
 void MultipleChoice::optionToggled(int shownPosition, bool marked)
@@ -191,24 +190,48 @@ void MultipleChoice::optionToggled(int shownPosition, bool marked)
     itemAnswered(false);
 }
 
-void MultipleChoice::toggleShown(int shownPosition)
+bool MultipleChoice::isShown(int shownPosition) const
 {
-    if (shownPosition >= 0 && shownPosition < static_cast<int>(m_buttons.size())
-        && m_buttons[static_cast<std::size_t>(shownPosition)]->isVisible()) {
-        QAbstractButton *button = m_buttons[static_cast<std::size_t>(shownPosition)];
-        button->setFocus(Qt::ShortcutFocusReason);
-        button->toggle();
-    }
+    return shownPosition >= 0 && shownPosition < static_cast<int>(m_buttons.size())
+           && m_buttons[static_cast<std::size_t>(shownPosition)]->isVisible();
+}
+
+// A key that ticks never unticks: pressed again, or by a pupil unsure whether it took,
+// it leaves the mark as it is. Space alone takes a mark away.
+void MultipleChoice::tickShown(int shownPosition)
+{
+    if (!isShown(shownPosition))
+        return;
+    giveKeysTo(shownPosition, Qt::ShortcutFocusReason);
+    m_buttons[static_cast<std::size_t>(shownPosition)]->setChecked(true);
+}
+
+void MultipleChoice::giveKeysTo(int shownPosition, Qt::FocusReason reason)
+{
+    makeTabStop(shownPosition);
+    m_buttons[static_cast<std::size_t>(shownPosition)]->setFocus(reason);
+}
+
+// Tab enters the options at the one last moved to and leaves them at once, as it leaves
+// a group of radio buttons, and the keys come back there from the bar; a click still gives
+// any option the keys.
+void MultipleChoice::makeTabStop(int shownPosition)
+{
+    for (std::size_t shown = 0; shown < m_buttons.size(); ++shown)
+        m_buttons[shown]->setFocusPolicy(static_cast<int>(shown) == shownPosition ? Qt::StrongFocus : Qt::ClickFocus);
+    setFocusProxy(m_buttons[static_cast<std::size_t>(shownPosition)]);
 }
 
 bool MultipleChoice::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return PagedExercise::eventFilter(watched, event);
     const auto found = std::find(m_buttons.begin(), m_buttons.end(), watched);
     if (found == m_buttons.end())
-        return false;
+        return PagedExercise::eventFilter(watched, event);
     const int at = static_cast<int>(found - m_buttons.begin());
+    if (event->type() == QEvent::FocusIn)
+        makeTabStop(at); // a click, or the window's keys coming back
+    if (event->type() != QEvent::KeyPress)
+        return PagedExercise::eventFilter(watched, event);
     const int columns = m_pictures ? PictureColumns : 1;
     int to = at;
     switch (static_cast<QKeyEvent *>(event)->key()) {
@@ -217,20 +240,23 @@ bool MultipleChoice::eventFilter(QObject *watched, QEvent *event)
     case Qt::Key_Left: to = at - 1; break;
     case Qt::Key_Right: to = at + 1; break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: m_buttons[static_cast<std::size_t>(at)]->toggle(); return true;
+    case Qt::Key_Enter:
+        if (!isChecked())
+            tickShown(at);
+        return true;
     default: return false;
     }
-    if (to >= 0 && to < static_cast<int>(m_buttons.size()) && m_buttons[static_cast<std::size_t>(to)]->isVisible())
-        m_buttons[static_cast<std::size_t>(to)]->setFocus(Qt::TabFocusReason);
+    if (isShown(to))
+        giveKeysTo(to, Qt::TabFocusReason);
     return true;
 }
 
 void MultipleChoice::keyPressEvent(QKeyEvent *event)
 {
-    // The keys 1 to 6 mark or unmark the option of that number.
+    // The keys 1 to 6 mark the option of that number.
     const int number = event->key() - Qt::Key_0;
     if (!isChecked() && number >= 1 && number <= optionLimit() && !(event->modifiers() & ~Qt::KeypadModifier)) {
-        toggleShown(number - 1);
+        tickShown(number - 1);
         return;
     }
     PagedExercise::keyPressEvent(event);

@@ -11,6 +11,8 @@ class QLabel;
 // pupil marks every option they think right, and a question counts as right when
 // exactly its right options are marked. Kind 18 shows the options as words, kind 19 as
 // pictures with their captions.
+// The options are one group for the keys: one Tab stop (the option last moved to), the
+// arrows move inside it, Space ticks and unticks, Enter and the option's number only tick.
 class MultipleChoice : public PagedExercise {
     Q_OBJECT
 
@@ -37,7 +39,10 @@ private:
     QAbstractButton *makeOption();
     void showOption(QAbstractButton *button, int number, const ChoiceOption &option);
     void optionToggled(int shownPosition, bool marked);
-    void toggleShown(int shownPosition);
+    void tickShown(int shownPosition);
+    void giveKeysTo(int shownPosition, Qt::FocusReason reason);
+    void makeTabStop(int shownPosition);
+    bool isShown(int shownPosition) const;
 
     ChoiceExercise m_exercise;
     bool m_pictures;
