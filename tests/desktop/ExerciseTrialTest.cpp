@@ -213,7 +213,7 @@ TEST_F(ExerciseTrial, EachTriedExerciseRunsAloneInItsModuleAndLeavesTheCourseFol
         {"pronunciation, which records the pupil", QStringLiteral("1.3"), "1 0 3", false, QStringLiteral("1.3\t1\t0")},
         {"a simultaneous translation, recording", QStringLiteral("2.4"), "1 0 3", false, QStringLiteral("2.4\t1\t0")},
         {"a translation with a key", QStringLiteral("3.5"), "3 85 3", false, QStringLiteral("3.5\t3\t85")},
-        {"questions on the second disk", QStringLiteral("4.3"), "4 40 3", true, QStringLiteral("4.3\t4\t40")},
+        {"questions on the second disk", QStringLiteral("4.4"), "4 40 3", true, QStringLiteral("4.4\t4\t40")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -306,16 +306,16 @@ TEST_F(ExerciseTrial, WhatKeepsATryFromRunningIsToldInRussianInAWindowAndByTheEx
          2},
         {"no such section", english, {QStringLiteral("--try=5.1"), inCourse}, ExerciseRefused,
          QStringLiteral("В курсе нет раздела 5 (разделов в курсе: 4)."), 1},
-        {"no such exercise", english, {QStringLiteral("--try=2.8"), inCourse}, ExerciseRefused,
-         QStringLiteral("В разделе 2 нет упражнения 8 (упражнений в разделе: 7)."), 1},
+        {"no such exercise", english, {QStringLiteral("--try=2.10"), inCourse}, ExerciseRefused,
+         QStringLiteral("В разделе 2 нет упражнения 10 (упражнений в разделе: 9)."), 1},
         {"kind 9 without the recording", english, {QStringLiteral("--try=2.5"), inCourse}, ExerciseRefused,
          QStringLiteral("Упражнение 2.5 «Прослушайте свой перевод» строится на записи ученика из упражнения 2.4 "
                         "«Скажи по-английски: семья»")
              + recordingNeeded + QStringLiteral("2.4."), 1},
-        {"kind 11 without the recording", english, {QStringLiteral("--try=2.7"), inCourse}, ExerciseRefused,
-         QStringLiteral("Упражнение 2.7 «Сравните с диктором» строится на записи ученика из упражнения 2.6 "
+        {"kind 11 without the recording", english, {QStringLiteral("--try=2.9"), inCourse}, ExerciseRefused,
+         QStringLiteral("Упражнение 2.9 «Сравните с диктором» строится на записи ученика из упражнения 2.8 "
                         "«Скажи по-английски: дом»")
-             + recordingNeeded + QStringLiteral("2.6."), 1},
+             + recordingNeeded + QStringLiteral("2.8."), 1},
         {"kind 13 without the recording", english, {QStringLiteral("--try=3.4"), inCourse}, ExerciseRefused,
          QStringLiteral("Упражнение 3.4 «Проверьте своё произношение» строится на записи ученика из упражнения 3.3 "
                         "«Скажи по-английски: в классе»")

@@ -127,7 +127,7 @@ TEST(EditedCourse, AnExerciseOfEveryKindBuiltSavedAndSpokenPassesTheCourseCheck)
     for (const CourseFault &fault : check.faults)
         faults << fault.what;
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
-    EXPECT_EQ(check.exercises, 27 + static_cast<int>(made.size()));
+    EXPECT_EQ(check.exercises, 30 + static_cast<int>(made.size()));
 }
 
 TEST(EditedCourse, SoundsAreNamedAfterTheirWordsAndNeverTwice)

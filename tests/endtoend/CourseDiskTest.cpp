@@ -58,7 +58,7 @@ TEST_F(CourseDisk, AMissingDiskIsAskedForCancelStoresNothingAndTheDiskPutInIsFou
         LaunchedProgram course = startCourse();
         const auto menu = waitForMenu(course);
         ASSERT_TRUE(menu);
-        for (const std::int32_t exercise : {1, 3}) {
+        for (const std::int32_t exercise : {1, 4}) {
             SCOPED_TRACE(exercise);
             const auto request = openExerciseOnDisk2(course, *menu, exercise);
             ASSERT_TRUE(request);
@@ -73,7 +73,7 @@ TEST_F(CourseDisk, AMissingDiskIsAskedForCancelStoresNothingAndTheDiskPutInIsFou
         LaunchedProgram course = startCourse();
         const auto menu = waitForMenu(course);
         ASSERT_TRUE(menu);
-        ASSERT_TRUE(openExerciseOnDisk2(course, *menu, 3)); // the questions on the section's text
+        ASSERT_TRUE(openExerciseOnDisk2(course, *menu, 4)); // the questions on the section's text
         ASSERT_TRUE(QFile::link(InstalledCourse::sampleCourse(installed) + QStringLiteral("/Disk2"), drive));
         pressKeys({QStringLiteral("Return")});
         ASSERT_TRUE(waitForKeyboard(QStringLiteral("Выберите верные ответы")));
@@ -81,7 +81,7 @@ TEST_F(CourseDisk, AMissingDiskIsAskedForCancelStoresNothingAndTheDiskPutInIsFou
         ASSERT_TRUE(waitForKeyboard(MainWindow));
         leave(course, *menu);
     }
-    expectStoredResults(home.pupilFolder(QStringLiteral("Ivanov")), {{4, 3, KindResInstructionOnly, 0}}, began);
+    expectStoredResults(home.pupilFolder(QStringLiteral("Ivanov")), {{4, 4, KindResInstructionOnly, 0}}, began);
 }
 
 } // namespace

@@ -93,9 +93,13 @@ TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
         {"Текст «My Family» с переводом", keys({Qt::Key_End})},
         {"Слова урока в тексте «My Family»", openEveryWord()},
         {"Скажи по-английски: семья", leave},
+        {"Текст «Our House» с переводом", keys({Qt::Key_Return, Qt::Key_End})},
+        {"Слова о доме в тексте «Our House»", openEveryWord()},
+        {"Скажи по-английски: дом", leave},
         {"Текст «Lucy's School Day» с переводом", keys({Qt::Key_Return, Qt::Key_End})},
         // Twenty cards: → to the last one, then back to the menu.
         {"Слова раздела: школьный день", keys(std::vector<int>(19, Qt::Key_Right), "ExerciseMenu")},
+        {"Прошедшее время: как рассказать о поездке", keys({Qt::Key_PageDown})},
         {"Текст «A Trip to the Sea» с переводом", keys({Qt::Key_Return, Qt::Key_End})},
         {"Слова раздела в тексте «A Trip to the Sea»", openEveryWord("ExerciseMenu")},
     });
@@ -109,16 +113,18 @@ TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
         main.ExecuteLesson(1, 1); // the instruction, the text, then the pronunciation, left
         main.ExecuteLesson(1, 4); // the cards, then the placeholder of exercise 5
         main.ExecuteLesson(2, 1); // the text read aloud, with its translation, by vocabulary, then exercise 4
+        main.ExecuteLesson(2, 6); // the house's text with its translation, by vocabulary, then exercise 8
         main.ExecuteLesson(3, 1); // the school day's text with its translation, then its word cards
-        main.ExecuteLesson(4, 1); // the trip's text with its translation, then by vocabulary, from disk 2
+        main.ExecuteLesson(4, 1); // the past tense, the trip's text with its translation, by vocabulary, from disk 2
     } // the shutdown saves the report
     qApp->removeEventFilter(&pupil);
     qunsetenv("MIRVELL_PUPIL");
     qunsetenv("MIRVELL_DRIVES");
     EXPECT_TRUE(messages.empty()) << qPrintable(messages.front());
-    EXPECT_EQ(pupil.windows().size(), 13) << qPrintable(pupil.windows().join(u'|'));
+    EXPECT_EQ(pupil.windows().size(), 17) << qPrintable(pupil.windows().join(u'|'));
     // What the pupil heard came from the course's own sounds.
-    for (const char *sound : {"text01.wav", "text02.wav", "dog.wav", "father.wav", "day01.wav", "sunday.wav", "trip01.wav", "camera.wav"})
+    for (const char *sound : {"text01.wav", "text02.wav", "dog.wav", "father.wav", "house01.wav", "kitchen.wav", "day01.wav", "sunday.wav",
+                             "trip01.wav", "camera.wav"})
         EXPECT_TRUE(heard.contains(QString::fromLatin1(sound))) << sound << ": " << qPrintable(heard.join(u' '));
 
     ASSERT_EQ(ReadReport("Pupils\\Ivanov"), 0);
@@ -129,9 +135,10 @@ TEST(SampleCourseByKeys, ThePupilsReadingAndListeningIsKeptInTheProgressFile)
     };
     for (const Kept &kept : {Kept{1, 1, "the instruction"}, Kept{1, 2, "the text"}, Kept{1, 4, "the word cards"},
                              Kept{2, 1, "the text read aloud"}, Kept{2, 2, "the text with its translation"},
-                             Kept{2, 3, "the text by vocabulary"}, Kept{3, 1, "the school day's text"},
-                             Kept{3, 2, "the school day's word cards"}, Kept{4, 1, "the trip's text"},
-                             Kept{4, 2, "the trip by vocabulary"}}) {
+                             Kept{2, 3, "the text by vocabulary"}, Kept{2, 6, "the house's text"},
+                             Kept{2, 7, "the house by vocabulary"}, Kept{3, 1, "the school day's text"},
+                             Kept{3, 2, "the school day's word cards"}, Kept{4, 1, "the past tense"},
+                             Kept{4, 2, "the trip's text"}, Kept{4, 3, "the trip by vocabulary"}}) {
         TRecReport record;
         GetRepExec(&record, kept.section, kept.exercise);
         EXPECT_EQ(record.KindRes, KindResViewed) << kept.what;

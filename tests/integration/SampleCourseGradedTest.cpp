@@ -1,7 +1,8 @@
-// A pupil works through the sample course's travel section, its text and the text's
-// words first, then the real graded modules, answering through their widgets by keys:
-// every answer right in one exercise, some wrong in the others. The marks the modules gave reach the progress file, and the
-// section's mark is their mean as the shell rounds it.
+// A pupil works through the sample course's travel section: its note on the past tense, its
+// text and the text's words first, then the real graded modules, answering through their
+// widgets by keys: every answer right in one exercise, some wrong in the others. The marks the
+// modules gave reach the progress file, and the section's mark is their mean as the shell
+// rounds it.
 
 #include "BtnImgItList.h"
 #include "ChoiceQuestions.h"
@@ -148,7 +149,8 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
     ASSERT_EQ(order.sentences.size(), 6u);
 
     Pupil pupil({
-        // The text first, read to its last phrase: viewed.
+        // The note on the past tense, then the text read to its last phrase: both viewed.
+        {"Прошедшее время: как рассказать о поездке", [](QDialog *window) { pressKey(window, Qt::Key_PageDown); }},
         {"Текст «A Trip to the Sea» с переводом", [](QDialog *window) { pressKey(window, Qt::Key_End); }},
         {"Слова раздела в тексте «A Trip to the Sea»",
          [](QDialog *window) {
@@ -180,7 +182,7 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
     qunsetenv("MIRVELL_DRIVES");
     qunsetenv("MIRVELL_SHUFFLE_SEED");
     EXPECT_TRUE(messages.empty()) << qPrintable(messages.front());
-    EXPECT_EQ(pupil.windows().size(), 6) << qPrintable(pupil.windows().join(u'|'));
+    EXPECT_EQ(pupil.windows().size(), 7) << qPrintable(pupil.windows().join(u'|'));
 
     // What each module showed the pupil: all right, one question of four half answered,
     // one sentence of six wrong, all right.
@@ -196,10 +198,10 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
     // The progress file holds the marks the modules showed, and the section's mark is
     // their mean: (100 + 75 + 83 + 100) / 4 = 89.5, which goes to the even 90.
     const std::pair<std::int32_t, QString> graded[] = {
-        {3, "Выберите верные ответы"},
-        {4, "Выберите подходящие картинки"},
-        {5, "Расставьте слова: лето у бабушки"},
-        {6, "Составьте рассказ о путешествии"},
+        {4, "Выберите верные ответы"},
+        {5, "Выберите подходящие картинки"},
+        {6, "Расставьте слова: лето у бабушки"},
+        {7, "Составьте рассказ о путешествии"},
     };
     TRecReport record;
     int sum = 0;
@@ -209,7 +211,7 @@ TEST(SampleCourseGraded, TheSectionsMarkIsTheMeanOfTheMarksTheModulesGave)
         EXPECT_EQ(record.MarkRes, expected.at(title)) << qPrintable(title);
         sum += record.MarkRes;
     }
-    for (const std::int32_t viewed : {1, 2}) { // the text, then its words
+    for (const std::int32_t viewed : {1, 2, 3}) { // the note, the text, then its words
         GetRepExec(&record, 4, viewed);
         EXPECT_EQ(record.KindRes, KindResViewed) << viewed;
     }

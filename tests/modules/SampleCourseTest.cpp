@@ -1,12 +1,16 @@
 // The sample course must stay a complete course: every exercise kind, a reference for
-// each kind that builds on an earlier recording, three pupils with their folders, and
-// disk descriptions whose test files are really there.
+// each kind that builds on an earlier recording, every word card of a text by vocabulary
+// within the pupil's reach, three pupils with their folders, and disk descriptions whose
+// test files are really there.
 
 #include "ExerciseKinds.h"
 #include "FileSearch.h"
 #include "ModuleFunctions.h"
+#include "PhraseText.h"
 #include "PupilList.h"
 #include "ShortStringText.h"
+#include "Vocabulary.h"
+#include "VocabularyMarks.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +64,47 @@ TEST_F(SampleCourseTest, UsesEveryExerciseKindWithItsReferences)
     for (const ExerciseKind &row : ExerciseKinds)
         all.insert(row.kind);
     EXPECT_EQ(kinds, all);
+}
+
+// A card of a text by vocabulary opens only from its word in the text: a word that the text
+// does not hold is a card no pupil can reach.
+TEST_F(SampleCourseTest, EveryWordOfATextByVocabularyStandsInItsText)
+{
+    ASSERT_EQ(DBInit("InitDB.inr", 1), 0);
+    int checked = 0;
+    for (std::int32_t section = 1; section <= GetCount(1, 0); ++section) {
+        for (std::int32_t item = 1; item <= GetCount(section, 1); ++item) {
+            TRecNode node;
+            GetNodeExec(section, item, &node);
+            if (node.KindExec != 22)
+                continue;
+            const QString folder = QStringLiteral("Disk%1%2\\").arg(node.NumDisk).arg(common::textOf(node.PathExec));
+            const auto read = [&](const ShortString &name) {
+                QFile file(QString(folder + common::textOf(name)).replace(u'\\', u'/'));
+                EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+                return file.readAll();
+            };
+            const QString textName = folder + common::textOf(node.FileName1);
+            const QString wordsName = folder + common::textOf(node.FileName2);
+            const auto phrases = readPhraseText(read(node.FileName1), textName);
+            const auto cards = readVocabulary(read(node.FileName2), wordsName);
+            ASSERT_TRUE(phrases.ok()) << qPrintable(phrases.error());
+            ASSERT_TRUE(cards.ok()) << qPrintable(cards.error());
+            QStringList words;
+            for (const WordCard &card : cards.value())
+                words << card.word;
+            std::set<int> marked;
+            for (const Phrase &phrase : phrases.value()) {
+                for (const VocabularyMark &mark : markVocabulary(phrase.english, words))
+                    marked.insert(mark.word);
+            }
+            for (int word = 0; word < words.size(); ++word)
+                EXPECT_TRUE(marked.count(word)) << "«" << qPrintable(words[word]) << "» of " << qPrintable(wordsName)
+                                                << " is not in " << qPrintable(textName);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 3); // the family's, the house's and the trip's
 }
 
 TEST_F(SampleCourseTest, HasThreePupilsOneInStrictOrderEachWithAFolder)
