@@ -11,6 +11,8 @@ MIRVELL_PACKAGES=(
     libsndfile1-dev libpulse-dev libsoundtouch-dev
     fonts-liberation fonts-dejavu-core
     xvfb xdotool x11-utils xfonts-base
+    x11-xkb-utils  # setxkbmap: the desktop tests press keys on the Russian layout
+    libxcb1-dev  # the desktop tests send the close command of a window manager
     dpkg-dev desktop-file-utils imagemagick
     lintian     # checks the Debian package (scripts/test)
     espeak-ng   # speaks the sample course's English sounds at build time

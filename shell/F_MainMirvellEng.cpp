@@ -88,7 +88,9 @@ TBtnImgTransD1QX *makeImageButton(QWidget *parent, const QRect &place, const QSt
 
 TFormMain::TFormMain(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    setWindowTitle(QStringLiteral("FormMainMirvellEng1"));
+    // The window definition's caption names the form; the desktop shows the course's name.
+    setObjectName(QStringLiteral("FormMainMirvellEng1"));
+    setWindowTitle(QStringLiteral("MIRVELL English"));
     buildLayout();
     // The prompts, the user dialog, the exercise windows and the message boxes give the
     // keyboard back to this window when they close, so that its focus moves enter entries.
@@ -129,15 +131,14 @@ void TFormMain::buildLayout()
     ScrollBoxRight = makeScrollBox(m_stage, Layout::ScrollBoxRight, QStringLiteral("#00FFFF"), QStringLiteral("#000080"));
     ScrollBoxLeft->setWidget(makeListSurface());
     ScrollBoxRight->setWidget(makeListSurface());
+    // The labels stay empty until the start-up writes them: the window shows behind the
+    // user dialog.
     LabelNameUser = makeLabel(m_stage, Layout::LabelNameUser, QStringLiteral("Текущий пользователь"));
     LabelMain = makeLabel(m_stage, Layout::LabelMain, QStringLiteral("Текущий раздел"));
     LabelRes = makeLabel(m_stage, Layout::LabelRes, QStringLiteral("Информация о выполнении упражнения"));
     BtnImgUser = makeImageButton(m_stage, Layout::BtnImgUser, QStringLiteral("BtnImgUser"),
                                  QStringLiteral("Выбор пользователя,\r\nнастройки."), ButtonPictures::AllFive);
     BtnImgUser->OnClick = [this](TBtnImgTransD1QX *sender) { BtnImgUserClick(sender); };
-    setCaption(LabelNameUser, QStringLiteral("LabelNameUser"));
-    setCaption(LabelMain, QStringLiteral("LabelMain"));
-    setCaption(LabelRes, QStringLiteral("LabelRes"));
 }
 
 void TFormMain::FormCreate()
@@ -244,7 +245,9 @@ void TFormMain::FormShow()
     ItemsMain.clear();
     ItemsSec.clear();
     activateWindow(); // the first section's entry takes the focus
+    m_menuUp = true;
     CreateListExecute();
+    showMenuKeys();
     repaint();
     reportStartUpProbe();
 }
@@ -290,6 +293,7 @@ void TFormMain::BtnImgUserClick(TBtnImgTransD1QX *)
         return;
     }
     CreateListExecute();
+    showMenuKeys();
 }
 
 void TFormMain::BtnImgExitClick(TBtnImgTransD1QX *)

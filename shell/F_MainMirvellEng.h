@@ -26,7 +26,8 @@ class ThrowawayPupil;
 // laid out on an 800x600 background in the middle of the screen. It runs the start-up,
 // the pupil switch and the shutdown (F_MainMirvellEng.cpp), the course menu
 // (F_MainMirvellEng_CourseMenu.cpp) and, instead of the menu, a course author's try of one
-// exercise (F_MainMirvellEng_Trial.cpp); the rules of a lesson are the LessonRunner's.
+// exercise (F_MainMirvellEng_Trial.cpp), and the keys that do the picture buttons' work
+// (F_MainMirvellEng_Keys.cpp); the rules of a lesson are the LessonRunner's.
 class TFormMain : public QWidget, private LessonView {
     Q_OBJECT
 
@@ -56,6 +57,12 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // In the menu, Escape and Alt+F4 ask whether to leave the course and then do what the
+    // exit button does; F2 and Alt+П do what the pupil button does.
+    void keyPressEvent(QKeyEvent *event) override;
+    // The window system's close command asks as Alt+F4 does: under a window manager, Alt+F4
+    // arrives as that command.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     friend class FormMainParts; // the tests' view of the components and handlers
@@ -68,6 +75,11 @@ private:
     void FormDestroy();
     void BtnImgExitClick(TBtnImgTransD1QX *sender);
     void BtnImgUserClick(TBtnImgTransD1QX *sender);
+
+    // The picture buttons' work by keys (F_MainMirvellEng_Keys.cpp).
+    bool showsTheMenu() const;
+    void askToLeave();
+    void showMenuKeys();
 
     // The course menu's handlers.
     void ItemMainClick(TBtnImgItListQX *entry);
@@ -136,6 +148,7 @@ private:
 
     QWidget *m_stage = nullptr; // the 800x600 layout, centred in the window
     bool m_shown = false;
+    bool m_menuUp = false; // from the start-up's menu on; a try of one exercise has none
     bool m_ending = false;
     int m_exitCode = 0;
     bool m_destroyed = false;

@@ -7,7 +7,9 @@
 #include "RussianQt.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFontDatabase>
+#include <QIcon>
 
 #include <cstdio>
 #include <memory>
@@ -30,6 +32,16 @@ constexpr std::string_view Usage =
     "  --version  версия программы\n";
 
 constexpr int WrongCommandLine = 2;
+
+// The course's icon at every size the program carries, for all of its windows.
+QIcon courseIcon()
+{
+    QIcon icon;
+    QDirIterator pictures(QStringLiteral(":/window-icon"), QDir::Files, QDirIterator::Subdirectories);
+    while (pictures.hasNext())
+        icon.addFile(pictures.next());
+    return icon;
+}
 
 // `--try SECTION.EXERCISE` or `--try=SECTION.EXERCISE`: nothing when it was not asked for.
 // The other arguments are the windows' own (Qt's options).
@@ -63,6 +75,7 @@ int main(int argc, char **argv)
     // windows' class. No display name: Qt would append it to every window's caption.
     QApplication::setApplicationName(QStringLiteral("MIRVELLEnglish"));
     QGuiApplication::setDesktopFileName(QStringLiteral("mirvell-english"));
+    QApplication::setWindowIcon(courseIcon());
     // Fontconfig reads its configuration and the list of fonts before the first word is
     // measured, some milliseconds; a helper thread does it while the window is being built.
     // It ends before the application does.

@@ -227,7 +227,7 @@ TEST_F(MenuOnTheDesktop, FreeingTheListOnAPupilSwitchEntersOnlyTheNewFirstSectio
     ASSERT_TRUE(waitUntil([&] { return hasEntries() && section(1) != oldFirst && isReadyOn(section(1)); }));
     xdisplay::settle();
     EXPECT_EQ(soundsAfter("switch"), 1u) << "an old entry was entered while the list was freed";
-    EXPECT_EQ(form().LabelRes->text(), QStringLiteral("Раздел не выполнен."));
+    EXPECT_TRUE(form().LabelRes->text().startsWith(QStringLiteral("Раздел не выполнен.\n")));
 }
 
 TEST_F(MenuOnTheDesktop, AfterTheUserDialogClosesTheRebuiltMenuIsEnteredAndTheKeyboardWorks)

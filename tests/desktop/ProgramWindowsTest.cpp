@@ -1,5 +1,6 @@
-// The real course program on a real X display, in a copy of the sample course: what its
-// windows are called, and how it ends when it cannot start.
+// The real course program on a real X display, in a copy of the sample course: what the
+// desktop calls its window and which icon it shows, how a key ends it, and how it ends when
+// it cannot start.
 
 #include "ExerciseKinds.h"
 #include "XDisplay.h"
@@ -7,13 +8,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -94,10 +98,11 @@ public:
     }
 
     // Waits for the course menu to be painted (the program says so on standard output).
-    bool waitForTheMenu()
+    bool waitForTheMenu() { return waitForOutput("course menu painted\n"); }
+    // Waits for a line of the program's standard output, as its start-up probe writes them.
+    bool waitForOutput(const QByteArray &line)
     {
-        return waitUntil([&] { return m_output.append(m_process.readAllStandardOutput()).contains("course menu painted"); },
-                         20s);
+        return waitUntil([&] { return m_output.append(m_process.readAllStandardOutput()).contains(line); }, 20s);
     }
 
     // The exit status once the program has ended; -1 when it is still running.
@@ -124,16 +129,43 @@ private:
     QByteArray m_output;
 };
 
-TEST(CourseProgramOnTheDesktop, ItsWindowsCarryTheirOwnCaptionsAndTheTaskBarTheProgramsName)
+// Waits until the window has the keyboard, as it takes it by itself.
+bool hasTheKeyboard(unsigned long window)
+{
+    return waitUntil(
+        [window] {
+            QProcess focused;
+            focused.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+            focused.waitForFinished();
+            return QString::fromLatin1(focused.readAllStandardOutput()).trimmed().toULong() == window;
+        },
+        20s);
+}
+
+TEST(CourseProgramOnTheDesktop, TheDesktopNamesTheWindowMirvellEnglishWithTheCoursesIcon)
 {
     CourseCopy course;
     Program program(course.path());
     ASSERT_TRUE(program.waitForTheMenu()) << qPrintable(program.standardError());
-    const unsigned long main = program.waitForWindow(QStringLiteral("FormMainMirvellEng1"));
+    const unsigned long main = program.waitForWindow(QStringLiteral("MIRVELL English"));
     ASSERT_NE(main, 0ul);
-    EXPECT_EQ(Program::captionOf(main).toStdString(), "FormMainMirvellEng1");
+    EXPECT_EQ(Program::captionOf(main).toStdString(), "MIRVELL English");
+    EXPECT_EQ(xdisplay::windowProperty(main, QStringLiteral("WM_NAME")).toStdString(),
+              "WM_NAME(STRING) = \"MIRVELL English\"");
     EXPECT_EQ(xdisplay::windowProperty(main, QStringLiteral("WM_CLASS")).toStdString(),
               "WM_CLASS(STRING) = \"MirvellEnglish\", \"MIRVELLEnglish\"");
+
+    // The icon of the desktop's menu, at the sizes of a window's icon, pixel for pixel.
+    const std::vector<QImage> icons = xdisplay::windowIcons(main);
+    std::vector<int> sizes;
+    for (const QImage &icon : icons) {
+        sizes.push_back(icon.width());
+        EXPECT_EQ(icon.height(), icon.width());
+        const QImage drawn(QStringLiteral(MIRVELL_ICON_DIR "/%1x%1/apps/mirvell-english.png").arg(icon.width()));
+        EXPECT_EQ(icon, drawn.convertToFormat(QImage::Format_ARGB32)) << icon.width() << " pixels";
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64}));
 
     // The exit button, in the bottom bar of the 800x600 layout in the middle of the screen.
     const QStringList screen = xdisplay::xdotool({QStringLiteral("getdisplaygeometry")}).split(u' ');
@@ -141,6 +173,22 @@ TEST(CourseProgramOnTheDesktop, ItsWindowsCarryTheirOwnCaptionsAndTheTaskBarTheP
     const int left = (screen[0].toInt() - 800) / 2, top = (screen[1].toInt() - 600) / 2;
     xdisplay::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(left + 772),
                        QString::number(top + 567), QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST(CourseProgramOnTheDesktop, EscapeAsksAndEnterLeavesTheCourse)
+{
+    CourseCopy course;
+    Program program(course.path());
+    ASSERT_TRUE(program.waitForTheMenu()) << qPrintable(program.standardError());
+    const unsigned long main = program.waitForWindow(QStringLiteral("MIRVELL English"));
+    ASSERT_TRUE(main != 0 && hasTheKeyboard(main)) << "the course window never took the keyboard";
+
+    xdisplay::pressKey(QStringLiteral("Escape"));
+    ASSERT_TRUE(program.waitForOutput("prompt\tВыйти из курса?\n"));
+    const unsigned long prompt = program.waitForWindow(QStringLiteral("DlgOkCancel"));
+    ASSERT_TRUE(prompt != 0 && hasTheKeyboard(prompt)) << "the question never took the keyboard";
+    xdisplay::pressKey(QStringLiteral("Return"));
     EXPECT_EQ(program.exitCode(), 0);
 }
 

@@ -97,8 +97,15 @@ void settle()
 
 void keys(const QString &sequence)
 {
-    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"), QStringLiteral("30"),
-             sequence});
+    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+                        QStringLiteral("30")}
+            + sequence.split(u' ', Qt::SkipEmptyParts));
+    settle();
+}
+
+void keyboardLayout(const QString &layout)
+{
+    run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout});
     settle();
 }
 
@@ -168,6 +175,31 @@ int colourAtTheEdges(QWidget *widget, const QColor &colour)
 QString windowProperty(unsigned long window, const QString &property)
 {
     return run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), property});
+}
+
+std::vector<QImage> windowIcons(unsigned long window)
+{
+    // Every number of the property: a width, a height, that many ARGB pixels, and again.
+    const QString printed = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("-notype"),
+                                                          QStringLiteral("-f"), QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"),
+                                                          QStringLiteral("=$0+"), QStringLiteral("_NET_WM_ICON")});
+    const QStringList numbers = printed.section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+    std::vector<QImage> icons;
+    qsizetype at = 0;
+    const auto next = [&] { return numbers.value(at++).trimmed().toUInt(); };
+    while (at + 2 <= numbers.size()) {
+        const int width = static_cast<int>(next()), height = static_cast<int>(next());
+        if (width <= 0 || height <= 0 || at + qsizetype(width) * height > numbers.size()) {
+            ADD_FAILURE() << "a malformed _NET_WM_ICON: " << printed.left(200).toStdString();
+            break;
+        }
+        QImage icon(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                icon.setPixel(x, y, next());
+        icons.push_back(icon);
+    }
+    return icons;
 }
 
 } // namespace xdisplay

@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 class QColor;
+class QImage;
 class QWidget;
 
 // Real input on the X display through xdotool, and waiting for what the program does
@@ -24,9 +26,11 @@ void clickOn(const QWidget *widget);
 // Presses and releases a key ("Tab", "Return", "Escape") in the window that has the focus.
 void pressKey(const QString &key);
 
-// Presses keys ("Tab", "shift+Tab", "ctrl+a") in the window that has the focus, with a short
-// pause between them, and delivers what they did.
+// Presses keys ("Tab", "shift+Tab", "ctrl+a", or several apart: "Right Return") in the window
+// that has the focus, with a short pause between them, and delivers what they did.
 void keys(const QString &sequence);
+// Sets the display's keyboard layout ("us", "ru"), as a pupil switches it.
+void keyboardLayout(const QString &layout);
 // Types the text into what has the keyboard. The display's keyboard has Latin letters only,
 // as a teacher's keyboard in its English layout: the rest is pasted (Ctrl+V), as from a
 // document.
@@ -56,5 +60,7 @@ int colourAtTheEdges(QWidget *widget, const QColor &colour);
 
 // An X property of a window as xprop prints it ("WM_CLASS(STRING) = \"a\", \"b\"").
 QString windowProperty(unsigned long window, const QString &property);
+// The pictures of a window's icon as the window system holds them (_NET_WM_ICON).
+std::vector<QImage> windowIcons(unsigned long window);
 
 } // namespace xdisplay

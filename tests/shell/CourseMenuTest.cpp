@@ -69,9 +69,11 @@ TEST_F(CourseMenuTest, TheFirstSectionIsFocusedAndOpenedBeforeTheOthersAreCreate
     const auto secondRead = std::find(calls.begin(), calls.end(), "GetNodeExec(2, 0)");
     EXPECT_LT(firstListed, secondRead);
     EXPECT_TRUE(form().ItemsMain[0]->hasFocus());
-    // Entering the first section played the sound and wrote its info line.
+    // Entering the first section played the sound and wrote its info line, and the menu
+    // added its keys.
     EXPECT_FALSE(sounds.empty());
-    EXPECT_EQ(form().LabelRes->text(), QStringLiteral("Раздел не выполнен."));
+    EXPECT_EQ(form().LabelRes->text(),
+              QStringLiteral("Раздел не выполнен.\nEsc — выйти из курса, F2 — сменить ученика."));
 }
 
 TEST_F(CourseMenuTest, EntriesShowTheirPicturesAndMarks)
@@ -209,7 +211,8 @@ TEST_F(CourseMenuTest, ACourseWithoutSectionsCreatesNoEntries)
     const FormMainParts main = startedForm();
     EXPECT_TRUE(main.ItemsMain.empty());
     EXPECT_TRUE(main.ItemsSec.empty());
-    EXPECT_EQ(main.LabelMain->text(), QStringLiteral("LabelMain"));
+    EXPECT_EQ(main.LabelMain->text(), QString());
+    EXPECT_EQ(main.LabelRes->text(), QStringLiteral("Esc — выйти из курса, F2 — сменить ученика."));
 }
 
 TEST_F(CourseMenuTest, TwelveEntriesNeedTheScrollBarElevenDoNot)

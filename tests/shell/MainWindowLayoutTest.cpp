@@ -44,7 +44,8 @@ TEST_F(ShellTest, EveryComponentSitsAtItsPlaceWithItsHint)
     }
     EXPECT_TRUE(main.window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(main.window.windowState().testFlag(Qt::WindowMaximized));
-    EXPECT_EQ(main.window.windowTitle(), QStringLiteral("FormMainMirvellEng1"));
+    EXPECT_EQ(main.window.objectName(), QStringLiteral("FormMainMirvellEng1"));
+    EXPECT_EQ(main.window.windowTitle(), QStringLiteral("MIRVELL English"));
 }
 
 // Everything lies on the background picture, the buttons in its bottom bar beside the
