@@ -14,6 +14,8 @@ namespace {
 constexpr int Rim = 2;
 constexpr int FocusRim = 3;
 constexpr qreal Radius = 8;
+constexpr int TextMargin = FocusRim + 6;
+constexpr int RequestGap = 6; // between the typed text and the request, and the request and the rim
 
 } // namespace
 
@@ -22,18 +24,13 @@ AnswerField::AnswerField(QWidget *parent, int pixelSize) : QLineEdit(parent)
     setMaxLength(static_cast<int>(AnswerLengthLimit));
     setFont(exerciseStyle::textFont(pixelSize));
     setFrame(false);
-    setTextMargins(FocusRim + 6, FocusRim + 1, FocusRim + 6, FocusRim + 1);
+    setTextMargins(TextMargin, FocusRim + 1, TextMargin, FocusRim + 1);
     // The face is painted by paintEvent; the line edit's own base stays clear of it.
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::transparent);
     colours.setColor(QPalette::Text, exerciseStyle::ink());
     setPalette(colours);
     connect(this, &QLineEdit::textChanged, this, &AnswerField::updateLayoutRequest);
-}
-
-AnswerField::~AnswerField()
-{
-    delete m_layoutRequest;
 }
 
 void AnswerField::setEnglishExpected(bool expected)
@@ -49,24 +46,34 @@ bool AnswerField::asksForEnglishLayout() const
 
 void AnswerField::updateLayoutRequest()
 {
-    const bool ask = asksForEnglishLayout() && isVisible();
-    if (!ask) {
-        if (m_layoutRequest)
-            m_layoutRequest->hide();
+    const bool ask = asksForEnglishLayout();
+    if (!ask && !m_layoutRequest)
         return;
-    }
     if (!m_layoutRequest) {
-        m_layoutRequest = new QLabel(EnglishLayoutRequest, window());
+        m_layoutRequest = new QLabel(EnglishLayoutRequest, this);
         m_layoutRequest->setObjectName(QStringLiteral("EnglishLayoutRequest"));
-        m_layoutRequest->setFont(exerciseStyle::textFont(15, true));
+        m_layoutRequest->setFont(exerciseStyle::textFont(14, true));
         m_layoutRequest->setStyleSheet(
             QStringLiteral("color: white; background: #E65100; border-radius: 6px; padding: 2px 8px;"));
         m_layoutRequest->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_layoutRequest->adjustSize();
     }
-    m_layoutRequest->move(mapTo(window(), QPoint(4, height() + 2)));
-    m_layoutRequest->raise();
-    m_layoutRequest->show();
+    m_layoutRequest->setVisible(ask);
+    // The typed text keeps clear of the request, which takes the field's right end.
+    const QMargins margins = textMargins();
+    const int right = ask ? m_layoutRequest->width() + 2 * RequestGap : TextMargin;
+    if (margins.right() != right) {
+        setTextMargins(margins.left(), margins.top(), right, margins.bottom());
+        updateGeometry();
+    }
+    placeLayoutRequest();
+}
+
+void AnswerField::placeLayoutRequest()
+{
+    if (m_layoutRequest)
+        m_layoutRequest->move(width() - RequestGap - m_layoutRequest->width(),
+                              (height() - m_layoutRequest->height()) / 2);
 }
 
 void AnswerField::showVerdict(Verdict verdict)
@@ -78,6 +85,7 @@ void AnswerField::showVerdict(Verdict verdict)
                                      : verdict == Verdict::Wrong ? exerciseStyle::wrong()
                                                                  : exerciseStyle::ink());
     setPalette(colours);
+    updateLayoutRequest();
     update();
 }
 
@@ -115,15 +123,8 @@ void AnswerField::keyPressEvent(QKeyEvent *event)
         event->accept();
 }
 
-void AnswerField::moveEvent(QMoveEvent *event)
+void AnswerField::resizeEvent(QResizeEvent *event)
 {
-    QLineEdit::moveEvent(event);
-    updateLayoutRequest();
-}
-
-void AnswerField::hideEvent(QHideEvent *event)
-{
-    QLineEdit::hideEvent(event);
-    if (m_layoutRequest)
-        m_layoutRequest->hide();
+    QLineEdit::resizeEvent(event);
+    placeLayoutRequest();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QPointer>
 
 class QLabel;
 
@@ -11,15 +10,14 @@ class QLabel;
 // The field draws its rounded face itself: a style sheet would put it, and the window's
 // first paint, on Qt's much slower style-sheet machinery.
 // Enter is the field's own (returnPressed): it never reaches a button of the window.
-// While its text is all in Russian letters and an English answer is expected, a line under
-// it asks for the English layout (EnglishLayoutRequest); the text stays for the pupil to
-// type again.
+// While its text is all in Russian letters and an English answer is expected, the field's
+// right end asks for the English layout (EnglishLayoutRequest), beside the typed text and
+// over nothing else; the text stays for the pupil to type again.
 class AnswerField : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit AnswerField(QWidget *parent, int pixelSize = 20);
-    ~AnswerField() override;
 
     void setEnglishExpected(bool expected);
     bool asksForEnglishLayout() const;
@@ -31,13 +29,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void updateLayoutRequest();
+    void placeLayoutRequest();
 
     bool m_englishExpected = true;
     Verdict m_verdict = Verdict::None;
-    QPointer<QLabel> m_layoutRequest; // on the window, so that no layout clips it
+    QLabel *m_layoutRequest = nullptr; // made when first needed
 };

@@ -16,7 +16,10 @@ constexpr int TileHeight = 42;
 constexpr int TilePadding = 16;
 constexpr int TileSpacing = 10;
 constexpr int LineSpacing = 12;
-constexpr int Margin = 6;
+// Between the row's rim and its tiles: clear of the rim's rounded corners too.
+constexpr int Margin = 12;
+constexpr qreal RimRadius = 12;
+constexpr int EndMarkGap = 4;
 
 QFont tileFont()
 {
@@ -50,6 +53,7 @@ void WordTiles::setWords(const QStringList &words)
 void WordTiles::setEndMark(const QString &endMark)
 {
     m_endMark = endMark;
+    updateGeometry();
     update();
 }
 
@@ -79,11 +83,20 @@ std::vector<QRect> WordTiles::tileRects(int width) const
     std::vector<QSize> sizes;
     for (const QString &word : m_words)
         sizes.emplace_back(metrics.horizontalAdvance(word) + 2 * TilePadding, TileHeight);
-    const FlowPlacement placement = flowPositions(sizes, width - 2 * Margin, TileSpacing, LineSpacing);
+    // The final punctuation goes with the last tile, onto the next line with it if need be.
+    std::vector<QSize> boxes = sizes;
+    if (!boxes.empty())
+        boxes.back().rwidth() += endMarkWidth();
+    const FlowPlacement placement = flowPositions(boxes, width - 2 * Margin, TileSpacing, LineSpacing);
     std::vector<QRect> rects;
     for (std::size_t i = 0; i < sizes.size(); ++i)
         rects.emplace_back(placement.positions[i] + QPoint(Margin, Margin), sizes[i]);
     return rects;
+}
+
+int WordTiles::endMarkWidth() const
+{
+    return m_endMark.isEmpty() ? 0 : EndMarkGap + QFontMetrics(font()).horizontalAdvance(m_endMark);
 }
 
 QSize WordTiles::sizeHint() const
@@ -149,9 +162,14 @@ void WordTiles::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(exerciseStyle::accent().lighter(170), 2, Qt::DashLine));
+    const bool keysHere = hasFocus();
+    // The row's rim: dashed, and solid in the focus colour while the row has the keys.
+    const QPen rowRim =
+        keysHere ? QPen(exerciseStyle::sun(), 3) : QPen(exerciseStyle::accent().lighter(170), 2, Qt::DashLine);
+    const qreal inset = rowRim.widthF() / 2;
+    painter.setPen(rowRim);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), RimRadius, RimRadius);
 
     const std::vector<QRect> rects = tileRects(width());
     if (m_words.isEmpty()) {
@@ -160,7 +178,6 @@ void WordTiles::paintEvent(QPaintEvent *)
         painter.drawText(rect().adjusted(14, 0, -14, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
                          m_placeholder);
     }
-    const bool keysHere = hasFocus();
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const int index = static_cast<int>(i);
         const bool lifted = (m_held && index == m_focused) || (m_dragging && index == m_pressed);
@@ -190,8 +207,8 @@ void WordTiles::paintEvent(QPaintEvent *)
         const QRect &last = rects.back();
         painter.setPen(exerciseStyle::ink());
         painter.setFont(font());
-        painter.drawText(QRect(last.right() + 4, last.top(), 30, last.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                         m_endMark);
+        painter.drawText(QRect(last.right() + 1 + EndMarkGap, last.top(), endMarkWidth(), last.height()),
+                         Qt::AlignVCenter | Qt::AlignLeft, m_endMark);
     }
     if (m_dragging && m_pressed >= 0) {
         // Where the tile would go, and the tile under the pointer.

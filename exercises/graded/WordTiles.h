@@ -52,6 +52,8 @@ protected:
 
 private:
     std::vector<QRect> tileRects(int width) const;
+    // The room the final punctuation takes after the last tile.
+    int endMarkWidth() const;
     int tileAt(const QPoint &point) const;
     // Where a dragged tile would go if it were let go at `point`: a position in the row
     // as it is without the tile.

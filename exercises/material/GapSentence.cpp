@@ -7,12 +7,12 @@ namespace {
 constexpr QChar ThisGap(0xE000);
 constexpr QChar OtherGap(0xE001);
 
+} // namespace
+
 bool endsSentenceAt(const QString &text, qsizetype at)
 {
     return (text[at] == u'.' || text[at] == u'!' || text[at] == u'?') && at + 1 < text.size() && text[at + 1].isSpace();
 }
-
-} // namespace
 
 QString gapSentence(const GapText &text, std::size_t gap)
 {

@@ -11,3 +11,6 @@
 // The gap stands as "___", the other gaps of the sentence as "…". A sentence ends at ".",
 // "!" or "?" followed by a blank; a paragraph without one is taken whole.
 QString gapSentence(const GapText &text, std::size_t gap);
+
+// Whether a sentence ends with the character at `at` of the text.
+bool endsSentenceAt(const QString &text, qsizetype at);

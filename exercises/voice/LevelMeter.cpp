@@ -19,9 +19,9 @@ constexpr double FallPerPeak = 0.06;
 LevelMeter::LevelMeter(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("LevelMeter"));
-    setMinimumSize(120, 14);
+    setMinimumSize(120, 16);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setToolTip(QStringLiteral("Громкость вашего голоса"));
+    setToolTip(QStringLiteral("Сколько записано из отведённого времени и как громко звучит голос"));
 }
 
 double LevelMeter::barLength(double peak)
@@ -38,9 +38,16 @@ void LevelMeter::setPeak(double peak)
     update();
 }
 
+void LevelMeter::setTimeUsed(double share)
+{
+    m_timeUsed = std::clamp(share, 0.0, 1.0);
+    update();
+}
+
 void LevelMeter::clear()
 {
     m_shown = 0;
+    m_timeUsed = 0;
     update();
 }
 
@@ -53,16 +60,20 @@ void LevelMeter::paintEvent(QPaintEvent *)
     painter.setPen(QPen(exerciseStyle::softInk(), 1));
     painter.setBrush(exerciseStyle::highlight());
     painter.drawRoundedRect(box, radius, radius);
-    if (m_shown <= 0)
+    if (m_shown <= 0 && m_timeUsed <= 0)
         return;
     QPainterPath bar;
     bar.addRoundedRect(box, radius, radius);
     painter.setClipPath(bar);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(exerciseStyle::accent().lighter(150));
+    painter.drawRect(QRectF(box.left(), box.top(), box.width() * m_timeUsed, box.height()));
     QLinearGradient colours(box.topLeft(), box.topRight());
     colours.setColorAt(0, QColor(0x3C, 0xB3, 0x4A));
     colours.setColorAt(0.75, exerciseStyle::sun());
     colours.setColorAt(1, QColor(0xE0, 0x4B, 0x4B));
-    painter.setPen(Qt::NoPen);
     painter.setBrush(colours);
-    painter.drawRect(QRectF(box.left(), box.top(), box.width() * m_shown, box.height()));
+    const qreal strip = box.height() * 0.4;
+    painter.drawRoundedRect(QRectF(box.left(), box.center().y() - strip / 2, box.width() * m_shown, strip), strip / 2,
+                            strip / 2);
 }

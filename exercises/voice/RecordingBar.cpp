@@ -186,6 +186,8 @@ void RecordingBar::showTime(std::int64_t frames)
 {
     const std::int64_t limit = m_frameLimit > 0 ? m_frameLimit : platform::SoundRecorder::TakeFrameLimit;
     m_time->setText(QStringLiteral("%1 из %2").arg(minutesAndSeconds(frames), minutesAndSeconds(limit)));
+    if (isRecording())
+        m_meter->setTimeUsed(static_cast<double>(frames) / static_cast<double>(limit));
 }
 
 void RecordingBar::setRecordingLook(bool recording)

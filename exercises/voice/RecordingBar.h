@@ -12,13 +12,13 @@ class SoundRecorder;
 }
 
 // The pupil's recorder in an exercise: a button that starts and stops the recording of a
-// phrase, a meter of how loud the voice comes in, the time recorded of the longest
-// allowed, and a line that says how the recording went: saved, stopped at the time limit,
-// or not saved and why, the earlier recording then left as it was. A take is kept only
-// when the pupil ended it (or the time limit did) and it holds a voice; a take cut off by
-// cancel() or by the end of the exercise is dropped. Without a microphone or a sound
-// server the line says so and the exercise goes on without recording. Moved to another
-// phrase, the bar shows that phrase's own take.
+// phrase, a bar that fills with the time recorded and shows how loud the voice comes in,
+// the time recorded of the longest allowed, and a line that says how the recording went:
+// saved, stopped at the time limit, or not saved and why, the earlier recording then left
+// as it was. A take is kept only when the pupil ended it (or the time limit did) and it
+// holds a voice; a take cut off by cancel() or by the end of the exercise is dropped.
+// Without a microphone or a sound server the line says so and the exercise goes on without
+// recording. Moved to another phrase, the bar shows that phrase's own take.
 class RecordingBar : public QWidget {
     Q_OBJECT
 

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -27,6 +29,48 @@ void drawFitted(QPainter &painter, const QRectF &box, const QString &text, QFont
     painter.setPen(colour);
     const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
     painter.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, shown);
+}
+
+// The text wrapped onto as many lines as the box holds, as large as `pixelSize` allows and
+// smaller while it does not fit; only what does not fit at the least size is cut short.
+void drawWrapped(QPainter &painter, const QRectF &box, const QString &text, QFont font, int pixelSize,
+                 const QColor &colour)
+{
+    constexpr int LeastSize = 11;
+    constexpr int Flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
+    int size = pixelSize;
+    font.setPixelSize(size);
+    const auto fits = [&] {
+        const QFontMetricsF metrics(font);
+        const QRectF needed = metrics.boundingRect(box, Flags, text);
+        return needed.height() <= box.height() && needed.width() <= box.width();
+    };
+    while (size > LeastSize && !fits()) {
+        --size;
+        font.setPixelSize(size);
+    }
+    painter.setFont(font);
+    painter.setPen(colour);
+    if (fits()) {
+        painter.drawText(box, Flags, text);
+        return;
+    }
+    // Too long even so: the lines that fit, the last of them ending in an ellipsis.
+    const QFontMetricsF metrics(font);
+    const int lines = std::max(1, static_cast<int>(box.height() / metrics.lineSpacing()));
+    QStringList shown;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        if (static_cast<int>(shown.size()) == lines - 1) {
+            shown << metrics.elidedText(text.sliced(line.textStart()), Qt::ElideRight, box.width());
+            break;
+        }
+        shown << text.sliced(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, shown.join(u'\n'));
 }
 
 } // namespace
@@ -91,11 +135,11 @@ void WordCardView::paintEvent(QPaintEvent *)
     const qreal h = text.height();
     const QRectF word(text.left(), text.top() + h * 0.08, text.width(), h * 0.38);
     const QRectF transcription(text.left(), word.bottom(), text.width(), h * 0.2);
-    const QRectF meaning(text.left(), transcription.bottom(), text.width(), h * 0.3);
+    const QRectF meaning(text.left(), transcription.bottom(), text.width(), text.bottom() - transcription.bottom());
     drawFitted(painter, word, m_card->word, exerciseStyle::textFont(10, true), std::clamp(int(h * 0.3), 16, 48),
                exerciseStyle::ink());
     drawFitted(painter, transcription, QStringLiteral("[%1]").arg(m_card->transcription),
                exerciseStyle::transcriptionFont(10), std::clamp(int(h * 0.13), 12, 24), exerciseStyle::accent());
-    drawFitted(painter, meaning, m_card->meaning, exerciseStyle::textFont(10), std::clamp(int(h * 0.16), 13, 28),
-               exerciseStyle::softInk().darker(115));
+    drawWrapped(painter, meaning, m_card->meaning, exerciseStyle::textFont(10), std::clamp(int(h * 0.16), 13, 28),
+                exerciseStyle::softInk().darker(115));
 }

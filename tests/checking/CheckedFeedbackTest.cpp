@@ -242,8 +242,10 @@ TEST_F(CheckedFeedback, AGapOfAnyListedDayIsRight)
         typeAndEnter(w, QStringLiteral("visit"));
         typeText(w, QStringLiteral("saturday"));
         EXPECT_TRUE(checkByKeys(w).startsWith(QStringLiteral("Верно 2 из 2 — 100%.")));
-        EXPECT_EQ(labelText(w, "GapRight2"), QStringLiteral("Пишите I и имена с большой буквы."));
-        EXPECT_TRUE(w->findChild<QLabel *>(QStringLiteral("GapRight2"))->isVisible());
+        // The note on the right answer follows the gap's sentence; no right answer beside it.
+        EXPECT_EQ(labelText(w, "GapNote2"), QStringLiteral("Пишите I и имена с большой буквы."));
+        EXPECT_TRUE(w->findChild<QLabel *>(QStringLiteral("GapNote2"))->isVisible());
+        EXPECT_FALSE(w->findChild<QLabel *>(QStringLiteral("GapRight2"))->isVisible());
         pressKey(w, Qt::Key_Escape);
     });
     EXPECT_EQ(code, BackToTheMenu);

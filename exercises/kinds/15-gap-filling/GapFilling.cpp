@@ -37,10 +37,12 @@ int fieldWidth(const AnswerKey &key, const QFont &font)
 }
 
 // The field grows with what is typed, from its least width up to its line's, so the whole
-// answer stays in sight, also when it is checked.
+// answer stays in sight, also when it is checked, and so does what the field says beside it.
 void fitToAnswer(QLineEdit *field, int least)
 {
-    const int wanted = QFontMetrics(field->font()).horizontalAdvance(field->text()) + 40;
+    const QMargins margins = field->textMargins();
+    const int wanted =
+        QFontMetrics(field->font()).horizontalAdvance(field->text()) + margins.left() + margins.right() + 22;
     const QWidget *line = field->parentWidget();
     const int room = line && line->contentsRect().width() > least ? line->contentsRect().width() : 600;
     field->setFixedWidth(std::clamp(wanted, least, std::max(least, room)));
@@ -100,9 +102,28 @@ void GapFilling::addParagraph(const GapParagraph &paragraph, QWidget *parent, QV
 {
     auto *line = new QWidget(parent);
     auto *flow = new FlowLayout(line, 6, 10);
+    // A note on an answer stands after the answer's sentence, not inside it.
+    std::vector<QLabel *> notesDue;
+    const auto placeNotesDue = [&] {
+        for (QLabel *note : notesDue)
+            flow->addWidget(note);
+        notesDue.clear();
+    };
     for (qsizetype piece = 0; piece < paragraph.pieces.size(); ++piece) {
-        for (const QString &word : paragraph.pieces[piece].split(u' ', Qt::SkipEmptyParts))
-            flow->addWidget(textLabel(word, line));
+        const QString &text = paragraph.pieces[piece];
+        for (qsizetype start = 0; start < text.size();) {
+            if (text[start] == u' ') {
+                ++start;
+                continue;
+            }
+            qsizetype end = text.indexOf(u' ', start);
+            if (end < 0)
+                end = text.size();
+            flow->addWidget(textLabel(text.sliced(start, end - start), line));
+            if (endsSentenceAt(text, end - 1))
+                placeNotesDue();
+            start = end;
+        }
         if (piece + 1 == paragraph.pieces.size())
             break;
         const Gap &gap = m_text.gaps[m_fields.size()];
@@ -121,9 +142,17 @@ void GapFilling::addParagraph(const GapParagraph &paragraph, QWidget *parent, QV
         right->setFont(bold);
         right->hide();
         flow->addWidget(right);
+        auto *note = textLabel(QString(), line);
+        note->setObjectName(QStringLiteral("GapNote%1").arg(m_fields.size() + 1));
+        note->setFont(bold);
+        exerciseStyle::setInk(note, QColor(0xE6, 0x51, 0x00));
+        note->hide();
+        notesDue.push_back(note);
         m_fields.push_back(field);
         m_rightAnswers.push_back(right);
+        m_notes.push_back(note);
     }
+    placeNotesDue();
     layout->addWidget(line);
 }
 
@@ -181,9 +210,8 @@ void GapFilling::showChecked(const std::vector<CheckedItem> &items)
             beside->setText(text);
             beside->show();
         } else if (!items[i].note.isEmpty()) {
-            beside->setText(items[i].note);
-            exerciseStyle::setInk(beside, QColor(0xE6, 0x51, 0x00));
-            beside->show();
+            m_notes[i]->setText(items[i].note);
+            m_notes[i]->show();
         }
         if (!items[i].note.isEmpty())
             field->setToolTip(field->toolTip().isEmpty() ? items[i].note : field->toolTip() + u'\n' + items[i].note);

@@ -10,8 +10,8 @@ class AnswerField;
 class QLineEdit;
 
 // Entering omitted parts: the whole text with a field in every gap. Tab and Enter go from
-// gap to gap; after checking, each field shows whether it was right, and a wrong one has
-// the right answer beside it.
+// gap to gap; after checking, each field shows whether it was right, a wrong one has the
+// right answer beside it, and a note on a right one follows the sentence.
 class GapFilling : public GradedExercise {
     Q_OBJECT
 
@@ -34,4 +34,5 @@ private:
     GapText m_text;
     std::vector<AnswerField *> m_fields;    // one for each gap, in order
     std::vector<QLabel *> m_rightAnswers;   // beside each field, shown once checked
+    std::vector<QLabel *> m_notes;          // after each field's sentence, shown once checked
 };

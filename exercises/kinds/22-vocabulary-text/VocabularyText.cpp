@@ -61,6 +61,11 @@ VocabularyText::VocabularyText(QString text, std::vector<VocabularyMark> marks, 
     m_words = new QListWidget(this);
     m_words->setObjectName(QStringLiteral("TextWords"));
     m_words->setFont(exerciseStyle::textFont(16));
+    // A long meaning wraps onto more lines of its row, never cut short.
+    m_words->setWordWrap(true);
+    m_words->setResizeMode(QListView::Adjust);
+    m_words->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_words->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     exerciseStyle::dressScrollBars(m_words);
     m_words->setStyleSheet(QStringLiteral(
         "QListWidget { border: 2px solid %1; border-radius: 8px; color: %2; outline: 0; }"
