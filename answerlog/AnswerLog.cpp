@@ -2,17 +2,23 @@
 
 #include "AttemptHeadsFile.h"
 #include "AttemptJson.h"
+#include "FileLock.h"
+#include "FileProblem.h"
 #include "FileSync.h"
 #include "FolderSync.h"
+#include "LeftoverFiles.h"
 #include "LogLines.h"
+#include "SharedFolderModes.h"
+#include "WaitingAttempts.h"
+#include "WriteRefusal.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -28,18 +34,37 @@ bool isLogName(const QString &name)
     return name == CurrentName || (name.startsWith(ArchivePrefix) && name.endsWith(ArchiveSuffix));
 }
 
+// The log, its archives and their heads files: what a writer of the log writes whole.
+bool isWrittenWhole(const QString &name)
+{
+    return isLogName(name) || (name.startsWith(QLatin1String("Answers")) && name.endsWith(QLatin1String(".heads")));
+}
+
+// Why a file of the log could not be written, in Russian; the system's words go to
+// standard error.
+QString writeFailure(const QFileDevice &file)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(platform::fileProblemDetail(file)));
+    const QString refused = platform::fileRefusalText(file.fileName());
+    if (!refused.isEmpty())
+        return refused;
+    return QStringLiteral("файл «%1» не записывается: %2").arg(file.fileName(), platform::fileProblemText(file));
+}
+
 // Appends with one write, so that a line is never split by another workstation's.
 common::Outcome appendBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
-        return common::Outcome::failure(QStringLiteral("%1: cannot open to append (%2)").arg(path, file.errorString()));
+        return common::Outcome::failure(writeFailure(file));
+    if (file.size() == 0)
+        platform::shareLikeItsFolder(file);
     QByteArray line = bytes;
     // A line cut off by a crash stays a damaged line of its own.
     if (file.size() > 0 && file.seek(file.size() - 1) && file.read(1) != "\n")
         line.prepend('\n');
     if (file.write(line) != line.size() || !platform::syncFile(file))
-        return common::Outcome::failure(QStringLiteral("%1: cannot write (%2)").arg(path, file.errorString()));
+        return common::Outcome::failure(writeFailure(file));
     return common::Outcome(std::monostate{});
 }
 
@@ -81,30 +106,50 @@ QString AnswerLog::archiveFile(QDate day) const
 
 common::Outcome AnswerLog::append(const Attempt &attempt, QDate today) const
 {
-    if (!QFileInfo(m_folder).isDir())
-        return common::Outcome::failure(QStringLiteral("%1: the pupil's folder does not exist").arg(m_folder));
-    QLockFile lock(lockFile());
-    // An append takes milliseconds: a lock this old was left by a workstation that stopped.
-    lock.setStaleLockTime(std::chrono::seconds(30));
-    if (!lock.tryLock(m_limits.lockWait))
-        return common::Outcome::failure(QStringLiteral("%1: the answer log stays locked (%2)")
-                                            .arg(lockFile())
-                                            .arg(lock.error() == QLockFile::LockFailedError
-                                                     ? QStringLiteral("another workstation holds it")
-                                                     : QStringLiteral("the lock file cannot be created")));
     const QByteArray line = attemptLine(attempt);
-    if (QFileInfo(currentFile()).size() + line.size() > m_limits.capBytes) {
-        if (auto rolled = rollOver(today); !rolled)
-            return rolled;
-    }
-    const bool existed = QFileInfo::exists(currentFile());
-    if (auto appended = appendBytes(currentFile(), line); !appended)
-        return appended;
-    if (!existed)
-        platform::syncFolder(m_folder);
-    // Not synced, and its failure costs only speed: a heads file that does not match is not read.
-    heads_file::add(currentFile(), QByteArrayView(line).chopped(1));
-    return common::Outcome(std::monostate{});
+    const common::Outcome written = appendToLog(line, today);
+    if (written)
+        return written;
+    const WaitingAttempts waiting(m_folder);
+    if (const common::Outcome kept = waiting.keep(line); !kept)
+        return common::Outcome::failure(
+            QStringLiteral("%1; сохранить ответ на этом компьютере тоже не удалось: %2").arg(written.error(), kept.error()));
+    return common::Outcome::failure(QStringLiteral("%1; ответ сохранён на этом компьютере в файле «%2» и будет добавлен в "
+                                                   "журнал ответов со следующей попыткой, которую можно будет записать")
+                                        .arg(written.error(), waiting.path()));
+}
+
+// Under the log's lock: the leftovers of writers that ended in the middle go first, then
+// the attempts that waited on this computer go in, before `line`.
+common::Outcome AnswerLog::appendToLog(const QByteArray &line, QDate today) const
+{
+    if (!QFileInfo(m_folder).isDir())
+        return common::Outcome::failure(QStringLiteral("папки ученика «%1» нет").arg(m_folder));
+    FileLock lock(lockFile());
+    if (!lock.lock(m_limits.lockWait))
+        return common::Outcome::failure(lock.lastAttempt() == FileLock::Attempt::Busy
+                                            ? QStringLiteral("журнал ответов занят: его записывает %1").arg(lock.holderText())
+                                            : lock.error());
+    platform::removeLeftovers(m_folder, platform::leftoversIn(m_folder, isWrittenWhole));
+    return WaitingAttempts(m_folder).writeWith([&](const QByteArray &waitingLines) {
+        const QByteArray lines = waitingLines + line;
+        if (QFileInfo(currentFile()).size() + lines.size() > m_limits.capBytes) {
+            if (auto rolled = rollOver(today); !rolled)
+                return rolled;
+        }
+        const bool existed = QFileInfo::exists(currentFile());
+        if (auto appended = appendBytes(currentFile(), lines); !appended)
+            return appended;
+        if (!existed)
+            platform::syncFolder(m_folder);
+        // Not synced, and its failure costs only speed: a heads file that does not match is not read.
+        if (waitingLines.isEmpty()) {
+            heads_file::add(currentFile(), QByteArrayView(line).chopped(1));
+        } else if (QFile log(currentFile()); log.open(QIODevice::ReadOnly)) {
+            heads_file::write(currentFile(), log.readAll());
+        }
+        return common::Outcome(std::monostate{});
+    });
 }
 
 // Called under the lock. The archive gets the old lines before the log loses them, so a
@@ -113,7 +158,8 @@ common::Outcome AnswerLog::rollOver(QDate today) const
 {
     QFile current(currentFile());
     if (!current.open(QIODevice::ReadOnly))
-        return common::Outcome::failure(QStringLiteral("%1: cannot read (%2)").arg(currentFile(), current.errorString()));
+        return common::Outcome::failure(
+            QStringLiteral("файл «%1» не читается: %2").arg(currentFile(), platform::fileProblemText(current)));
     const QByteArray bytes = current.readAll();
     current.close();
 
@@ -136,9 +182,11 @@ common::Outcome AnswerLog::rollOver(QDate today) const
         return archived;
 
     QSaveFile kept(currentFile());
-    if (!kept.open(QIODevice::WriteOnly) || kept.write(bytes.mid(cut)) != bytes.size() - cut || !kept.flush()
-        || !kept.commit())
-        return common::Outcome::failure(QStringLiteral("%1: cannot write (%2)").arg(currentFile(), kept.errorString()));
+    const bool opened = kept.open(QIODevice::WriteOnly);
+    if (opened)
+        platform::shareLikeItsFolder(kept);
+    if (!opened || kept.write(bytes.mid(cut)) != bytes.size() - cut || !kept.flush() || !kept.commit())
+        return common::Outcome::failure(writeFailure(kept));
     platform::syncFolder(m_folder);
     heads_file::write(currentFile(), QByteArrayView(bytes).sliced(cut));
     if (QFile written(archive); written.open(QIODevice::ReadOnly))

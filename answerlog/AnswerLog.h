@@ -3,6 +3,7 @@
 #include "Attempt.h"
 #include "AttemptJson.h"
 #include "Expected.h"
+#include "FileLock.h"
 
 
 #include <QDate>
@@ -46,12 +47,14 @@ struct AnswerLogIndex {
 //                              it outgrew its cap
 // Several workstations may append to one folder at once: each appends under the lock and
 // syncs the file before letting go. A damaged line (a write cut off, a hand edit) costs
-// that line alone.
+// that line alone. An attempt that cannot be appended waits on this computer
+// (WaitingAttempts.h) and goes in with the next one that can. Every file made in the folder
+// is shared with the class's group like the folder (SharedFolderModes.h).
 class AnswerLog {
 public:
     struct Limits {
         std::int64_t capBytes = 4 * 1024 * 1024;
-        std::chrono::milliseconds lockWait = std::chrono::seconds(5);
+        std::chrono::milliseconds lockWait = FileLock::UsualWait;
     };
 
     explicit AnswerLog(QString folder); // host path of the pupil's folder
@@ -61,8 +64,9 @@ public:
     QString lockFile() const;
     QString archiveFile(QDate day) const;
 
-    // Appends the attempt; when the log would grow past its cap, its oldest attempts go
-    // to the archive of today first, so that it keeps about half the cap.
+    // Appends the attempt, after those that waited on this computer; when the log would
+    // grow past its cap, its oldest attempts go to the archive of today first, so that it
+    // keeps about half the cap. A failure says why in Russian, and where the attempt waits.
     common::Outcome append(const Attempt &attempt, QDate today = QDate::currentDate()) const;
 
     // The archives, oldest first, then the log. Never fails: what cannot be read is a problem.
@@ -75,6 +79,7 @@ public:
     AnswerLogIndex index(const std::vector<std::pair<QString, qint64>> &folderFiles) const;
 
 private:
+    common::Outcome appendToLog(const QByteArray &line, QDate today) const;
     common::Outcome rollOver(QDate today) const;
     QStringList archiveNames() const;
     // The archives by name, oldest first, then the log, each with its size; from the

@@ -1,6 +1,7 @@
 #include "AttemptHeadsFile.h"
 
 #include "LogLines.h"
+#include "SharedFolderModes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -138,7 +139,10 @@ bool write(const QString &logFile, QByteArrayView logBytes)
     for (const IndexedLine &line : indexedLinesOf(logBytes, nullptr))
         bytes += recordOf(line);
     QSaveFile file(pathBeside(logFile));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    platform::shareLikeItsFolder(file);
+    return file.write(bytes) == bytes.size() && file.commit();
 }
 
 bool add(const QString &logFile, QByteArrayView lineBytes)
@@ -150,6 +154,7 @@ bool add(const QString &logFile, QByteArrayView lineBytes)
                                head ? std::optional(std::move(head).value()) : std::nullopt};
         const QByteArray record = recordOf(line);
         QFile file(pathBeside(logFile));
+        // Appended only to a heads file that matched the log, never to a new one.
         if (file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(record) == record.size() && file.flush())
             return true;
     }

@@ -4,6 +4,7 @@
 #include "CoursePath.h"
 #include "CourseRelativePaths.h"
 #include "ExerciseKinds.h"
+#include "LeftoverCheck.h"
 #include "LoadedMaterial.h"
 #include "UserListDocument.h"
 
@@ -97,6 +98,7 @@ CourseCheck checkCourse()
     check.exercises = course.exerciseCount;
 
     checkUserList(check.faults);
+    checkLeftovers(check.faults);
     checkScreenSettings(check.faults);
     if (check.sections > 0)
         checkTitlePicture(check.faults, 0);

@@ -1,5 +1,7 @@
 // The course author's tool:
 //   mirvell-course check [--format=json] [FOLDER]   every fault of the course at once
+//   mirvell-course check --classroom [--teacher] [--format=json] [FOLDER]
+//                                                   what the programs need of a shared folder
 //   mirvell-course speak [--voice=VOICE] [FOLDER]   the missing sounds, made with espeak-ng
 //   mirvell-course new FOLDER                       a small course to start from
 //   mirvell-course add [--section N] KIND [VARIANT] TITLE [FOLDER]
@@ -10,6 +12,8 @@
 
 #include "AddExercise.h"
 #include "CheckReport.h"
+#include "ClassroomCheck.h"
+#include "ClassroomReport.h"
 #include "CourseCheck.h"
 #include "CourseEditorWindow.h"
 #include "CourseSpeech.h"
@@ -32,6 +36,7 @@ namespace {
 
 constexpr std::string_view Usage =
     "Использование: mirvell-course check [--format=json] [ПАПКА]\n"
+    "               mirvell-course check --classroom [--teacher] [--format=json] [ПАПКА]\n"
     "               mirvell-course speak [--voice=ГОЛОС] [ПАПКА]\n"
     "               mirvell-course new ПАПКА\n"
     "               mirvell-course add [--section N] ВИД [ВАРИАНТ] НАЗВАНИЕ [ПАПКА]\n"
@@ -43,6 +48,15 @@ constexpr std::string_view Usage =
     "          перечисляет все ошибки (файл, строка, что не так). Код выхода 0 — ошибок нет.\n"
     "          --format=json  находки одним документом JSON (у каждой ошибки — файл,\n"
     "                         строка, раздел и упражнение)\n"
+    "          --classroom    вместо курса проверяет папку курса в компьютерном классе\n"
+    "                         (на сетевом диске) под этой учётной записью: в своей папке\n"
+    "                         для пробы, которую потом убирает, — создание файла, только\n"
+    "                         если его нет, жёсткие ссылки, замену файла переименованием,\n"
+    "                         запись на диск, блокировку, группу и права новых файлов,\n"
+    "                         часы сервера; затем запись в папки учеников. Что не работает,\n"
+    "                         называет с командой, которая это исправит.\n"
+    "          --teacher      с --classroom: ещё и то, что нужно учителю (писать в папку\n"
+    "                         курса: список учеников, его блокировка, сроки сдачи)\n"
     "  speak   делает недостающие звуки текстов, словарей и предложений программой espeak-ng;\n"
     "          звук, который уже есть (например, записанный автором), не трогает.\n"
     "          --voice=ГОЛОС  голос espeak-ng для английского (по умолчанию en-gb)\n"
@@ -100,6 +114,20 @@ int check(const QString &folder, bool json)
     else
         print(stdout, checkReportText(found, folder));
     return found.isCourse && found.faults.empty() ? 0 : 1;
+}
+
+int checkClassroomFolder(const QString &folder, ClassroomRole role, bool json)
+{
+    if (!QDir::setCurrent(folder)) {
+        print(stderr, QStringLiteral("Папки курса «%1» нет.\n").arg(folder));
+        return 1;
+    }
+    const ClassroomCheck found = checkClassroom(role);
+    if (json)
+        std::fputs(classroomReportJson(found, folder).constData(), stdout);
+    else
+        print(stdout, classroomReportText(found, folder));
+    return found.passed() ? 0 : 1;
 }
 
 int speak(const QString &folder, const SpeechVoices &voices)
@@ -241,6 +269,8 @@ int main(int argc, char **argv)
         return add(arguments);
 
     bool json = false;
+    bool classroom = false;
+    bool teacher = false;
     SpeechVoices voices;
     QStringList folders;
     for (const QString &argument : std::as_const(arguments)) {
@@ -248,6 +278,10 @@ int main(int argc, char **argv)
             json = true;
         else if (command == u"check" && argument == u"--format=text")
             json = false;
+        else if (command == u"check" && argument == u"--classroom")
+            classroom = true;
+        else if (command == u"check" && argument == u"--teacher")
+            teacher = true;
         else if (command == u"speak" && argument.startsWith(u"--voice=") && argument.size() > 8)
             voices.english = argument.mid(8);
         else if (argument.startsWith(u'-'))
@@ -258,6 +292,10 @@ int main(int argc, char **argv)
     if (folders.size() > 1)
         return wrongCommandLine(QStringLiteral("указано несколько папок: %1.").arg(folders.join(QStringLiteral(", "))));
     const QString folder = folders.value(0, QStringLiteral("."));
+    if (teacher && !classroom)
+        return wrongCommandLine(QStringLiteral("--teacher уточняет проверку --classroom и без неё не бывает."));
+    if (command == u"check" && classroom)
+        return checkClassroomFolder(folder, teacher ? ClassroomRole::Teacher : ClassroomRole::Pupil, json);
     if (command == u"check")
         return check(folder, json);
     if (command == u"speak")

@@ -45,6 +45,17 @@ bool hasDisplay()
         || qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen");
 }
 
+// The teacher's reports open no window, so they never touch the display: a DISPLAY that
+// names a server that is gone would end the program before it could write a line.
+bool asksForAReport(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const auto options = readLaunchOptions(arguments, QProcessEnvironment::systemEnvironment());
+    return options && !options.value().programArguments.isEmpty();
+}
+
 // Said on standard error always, and in a window when there is a screen to show it on.
 int fail(const QString &text, int status = CouldNotStart)
 {
@@ -129,7 +140,7 @@ int main(int argc, char **argv)
     if (const auto answered = answerHelpOrVersion(argc, argv, usage(argv[0])))
         return *answered;
     std::unique_ptr<QCoreApplication> application;
-    if (hasDisplay())
+    if (hasDisplay() && !asksForAReport(argc, argv))
         application = std::make_unique<QApplication>(argc, argv);
     else
         application = std::make_unique<QCoreApplication>(argc, argv);

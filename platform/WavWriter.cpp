@@ -2,6 +2,8 @@
 
 #include "FileProblem.h"
 #include "FolderSync.h"
+#include "SharedFolderModes.h"
+#include "WriteRefusal.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,8 +40,10 @@ common::Expected<std::unique_ptr<WavWriter>> WavWriter::begin(const QString &hos
     // Unbuffered: every sample goes to the descriptor through libsndfile, below.
     if (!writer->m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         std::fprintf(stderr, "%s\n", qPrintable(fileProblemDetail(writer->m_file)));
-        return Result::failure(fileProblemText(writer->m_file));
+        const QString refused = fileRefusalText(hostPath);
+        return Result::failure(refused.isEmpty() ? fileProblemText(writer->m_file) : refused);
     }
+    shareLikeItsFolder(writer->m_file);
     SF_VIRTUAL_IO io{&WavWriter::fileLength, &WavWriter::seekTo, &WavWriter::readInto, &WavWriter::writeFrom,
                      &WavWriter::position};
     SF_INFO info{};

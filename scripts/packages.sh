@@ -20,6 +20,8 @@ MIRVELL_PACKAGES=(
     pulseaudio-utils  # pactl: the tests of recording unplug the private server's device
     util-linux  # setpriv: the end-to-end tests run the installed course as an ordinary user
     poppler-utils  # pdfinfo, pdftoppm: the tests of the class overview read the PDF back
+    openssh-server openssh-client sshfs fuse3  # the classroom tests' file server and its mounts
+    acl         # setfacl: the README's classroom recipe, which the classroom tests follow
 )
 
 # Installs what is missing (as root), or prints the command and fails.

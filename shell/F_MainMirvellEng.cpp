@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <exception>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -310,10 +311,11 @@ void TFormMain::FormDestroy()
     struct Step {
         std::function<void()> call;
         QString failure;
+        bool tellsWhy = false; // the error's own text follows: where the pupil's work was kept
     };
     const Step steps[] = {
         // The throwaway pupil of a try keeps nothing: its folder goes with it.
-        {[&] { if (!m_trial) SaveReport(folder.c_str()); }, QStringLiteral("Сбой при записи отчета.")},
+        {[&] { if (!m_trial) SaveReport(folder.c_str()); }, QStringLiteral("Сбой при записи отчета."), true},
         {[] { SetOldScreenMode(); }, QStringLiteral("Сбой при изменении разрешения.")},
         {[] { PupilbaseDestroy(); }, QStringLiteral("Сбой при освобождении базы пользователей.")},
         {[] { DBDestroy(); }, QStringLiteral("Сбой при освобождении базы упражнений.")},
@@ -321,6 +323,9 @@ void TFormMain::FormDestroy()
     for (const Step &step : steps) {
         try {
             step.call();
+        } catch (const std::exception &error) {
+            showStandardError(step.tellsWhy ? step.failure + u'\n' + QString::fromUtf8(error.what()) : step.failure,
+                              ErrorCaption);
         } catch (...) {
             showStandardError(step.failure, ErrorCaption);
         }

@@ -3,6 +3,7 @@
 #include "Dlg_OkCancel.h"
 #include "ExercisePlace.h"
 #include "F_MainMirvellEng.h"
+#include "LockWaitNotice.h"
 #include "ProgramInformation.h"
 #include "RussianQt.h"
 
@@ -71,6 +72,7 @@ int main(int argc, char **argv)
     }
     QApplication application(argc, argv);
     installRussianQtTranslations(application);
+    platform::installLockWaitNotice();
     // The task bar's text comes from the application's name, which X11 gets as the
     // windows' class. No display name: Qt would append it to every window's caption.
     QApplication::setApplicationName(QStringLiteral("MIRVELLEnglish"));

@@ -7,6 +7,7 @@
 #include "ClassReportActions.h"
 #include "ClassReportCommand.h"
 #include "JournalWindow.h"
+#include "LockWaitNotice.h"
 #include "MessageBox.h"
 #include "MessageCaptions.h"
 #include "ModuleFunctions.h"
@@ -127,6 +128,7 @@ int main(int argc, char **argv)
         return *reported;
     QApplication application(argc, argv);
     installRussianQtTranslations(application);
+    platform::installLockWaitNotice();
     // The name is the windows' class for the task bar; a display name would be appended
     // to every window's caption.
     QApplication::setApplicationName(QStringLiteral("MIRVELLTeacher"));

@@ -74,10 +74,9 @@ qint64 readAndSaveReport(const char *folder)
 // plain write does not have.
 qint64 lockAndRelease(const char *folder)
 {
-    using namespace std::chrono_literals;
     QElapsedTimer timer;
     timer.start();
-    FileLock lock(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("Progress.lock")), {30s, 1s, 35s});
+    FileLock lock(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("Progress.lock")));
     lock.lock();
     return timer.nsecsElapsed();
 }

@@ -6,6 +6,7 @@
 #include "Cp1251.h"
 #include "DrillScript.h"
 #include "ExerciseWindow.h"
+#include "LockWaitNotice.h"
 #include "PupilRecording.h"
 #include "ShortStringText.h"
 #include "WindowHandle.h"
@@ -48,6 +49,7 @@ std::optional<ExerciseEnd> showExercise(const DrillModule &module, WindowHandle 
                                         const QString &folder, const TRecReport &record)
 {
     const QDateTime began = QDateTime::currentDateTime();
+    platform::installLockWaitNotice(); // whichever program shows the exercise
     ExerciseWindow window(common::textOf(node.Title), node.KindExec, platform::widgetOf(owner));
     const DrillContext context{node, folder, record, window.sound(), window.contentArea(), window.recorder()};
     const auto content = module.build(context);

@@ -21,6 +21,12 @@ class WavWriter;
 // A take is recorded into a file of its own and merged into the recording only once it is
 // kept, under a lock on the recording and from the file as it is then, so that two
 // sessions of one pupil (two computers on one network folder) keep each other's takes.
+//
+// A take being kept lies whole beside the recording first, as
+// <recording>.take<phrase>-<number>-<process>-<computer>, until it is merged: a session
+// that ends before the merge has finished leaves it there, and the next take kept in that
+// folder merges it, once its writer cannot still be at work (FileLock::StaleAfter), and
+// clears what such a session left half written.
 class PupilRecording {
 public:
     enum class State {
@@ -53,13 +59,18 @@ public:
     // phrase's earlier take: under the recording's lock, the recording is read again and
     // written whole with the takes it holds then. The take's own file is removed whatever
     // happens; the recording is then looked at again, so it shows what the file holds.
+    // The failure says why in Russian.
     common::Outcome keepTake(int phrase, const QString &takeHostPath);
     // Removes the file of a take that is not kept.
     static void dropTake(const QString &takeHostPath);
 
 private:
     std::vector<Take> keptBeside(int phrase) const;
-    common::Outcome mergeTake(int phrase, const QString &takeHostPath);
+    common::Expected<QString> placeBeside(int phrase, const QString &takeHostPath) const;
+    common::Outcome mergeTake(int phrase, const QString &takeHostPath, const QString &placed);
+    common::Outcome mergeInto(int phrase, const QString &takeHostPath);
+    void takeLeftovers(const QString &placed);
+    void takeLeftoversOfOtherRecordings() const;
 
     QString m_coursePath;
     QString m_hostPath;

@@ -1,7 +1,12 @@
 #include "ProgressFolder.h"
 
+#include "FileProblem.h"
+#include "FileStatus.h"
 #include "FolderSync.h"
 #include "HardLink.h"
+#include "LeftoverFiles.h"
+#include "SharedFolderModes.h"
+#include "WriteRefusal.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +15,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -22,6 +28,17 @@ namespace {
 constexpr char PreviousFileName[] = "Progress.bak";
 constexpr char LockFileName[] = "Progress.lock";
 constexpr char NotesFileName[] = "Progress-recovery.txt";
+
+// Why a file of the folder could not be written, in Russian; the system's words go to
+// standard error.
+QString writeFailure(const QFileDevice &file)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(platform::fileProblemDetail(file)));
+    const QString refused = platform::fileRefusalText(file.fileName());
+    if (!refused.isEmpty())
+        return refused;
+    return QStringLiteral("файл «%1» не записывается: %2").arg(file.fileName(), platform::fileProblemText(file));
+}
 
 } // namespace
 
@@ -135,11 +152,12 @@ Outcome ProgressFolder::writeCurrent(const QByteArray &bytes, const QByteArray *
 {
     QSaveFile file(currentFile());
     if (!file.open(QIODevice::WriteOnly))
-        return Outcome::failure(QStringLiteral("%1: %2").arg(currentFile(), file.errorString()));
+        return Outcome::failure(writeFailure(file));
+    platform::shareLikeItsFolder(file);
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
+        const QString reason = writeFailure(file);
         file.cancelWriting();
-        return Outcome::failure(QStringLiteral("%1: %2").arg(currentFile(), reason));
+        return Outcome::failure(reason);
     }
     // Only once the new report is written in full: a failed write leaves both generations.
     if (goodCurrent) {
@@ -150,7 +168,7 @@ Outcome ProgressFolder::writeCurrent(const QByteArray &bytes, const QByteArray *
         }
     }
     if (!file.commit())
-        return Outcome::failure(QStringLiteral("%1: %2").arg(currentFile(), file.errorString()));
+        return Outcome::failure(writeFailure(file));
     if (!platform::syncFolder(m_path))
         return Outcome::failure(QStringLiteral("%1: не удалось записать каталог на диск").arg(m_path));
     return Outcome(std::monostate{});
@@ -169,12 +187,62 @@ Outcome ProgressFolder::keepAsPrevious(const QByteArray &goodCurrent) const
         if (!error)
             return Outcome(std::monostate{});
         QFile::remove(staged);
-        return Outcome::failure(QStringLiteral("%1: %2").arg(previousFile(), QString::fromStdString(error.message())));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(previousFile()), error.message().c_str());
+        const QString refused = platform::folderRefusalText(m_path, error.value());
+        return Outcome::failure(refused.isEmpty() ? QStringLiteral("файл «%1» не записывается: %2")
+                                                        .arg(previousFile(), platform::systemErrorText(error.value()))
+                                                  : refused);
     }
     QSaveFile copy(previousFile());
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(goodCurrent) != goodCurrent.size() || !copy.commit())
-        return Outcome::failure(QStringLiteral("%1: %2").arg(previousFile(), copy.errorString()));
+    const bool opened = copy.open(QIODevice::WriteOnly);
+    if (opened)
+        platform::shareLikeItsFolder(copy);
+    if (!opened || copy.write(goodCurrent) != goodCurrent.size() || !copy.commit())
+        return Outcome::failure(writeFailure(copy));
     return Outcome(std::monostate{});
+}
+
+std::optional<QString> ProgressFolder::finishInterruptedSave() const
+{
+    const QString current = QLatin1String(ProgressFileName);
+    const QString previous = QLatin1String(PreviousFileName);
+    // The recordings' new files too: a take they were written for also waits whole beside
+    // its recording (PupilRecording.h), and goes in with the next take.
+    std::vector<platform::LeftoverFile> leftovers = platform::leftoversIn(m_path, [&](const QString &of) {
+        return of == current || of == previous || of.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive);
+    });
+    // The report that a save killed before its last step wrote whole: the newest of them,
+    // when it is newer than the report, holds that save's results and everything before.
+    const QDir folder(m_path);
+    const std::optional<platform::FileStatus> currentStatus = platform::fileStatus(currentFile());
+    std::optional<platform::FileStatus> newest;
+    const platform::LeftoverFile *finished = nullptr;
+    for (const platform::LeftoverFile &leftover : leftovers) {
+        if (leftover.of != current || leftover.kind != platform::LeftoverFile::Kind::TemporaryCopy)
+            continue;
+        const QString path = folder.filePath(leftover.name);
+        const std::optional<platform::FileStatus> status = platform::fileStatus(path);
+        if (!status || (currentStatus && status->modified <= currentStatus->modified) || (newest && status->modified <= newest->modified))
+            continue;
+        if (readProgressFileAt(path).state == ProgressFileReading::State::Good) {
+            newest = status;
+            finished = &leftover;
+        }
+    }
+    std::optional<QString> taken;
+    std::error_code renamed;
+    if (finished)
+        std::filesystem::rename(QFile::encodeName(folder.filePath(finished->name)).toStdString(),
+                                QFile::encodeName(currentFile()).toStdString(), renamed);
+    if (finished && !renamed) {
+        taken = finished->name;
+        std::fprintf(stderr, "%s: a save that ended before its last step wrote %s whole; it takes the report's place\n",
+                     qPrintable(m_path), qPrintable(finished->name));
+        platform::syncFolder(m_path);
+    }
+    std::erase_if(leftovers, [&](const platform::LeftoverFile &leftover) { return taken && leftover.name == *taken; });
+    platform::removeLeftovers(m_path, leftovers);
+    return taken;
 }
 
 bool ProgressFolder::addNote(const QString &text) const
@@ -182,6 +250,8 @@ bool ProgressFolder::addNote(const QString &text) const
     QFile notes(notesFile());
     if (!notes.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
+    if (notes.size() == 0)
+        platform::shareLikeItsFolder(notes);
     const QString line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + text + u'\n';
     const QByteArray bytes = line.toUtf8();
     return notes.write(bytes) == bytes.size() && notes.flush();

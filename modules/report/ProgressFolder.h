@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // A file as read, so that a later reading can tell whether it was replaced since. The
 // bytes themselves, not a digest: comparing them costs less than hashing them.
 struct FileContent {
@@ -28,6 +30,9 @@ struct ProgressFileReading {
 //   Progress.lock                present while a save runs
 //   Progress.damaged-<time>.rep  a damaged report, set aside and never deleted
 //   Progress-recovery.txt        one line for each time a report had to be recovered
+// and, only while a save runs, Progress.rep.XXXXXX (the new report before it takes its
+// name), Progress.bak.new and Progress.bak.XXXXXX (the second generation before it takes its).
+// Every file it makes is shared with the class's group like the folder (SharedFolderModes.h).
 class ProgressFolder {
 public:
     explicit ProgressFolder(QString path); // canonical host path
@@ -58,6 +63,11 @@ public:
     // Appends a dated line to Progress-recovery.txt, where a teacher finds it; false
     // when it cannot be written.
     bool addNote(const QString &text) const;
+
+    // Under the lock: what saves that ended in the middle left (the stale-lock time
+    // ago or more) is cleared, the recordings' unfinished new files with it. A new report that such a save wrote whole, newer than the
+    // report, takes the report's place, as that save would have made it; its name then.
+    std::optional<QString> finishInterruptedSave() const;
 
 private:
     common::Outcome keepAsPrevious(const QByteArray &goodCurrent) const;

@@ -14,17 +14,25 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A save holds the lock for the time it takes to read and write one report, seconds at
-// most even on a slow network folder; a lock older than that was left by a machine that
-// went off. A save waits a little longer than that age, so it always gets its turn.
-const FileLock::Timing SaveLock{30s, 1s, 35s};
+// A save holds the lock for the time it takes to read and write one report; the lock of
+// a computer that went off is stale within FileLock::StaleAfter, so the usual wait always
+// gets a save its turn then.
+constexpr std::chrono::milliseconds SaveLockWait = FileLock::UsualWait;
 // Setting a damaged report aside can wait for the next save, which does it as well.
-const FileLock::Timing SetAsideLock{30s, 1s, 2s};
+constexpr std::chrono::milliseconds SetAsideLockWait = 2s;
 
 [[noreturn]] void throwSaveError(const QString &folder, const QString &reason)
 {
     throw ProgressSaveError(
-        QStringLiteral("Не удалось сохранить отчет в папке \"%1\": %2").arg(folder, reason).toStdString());
+        QStringLiteral("Не удалось сохранить отчет в папке «%1»: %2.").arg(folder, reason).toStdString());
+}
+
+// Why the report's lock was not had, in Russian.
+QString lockFailure(const FileLock &lock)
+{
+    if (lock.lastAttempt() == FileLock::Attempt::Busy)
+        return QStringLiteral("отчет занят: его записывает %1").arg(lock.holderText());
+    return lock.error();
 }
 
 const TRecReport *find(const ProgressRecords &records, NodeKey node)
@@ -44,9 +52,9 @@ ProgressRecords recordsOf(const QByteArray &checkedFile)
 
 } // namespace
 
-const ProgressStore::LockTiming ProgressStore::DefaultLockTiming{SaveLock, SetAsideLock};
+const ProgressStore::LockWaits ProgressStore::DefaultLockWaits{SaveLockWait, SetAsideLockWait};
 
-ProgressStore::ProgressStore(LockTiming lockTiming) : m_lockTiming(lockTiming) {}
+ProgressStore::ProgressStore(LockWaits lockWaits) : m_lockWaits(lockWaits) {}
 
 ProgressStore::ReadResult ProgressStore::read(const QString &folder)
 {
@@ -93,8 +101,8 @@ ProgressStore::ReadResult ProgressStore::read(const QString &folder)
 // meanwhile is not taken for the damaged one; `current` becomes what is there then.
 void ProgressStore::setDamagedAsideOnReading(const ProgressFolder &pupil, ProgressFileReading &current)
 {
-    FileLock lock(pupil.lockFile(), m_lockTiming.setAside);
-    if (!lock.lock()) {
+    FileLock lock(pupil.lockFile());
+    if (!lock.lock(m_lockWaits.setAside)) {
         notice(QStringLiteral("%1; the previous copy %2 is loaded, and the next save sets the damaged report aside")
                    .arg(current.problem, pupil.previousFile()));
         return;
@@ -175,8 +183,9 @@ void ProgressStore::save(const QString &folder)
         throwSaveError(folder, QStringLiteral("%1. Файл восстановления записать тоже не удалось: %2").arg(saved.error(), kept.error()));
     loaded.recoveryMerged = kept.value();
     throwSaveError(folder,
-                   QStringLiteral("%1. Результаты этого сеанса сохранены в файле восстановления \"%2\" и будут добавлены "
-                                  "в отчет при следующем запуске курса для этого ученика на этом компьютере")
+                   QStringLiteral("%1. Результаты этого сеанса сохранены на этом компьютере в файле восстановления «%2»; "
+                                  "они будут добавлены в отчет, когда курс снова запустят для этого ученика на этом "
+                                  "компьютере и папку ученика можно будет записать")
                        .arg(saved.error(), recovery.path()));
 }
 
@@ -198,9 +207,16 @@ Outcome ProgressStore::save()
     const ProgressFolder &pupil = m_loaded->folder;
     if (!QFileInfo(pupil.path()).isDir())
         return Outcome::failure(QStringLiteral("папка не существует"));
-    FileLock lock(pupil.lockFile(), m_lockTiming.save);
-    if (!lock.lock())
-        return Outcome::failure(QStringLiteral("папка ученика заблокирована (%1)").arg(lock.error()));
+    FileLock lock(pupil.lockFile());
+    if (!lock.lock(m_lockWaits.save))
+        return Outcome::failure(lockFailure(lock));
+    if (const std::optional<QString> finished = pupil.finishInterruptedSave()) {
+        notice(QStringLiteral("%1 in %2, written whole by a save that ended before its last step, is taken as the report")
+                   .arg(*finished, pupil.path()));
+        pupil.addNote(QStringLiteral("Сохранение, прерванное перед последним шагом, записало новый отчет целиком (%1); "
+                                     "он принят как %2, и результаты этого сеанса добавлены к нему.")
+                          .arg(*finished, QLatin1String(ProgressFileName)));
+    }
 
     // Most often nobody saved since this session read or wrote the report.
     if (!pupil.currentHolds(m_loaded->readFile)) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -25,13 +26,13 @@ class ProgressStore {
 public:
     enum class ReadResult : std::int32_t { Loaded = 0, NoFolder = 1, Unreadable = 2, Damaged = 3 };
 
-    struct LockTiming {
-        FileLock::Timing save;     // a save waits this long for another one
-        FileLock::Timing setAside; // so does the reading that sets a damaged report aside
+    struct LockWaits {
+        std::chrono::milliseconds save;     // a save waits this long for another one
+        std::chrono::milliseconds setAside; // so does the reading that sets a damaged report aside
     };
-    static const LockTiming DefaultLockTiming;
+    static const LockWaits DefaultLockWaits;
 
-    explicit ProgressStore(LockTiming lockTiming = DefaultLockTiming);
+    explicit ProgressStore(LockWaits lockWaits = DefaultLockWaits);
 
     // Loads the report of a host folder; a folder without a report gives an empty one.
     // A damaged report is set aside and its second generation loaded; changes that an
@@ -41,7 +42,8 @@ public:
 
     // Writes the loaded report if it was loaded from `folder`; does nothing when no
     // report is loaded. Throws ProgressSaveError for another folder, and for a failed
-    // write after keeping the session's changes in the recovery file.
+    // write after keeping the session's changes in the recovery file. Under the lock, it
+    // first finishes or clears what saves that ended in the middle left in the folder.
     void save(const QString &folder);
 
     bool isLoaded() const { return m_loaded.has_value(); }
@@ -74,7 +76,7 @@ private:
     void mergeRecoveryFile();
     void notice(const QString &text);
 
-    LockTiming m_lockTiming;
+    LockWaits m_lockWaits;
     std::optional<LoadedReport> m_loaded;
     QString m_error;
     QStringList m_notices;

@@ -2,9 +2,8 @@
 
 #include "FileLock.h"
 #include "ProgressMerge.h"
-#include "StateFolder.h"
+#include "RecoveryPlace.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,10 +15,8 @@ using common::Outcome;
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// The state folder is on this machine: its lock is held for a moment only.
-constexpr FileLock::Timing RecoveryLockTiming{30s, 1s, 10s};
+// The state folder is on this computer: its lock is held for a moment only.
+constexpr std::chrono::milliseconds RecoveryLockWait = FileLock::UsualWait;
 
 // Both parts of the changes are progress files.
 constexpr qint64 MaxRecoveryFileSize = 2 * static_cast<qint64>(MaxProgressFileSize);
@@ -51,15 +48,13 @@ Outcome writeAtomically(const QString &fileName, const QByteArray &bytes)
 
 } // namespace
 
-RecoveryFile::RecoveryFile(const QString &pupilFolder)
-    : m_pupilFolder(pupilFolder),
-      m_name(QString::fromLatin1(QCryptographicHash::hash(pupilFolder.toUtf8(), QCryptographicHash::Sha1).toHex()))
+RecoveryFile::RecoveryFile(const QString &pupilFolder) : m_pupilFolder(pupilFolder), m_name(platform::recoveryName(pupilFolder))
 {
 }
 
 QString RecoveryFile::folder() const
 {
-    return QDir(platform::localStateFolder()).filePath(QStringLiteral("MirvellEnglish/recovery"));
+    return platform::recoveryFolder();
 }
 
 QString RecoveryFile::path() const
@@ -105,8 +100,8 @@ Expected<FileContent> RecoveryFile::keep(const SessionChanges &changes, const Fi
     using Result = Expected<FileContent>;
     if (!QDir().mkpath(folder()))
         return Result::failure(QStringLiteral("%1: cannot create the folder").arg(folder()));
-    FileLock lock(lockFile(), RecoveryLockTiming);
-    if (!lock.lock())
+    FileLock lock(lockFile());
+    if (!lock.lock(RecoveryLockWait))
         return Result::failure(lock.error());
 
     SessionChanges kept = changes;
@@ -137,8 +132,8 @@ void RecoveryFile::removeIfMerged(const FileContent &merged) const
 {
     if (!merged.present)
         return;
-    FileLock lock(lockFile(), RecoveryLockTiming);
-    if (!lock.lock())
+    FileLock lock(lockFile());
+    if (!lock.lock(RecoveryLockWait))
         return;
     FileContent current;
     if (auto waiting = read(current); waiting && current == merged) {

@@ -9,9 +9,9 @@
 #include <optional>
 
 // Where a session's changes wait when they could not be saved into the pupil's folder:
-// <local state folder>/MirvellEnglish/recovery/<hash of the folder's path>.rep, beside a
-// .txt that names the pupil's folder for whoever looks. It is per user and per machine;
-// the next reading of that folder on this machine merges it in.
+// <recovery folder>/<name of the pupil's folder>.rep (RecoveryPlace.h), beside a .txt that
+// names the pupil's folder for whoever looks. It is per user and per machine; the next
+// reading of that folder on this machine merges it in.
 class RecoveryFile {
 public:
     explicit RecoveryFile(const QString &pupilFolder); // canonical host path

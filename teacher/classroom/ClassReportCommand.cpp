@@ -23,11 +23,6 @@ void say(FILE *stream, const QString &text)
     std::fprintf(stream, "mirvell-teacher: %s\n", qPrintable(text));
 }
 
-bool hasDisplay()
-{
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 // Writes the report; what to say once it is written, with a place for the file.
 std::pair<common::Outcome, QString> makeReport(const ClassReportRequest &report)
 {
@@ -171,9 +166,9 @@ std::optional<int> runClassReportIfAsked(int &argc, char **argv)
         return std::nullopt;
     const ClassReportRequest &report = *request.value();
 
-    // A report needs fonts to draw with, not a screen: it is made on a server as well.
-    if (!hasDisplay())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A report needs fonts to draw with, not a screen: it is made on a server as well, and
+    // beside a DISPLAY that names a server gone away, which Qt's X platform would abort on.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (!report.courseFolder.isEmpty() && !QDir::setCurrent(report.courseFolder)) {
         say(stderr, QStringLiteral("Папки курса «%1» нет.").arg(report.courseFolder));

@@ -5,8 +5,10 @@
 #include "PupilFolderName.h"
 #include "PupilNameMatch.h"
 #include "RemovalNote.h"
+#include "SharedFolderModes.h"
 #include "U_UserDataType.h"
 #include "WholeFile.h"
+#include "WriteRefusal.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -49,10 +51,14 @@ Expected<UserListEntry> entryOf(const PupilRoster::NewPupil &pupil)
     return entry;
 }
 
-} // namespace
+// Why nothing could be made in `folder`: the account's right where that is the reason.
+QString whyNotMade(const QString &folder)
+{
+    const QString refused = platform::folderRefusalText(folder);
+    return refused.isEmpty() ? QStringLiteral("диск полон или недоступен") : refused;
+}
 
-// A change takes a moment; a lock older than a minute was left by a workstation that died.
-const FileLock::Timing PupilRoster::DefaultLockTiming{std::chrono::minutes(1), std::chrono::seconds(5), std::chrono::seconds(5)};
+} // namespace
 
 QString problemOfPupilName(const QString &field, const QString &text)
 {
@@ -87,8 +93,8 @@ QString clashOfPupilKey(const UserListDocument &document, const QString &key, co
     return {};
 }
 
-PupilRoster::PupilRoster(QString courseFolder, FileLock::Timing lockTiming)
-    : m_courseFolder(std::move(courseFolder)), m_lockTiming(lockTiming)
+PupilRoster::PupilRoster(QString courseFolder, std::chrono::milliseconds lockWait)
+    : m_courseFolder(std::move(courseFolder)), m_lockWait(lockWait)
 {
 }
 
@@ -140,18 +146,21 @@ Expected<std::vector<FormerPupil>> PupilRoster::formerPupils() const
 
 Outcome PupilRoster::edit(const std::function<Outcome(UserListDocument &)> &change, const std::function<void()> &afterWritten)
 {
-    FileLock lock(lockFile(), m_lockTiming);
-    if (!lock.lock())
-        return Outcome::failure(QStringLiteral("Список учеников сейчас изменяют на другом компьютере; попробуйте ещё раз "
-                                               "через минуту. (%1)")
-                                    .arg(lock.error()));
+    FileLock lock(lockFile());
+    if (!lock.lock(m_lockWait)) {
+        if (lock.lastAttempt() == FileLock::Attempt::Busy)
+            return Outcome::failure(QStringLiteral("Список учеников сейчас изменяет %1; попробуйте ещё раз через "
+                                                   "несколько секунд.")
+                                        .arg(lock.holderText()));
+        return Outcome::failure(QStringLiteral("Список учеников не изменён: %1.").arg(lock.error()));
+    }
     auto document = readDocument();
     if (!document)
         return Outcome::failure(document.error());
     UserListDocument changed = std::move(document).value();
     if (auto outcome = change(changed); !outcome)
         return outcome;
-    if (auto written = writeWholeFile(userListFile(), changed.bytes()); !written)
+    if (auto written = writeWholeFile(userListFile(), changed.bytes(), FileSharing::LikeItsCourseFolder); !written)
         return Outcome::failure(QStringLiteral("Не удалось записать список учеников, он остался прежним: %1").arg(written.error()));
     if (afterWritten)
         afterWritten();
@@ -161,9 +170,9 @@ Outcome PupilRoster::edit(const std::function<Outcome(UserListDocument &)> &chan
 Expected<QString> PupilRoster::makePupilFolder(const QString &key, const UserListDocument &document) const
 {
     const QDir course(m_courseFolder);
-    if (!course.mkpath(PupilsFolder))
-        return Expected<QString>::failure(
-            QStringLiteral("Не удалось создать папку «%1»: нет прав на запись в папку курса.").arg(course.filePath(PupilsFolder)));
+    if (!platform::makeSharedPath(course.filePath(PupilsFolder)))
+        return Expected<QString>::failure(QStringLiteral("Не удалось создать папку «%1»: %2.")
+                                              .arg(course.filePath(PupilsFolder), whyNotMade(m_courseFolder)));
     const QDir pupils(course.filePath(PupilsFolder));
     // A folder of its own: never one that a pupil of the list (or one taken off it) uses.
     const auto taken = [&](const QString &name) {
@@ -180,9 +189,9 @@ Expected<QString> PupilRoster::makePupilFolder(const QString &key, const UserLis
         const QString name = number == 1 ? base : QStringLiteral("%1_%2").arg(base).arg(number);
         if (taken(name))
             continue;
-        if (!pupils.mkdir(name))
-            return Expected<QString>::failure(
-                QStringLiteral("Не удалось создать папку ученика «%1»: нет прав на запись или диск полон.").arg(pupils.filePath(name)));
+        if (!platform::makeSharedFolder(pupils.filePath(name)))
+            return Expected<QString>::failure(QStringLiteral("Не удалось создать папку ученика «%1»: %2.")
+                                                  .arg(pupils.filePath(name), whyNotMade(pupils.path())));
         platform::syncFolder(pupils.path());
         return PupilsFolder + u'\\' + name;
     }

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -24,15 +25,14 @@
 // the pupil's folder), so a key corrected in the list takes every result along.
 class PupilRoster {
 public:
-    static const FileLock::Timing DefaultLockTiming;
-
     struct NewPupil {
         QString key;  // how the journal and the viewer list the pupil
         QString name; // shown to the pupil; empty: the key
         bool strictOrder = false;
     };
 
-    explicit PupilRoster(QString courseFolder, FileLock::Timing lockTiming = DefaultLockTiming);
+    // A change takes a moment: the usual wait outlasts the lock of a computer that went off.
+    explicit PupilRoster(QString courseFolder, std::chrono::milliseconds lockWait = FileLock::UsualWait);
 
     QString userListFile() const;
     QString lockFile() const;
@@ -68,7 +68,7 @@ private:
     common::Expected<QString> makePupilFolder(const QString &key, const UserListDocument &document) const;
 
     QString m_courseFolder;
-    FileLock::Timing m_lockTiming;
+    std::chrono::milliseconds m_lockWait;
 };
 
 // Why a key or shown name cannot go into the list, in Russian; empty when it can.

@@ -12,7 +12,8 @@ common::Outcome writeRemovalNote(const QString &folder, const UserListEntry &pup
                                 .arg(when.toString(QStringLiteral("dd.MM.yyyy HH:mm")))
                                 .toUtf8()
                             + userListLine(pupil) + '\n';
-    return writeWholeFile(QDir(folder).filePath(QString::fromLatin1(RemovalNoteName)), text);
+    return writeWholeFile(QDir(folder).filePath(QString::fromLatin1(RemovalNoteName)), text,
+                          FileSharing::LikeItsCourseFolder);
 }
 
 std::optional<UserListEntry> readRemovalNote(const QString &folder)

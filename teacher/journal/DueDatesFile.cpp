@@ -2,6 +2,8 @@
 
 #include "FileProblem.h"
 #include "FolderSync.h"
+#include "SharedFolderModes.h"
+#include "WriteRefusal.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,17 +14,19 @@ using common::Outcome;
 
 namespace {
 
+// Why the file could not be written: most often the account's missing right to the folder.
+QString writeFailure(const QFileDevice &file)
+{
+    const QString refused = platform::fileRefusalText(file.fileName());
+    return refused.isEmpty() ? platform::fileProblemText(file) : refused;
+}
+
 const QByteArray NewFileHeader = "# Сроки сдачи разделов: номер раздела, табуляция, дата ГГГГ-ММ-ДД\n";
 
 } // namespace
 
-// As the pupils' list: a change takes a moment, and a lock older than a minute was left
-// by a computer that went off.
-const FileLock::Timing DueDatesFile::DefaultLockTiming{std::chrono::minutes(1), std::chrono::seconds(5),
-                                                       std::chrono::seconds(5)};
-
-DueDatesFile::DueDatesFile(QString courseFolder, FileLock::Timing lockTiming)
-    : m_courseFolder(std::move(courseFolder)), m_lockTiming(lockTiming)
+DueDatesFile::DueDatesFile(QString courseFolder, std::chrono::milliseconds lockWait)
+    : m_courseFolder(std::move(courseFolder)), m_lockWait(lockWait)
 {
 }
 
@@ -57,10 +61,13 @@ Expected<std::map<std::int32_t, QDate>> DueDatesFile::read() const
 
 Outcome DueDatesFile::set(std::int32_t section, QDate due)
 {
-    FileLock lock(lockFile(), m_lockTiming);
-    if (!lock.lock())
-        return Outcome::failure(
-            QStringLiteral("Сроки сейчас меняют на другом компьютере; попробуйте ещё раз через минуту. (%1)").arg(lock.error()));
+    FileLock lock(lockFile());
+    if (!lock.lock(m_lockWait)) {
+        if (lock.lastAttempt() == FileLock::Attempt::Busy)
+            return Outcome::failure(QStringLiteral("Сроки сейчас меняет %1; попробуйте ещё раз через несколько секунд.")
+                                        .arg(lock.holderText()));
+        return Outcome::failure(QStringLiteral("Срок не записан: %1.").arg(lock.error()));
+    }
     auto list = readList();
     if (!list)
         return Outcome::failure(list.error() + QStringLiteral(" Срок не записан: исправьте файл в текстовом редакторе."));
@@ -77,14 +84,15 @@ Outcome DueDatesFile::write(const QByteArray &bytes) const
         return Outcome::failure(QStringLiteral("Не удалось записать файл сроков «%1», он остался прежним: %2").arg(fileName(), reason));
     };
     if (!file.open(QIODevice::WriteOnly))
-        return failed(platform::fileProblemText(file));
+        return failed(writeFailure(file));
+    platform::shareLikeItsFolder(file);
     if (file.write(bytes) != bytes.size()) {
         const QString reason = platform::fileProblemText(file);
         file.cancelWriting();
         return failed(reason);
     }
     if (!file.commit())
-        return failed(platform::fileProblemText(file));
+        return failed(writeFailure(file));
     if (!platform::syncFolder(m_courseFolder))
         return failed(QStringLiteral("папка курса не записалась на диск"));
     return Outcome(std::monostate{});

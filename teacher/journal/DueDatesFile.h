@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 
@@ -18,9 +19,8 @@
 // Failures are said in Russian, naming the file.
 class DueDatesFile {
 public:
-    static const FileLock::Timing DefaultLockTiming;
-
-    explicit DueDatesFile(QString courseFolder, FileLock::Timing lockTiming = DefaultLockTiming);
+    // A change takes a moment: the usual wait outlasts the lock of a computer that went off.
+    explicit DueDatesFile(QString courseFolder, std::chrono::milliseconds lockWait = FileLock::UsualWait);
 
     QString fileName() const;
     QString lockFile() const;
@@ -35,5 +35,5 @@ private:
     common::Outcome write(const QByteArray &bytes) const;
 
     QString m_courseFolder;
-    FileLock::Timing m_lockTiming;
+    std::chrono::milliseconds m_lockWait;
 };

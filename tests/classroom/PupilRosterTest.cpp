@@ -250,6 +250,22 @@ TEST_F(PupilRosterTest, AMalformedListIsNeverOverwritten)
     EXPECT_FALSE(QFileInfo::exists(course.filePath(QStringLiteral("Pupils/Kozlov"))));
 }
 
+// A list that another computer is changing: the refusal names that computer and how long
+// it has held the list, and nothing is changed.
+TEST_F(PupilRosterTest, AListLockedElsewhereNamesTheComputerHoldingIt)
+{
+    using namespace std::chrono_literals;
+    course.writeFile(QStringLiteral("UserList.lock"),
+                     "4242\nmirvell-teacher\nteacher-pc\n0123456789abcdef0123456789abcdef\nboot\nheld 000000003000\n");
+    PupilRoster waitingBriefly(course.path(), 200ms);
+    const auto added = waitingBriefly.add({QStringLiteral("Козлов"), QString(), false});
+    ASSERT_FALSE(added);
+    EXPECT_TRUE(added.error().startsWith(QStringLiteral("Список учеников сейчас изменяет компьютер «teacher-pc» (уже 3 с)")))
+        << qPrintable(added.error());
+    EXPECT_EQ(course.readFile(QStringLiteral("UserList.dat")), StartingList);
+    EXPECT_FALSE(QFileInfo::exists(course.filePath(QStringLiteral("Pupils/Kozlov"))));
+}
+
 TEST_F(PupilRosterTest, WindowsLineEndsStayWindowsLineEnds)
 {
     course.writeFile(QStringLiteral("UserList.dat"), "# list\r\nA\tA\tPupils\\A\t0\r\n");

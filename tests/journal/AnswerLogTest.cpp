@@ -4,6 +4,7 @@
 #include "AnswerLog.h"
 #include "AttemptHeadsFile.h"
 #include "AttemptJson.h"
+#include "FileLock.h"
 #include "U_ReportDataType.h"
 
 #include <QCoreApplication>
@@ -140,6 +141,10 @@ TEST(AttemptLine, TheHeadIsTheSameTakenFromTheLinesStartOrReadWhole)
 
 class AnswerLogFolder : public ::testing::Test {
 protected:
+    // Attempts that cannot be written wait in the local state folder: this test's own.
+    AnswerLogFolder() { qputenv("XDG_STATE_HOME", state.path().toUtf8()); }
+    ~AnswerLogFolder() override { qunsetenv("XDG_STATE_HOME"); }
+
     QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
     QByteArray bytesOf(const QString &name) const
     {
@@ -154,6 +159,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    QTemporaryDir state;
 };
 
 TEST_F(AnswerLogFolder, AppendedAttemptsAreReadBackInTheirOrder)
@@ -352,6 +358,58 @@ TEST_F(AnswerLogFolder, AFolderThatIsGoneIsAFailureNamingIt)
     const auto appended = AnswerLog(gone).append(attemptNumber(1));
     ASSERT_FALSE(appended);
     EXPECT_TRUE(appended.error().contains(gone));
+}
+
+// An attempt that cannot go into the log waits on this computer, the failure says where,
+// and the next attempt that can be written takes it along, before itself.
+TEST_F(AnswerLogFolder, AnAttemptThatCannotBeWrittenWaitsAndGoesInWithTheNext)
+{
+    using namespace std::chrono_literals;
+    const QString pupil = path(QStringLiteral("Ivanov"));
+    const QString away = path(QStringLiteral("Ivanov.away"));
+    std::unique_ptr<FileLock> heldElsewhere;
+    struct Case {
+        const char *what;
+        std::function<void()> fail, repair;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"the folder is gone", [&] { ASSERT_TRUE(QDir().rename(pupil, away)); },
+         [&] { ASSERT_TRUE(QDir().rename(away, pupil)); }, "папки ученика"},
+        {"another session holds the log",
+         [&] {
+             heldElsewhere = std::make_unique<FileLock>(AnswerLog(pupil).lockFile());
+             ASSERT_TRUE(heldElsewhere->lock());
+         },
+         [&] { heldElsewhere.reset(); }, "журнал ответов занят: его записывает"},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(pupil).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(pupil));
+        const AnswerLog log(pupil, {4 * 1024 * 1024, 200ms});
+        ASSERT_TRUE(log.append(attemptNumber(++number)));
+        c.fail();
+        const int waiting = ++number;
+        const auto failed = log.append(attemptNumber(waiting));
+        ASSERT_FALSE(failed);
+        EXPECT_NE(failed.error().indexOf(QString::fromUtf8(c.said)), -1) << qPrintable(failed.error());
+        const QStringList kept = QDir(state.filePath(QStringLiteral("MirvellEnglish/recovery"))).entryList({"*.answers.jsonl"});
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_NE(failed.error().indexOf(kept.front()), -1) << qPrintable(failed.error());
+        c.repair();
+
+        ASSERT_TRUE(log.append(attemptNumber(++number)));
+        const AnswerLogReading read = log.read();
+        EXPECT_TRUE(read.problems.empty());
+        ASSERT_EQ(read.attempts.size(), 3u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(read.attempts[static_cast<std::size_t>(i)], attemptNumber(number - 2 + i)) << i;
+        EXPECT_TRUE(QDir(state.filePath(QStringLiteral("MirvellEnglish/recovery"))).entryList({"*.answers.jsonl"}).isEmpty());
+        // The index the journal reads agrees with the log.
+        EXPECT_EQ(log.index().attempts.size(), 3u);
+    }
 }
 
 // Run as a child process by the test below: appends MIRVELL_LOG_COUNT attempts numbered

@@ -212,10 +212,11 @@ TEST_F(DueDatesTest, AChangeWaitsForTheOtherComputersLockAndSaysSo)
     QLockFile held(DueDatesFile(folder).lockFile());
     ASSERT_TRUE(held.tryLock());
     using namespace std::chrono_literals;
-    DueDatesFile file(folder, {1min, 1min, 200ms});
+    DueDatesFile file(folder, 200ms);
     const auto set = file.set(1, Due);
     ASSERT_FALSE(set);
-    EXPECT_TRUE(set.error().startsWith(QStringLiteral("Сроки сейчас меняют на другом компьютере"))) << qPrintable(set.error());
+    EXPECT_TRUE(set.error().startsWith(QStringLiteral("Сроки сейчас меняет другая программа на этом компьютере")))
+        << qPrintable(set.error());
     EXPECT_FALSE(QFile::exists(file.fileName()));
     held.unlock();
     ASSERT_TRUE(file.set(1, Due)) << "the lock let go";

@@ -223,8 +223,9 @@ TEST_F(ReportProcessTest, AWorkstationKilledAtAnyMomentLeavesTheLastSaveOrTheOne
                 << "after " << kill << " kills the report is neither step " << confirmed << " nor the next";
             onDisk = confirmed + 1;
         }
-        FileLock lock(lockFile, {30s, 1s, 5s});
-        ASSERT_TRUE(lock.lock()) << "after " << kill << " kills: " << qPrintable(lock.error());
+        // The killed holder was of this computer: its lock is free at once.
+        FileLock lock(lockFile);
+        ASSERT_TRUE(lock.lock(1s)) << "after " << kill << " kills: " << qPrintable(lock.error());
     }
     std::printf("%d kills in %.1f s, %d of them while the lock was held; %d steps saved\n", Kills,
                 elapsed.elapsed() / 1000.0, killsWithLockHeld, onDisk + 1);

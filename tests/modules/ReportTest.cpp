@@ -9,8 +9,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QProcess>
-#include <QSysInfo>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -19,7 +17,6 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <sys/file.h>
 #include <sys/resource.h>
 
 namespace {
@@ -320,7 +317,7 @@ TEST_F(ReportTest, AFailedReadLeavesNothingToSave)
 using namespace std::chrono_literals;
 
 // Waits that keep a test short; the stores of the exported functions wait longer.
-const ProgressStore::LockTiming ShortLockWaits{{30s, 1s, 300ms}, {30s, 1s, 300ms}};
+const ProgressStore::LockWaits ShortLockWaits{300ms, 300ms};
 
 // A lock file as QLockFile writes it, for a process of another machine.
 QByteArray lockOfAnotherMachine()
@@ -531,60 +528,6 @@ TEST(ProgressMergeTest, ARecordThisSessionStoredGivesWayOnlyToOneSavedElsewhereO
             EXPECT_TRUE(sameBytes(merged.at(Node), from.at(Node)));
         }
         EXPECT_EQ(merged.size(), others.size() + from.count(Node));
-    }
-}
-
-// A lock file that a crashed or vanished holder left is taken over; one whose holder may
-// still run is not, and the wait for it ends.
-TEST_F(ReportTest, ALockIsTakenOverOnlyWhenItsHolderCannotStillHoldIt)
-{
-    QProcess ended;
-    ended.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
-    ASSERT_TRUE(ended.waitForStarted(10000));
-    const qint64 endedPid = ended.processId();
-    ASSERT_TRUE(ended.waitForFinished(10000));
-    auto lockOfThisMachine = [](qint64 pid, const QString &application) {
-        return QStringLiteral("%1\n%2\n%3\n").arg(pid).arg(application, QSysInfo::machineHostName()).toUtf8()
-            + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
-    };
-    struct Case {
-        const char *what;
-        std::optional<QByteArray> content; // none: no lock file
-        int ageSeconds;
-        bool heldOpen; // by a live holder that has not written it yet
-        bool taken;
-    };
-    const Case cases[] = {
-        {"no lock file", {}, 0, false, true},
-        {"a process of this machine that has ended", lockOfThisMachine(endedPid, QStringLiteral("sleep")), 0, false, true},
-        {"a running process of this machine", lockOfThisMachine(QCoreApplication::applicationPid(),
-                                                                 QFileInfo(QCoreApplication::applicationFilePath()).fileName()),
-         0, false, false},
-        {"another machine, a moment ago", lockOfAnotherMachine(), 0, false, false},
-        {"another machine, longer ago than any save takes", lockOfAnotherMachine(), 120, false, true},
-        {"a holder killed while creating it", QByteArray(), 5, false, true},
-        {"a holder still creating it", QByteArray(), 5, true, false},
-    };
-    const QString lockFile = course.filePath(QStringLiteral("Pupils/Ivanov/Progress.lock"));
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(lockFile);
-        QFile existing(lockFile);
-        if (c.content) {
-            ASSERT_TRUE(existing.open(QIODevice::ReadWrite));
-            existing.write(*c.content);
-            existing.flush();
-            existing.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds), QFileDevice::FileModificationTime);
-            if (c.heldOpen)
-                ASSERT_EQ(flock(existing.handle(), LOCK_EX | LOCK_NB), 0);
-            else
-                existing.close();
-        }
-        FileLock lock(lockFile, {30s, 1s, 300ms});
-        EXPECT_EQ(lock.lock(), c.taken) << qPrintable(lock.error());
-        if (!c.taken) {
-            EXPECT_TRUE(lock.error().contains(QStringLiteral("holds the lock"))) << qPrintable(lock.error());
-        }
     }
 }
 

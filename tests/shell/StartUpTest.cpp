@@ -168,7 +168,8 @@ TEST_F(ShellTest, AShutdownStepThatFailsShowsItsTextAndTheNextStepsStillRun)
     m_form.reset();
     EXPECT_EQ(fakes.calls, shutdownCalls("P"));
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Сбой при записи отчета."));
+    // The save's own error follows: it says where the pupil's work was kept.
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Сбой при записи отчета.\nSaveReport failed"));
     EXPECT_EQ(boxes[1].text, QStringLiteral("Сбой при освобождении базы пользователей."));
     for (const auto &box : boxes) {
         EXPECT_EQ(box.caption, QStringLiteral("Error"));
