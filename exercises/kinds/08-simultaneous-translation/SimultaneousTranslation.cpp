@@ -145,6 +145,9 @@ void SimultaneousTranslation::beginAnswer()
     m_sequence->stop();
     m_panel->showStepLine(QStringLiteral("Скажите это по-английски и нажмите «Готово»."));
     updateControls();
+    // The answer is ended by «Готово», whatever button the keys were on when it began: a
+    // Space meant for «Готово» must not say the phrase again or leave, throwing the take away.
+    m_panel->primary()->setFocus(Qt::OtherFocusReason);
     if (!m_panel->bar()->inputMissing())
         m_panel->bar()->start();
 }
@@ -164,6 +167,7 @@ void SimultaneousTranslation::showModel()
     m_panel->showEnglish(m_manner.englishShown ? phrase.english : QStringLiteral("(английский текст скрыт — слушайте)"));
     m_panel->showStepLine(QStringLiteral("Послушайте, как это говорят по-английски."));
     updateControls();
+    keysOnTheStepButton();
     playModel();
 }
 
@@ -201,6 +205,15 @@ void SimultaneousTranslation::updateControls()
     }
     const bool model = m_steps.step() == TranslationSteps::Step::Model;
     m_panel->enableReplays(model && m_recording.take(row + 1).has_value(), model);
+}
+
+void SimultaneousTranslation::keysOnTheStepButton()
+{
+    // Once the answer is in, Space goes on to what comes next rather than start another take
+    // from the recording bar's button. Keys that the pupil took to the bottom bar stay there.
+    const QWidget *focus = window()->focusWidget();
+    if (focus && m_panel->isAncestorOf(focus))
+        m_panel->primary()->setFocus(Qt::OtherFocusReason);
 }
 
 ExerciseContent *SimultaneousTranslation::build(const DrillContext &context, LoadedMaterial material)

@@ -20,6 +20,8 @@ class TranslationPanel;
 // the steps of each phrase follow TranslationSteps.
 // Done once every phrase has an answer with a voice in the recording, or, where there is
 // nothing to record from, once the pupil went through every phrase.
+// Each answer begins with the keys on «Готово», so that Space or Enter ends the take and
+// keeps it.
 class SimultaneousTranslation : public ExerciseContent {
     Q_OBJECT
 
@@ -46,6 +48,7 @@ private:
     void playTake();
     void playModel();
     void updateControls();
+    void keysOnTheStepButton();
     int phrasesWithoutTake() const;
 
     std::vector<Phrase> m_phrases;
