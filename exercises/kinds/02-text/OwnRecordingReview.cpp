@@ -2,7 +2,6 @@
 
 #include "ExerciseStyle.h"
 #include "SoundSequence.h"
-#include "TakeListener.h"
 #include "TakesReview.h"
 #include "WorkLeft.h"
 
@@ -41,15 +40,7 @@ OwnRecordingReview::OwnRecordingReview(std::vector<Phrase> phrases, const QStrin
     exerciseStyle::setInk(m_note, QColor(0xC0, 0x39, 0x2B));
     m_note->setText(recordingNote());
     m_note->setVisible(!m_note->text().isEmpty());
-    QStringList english;
-    for (const Phrase &phrase : m_phrases)
-        english << phrase.english;
-    m_listener = new TakeListener(english, this);
-    for (const Take &take : m_recording.takes()) {
-        if (take.phrase <= static_cast<int>(m_phrases.size()))
-            m_listener->listen(take.phrase, m_recording.hostPath(), take.firstFrame, take.frames);
-    }
-    m_review = new TakesReview(m_phrases, m_recording, *m_sequence, mannerOf(m_kind), m_listener, this);
+    m_review = new TakesReview(m_phrases, m_recording, *m_sequence, mannerOf(m_kind), this);
     connect(m_review, &TakesReview::takeHeard, this, &OwnRecordingReview::workLeftChanged);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 2);

@@ -8,7 +8,6 @@
 
 class QLabel;
 class SoundSequence;
-class TakeListener;
 class TakesReview;
 
 // Listening to one's own work: the pupil's recording from the exercise this one builds on
@@ -20,8 +19,7 @@ class TakesReview;
 // A recording that is missing, cannot be played or lacks phrases is said in a line of its
 // own; the text and its sounds still work. The exercise counts as viewed once every phrase
 // of the text has its take and the pupil heard each to its end (a recording without phrase
-// marks: the whole of it). Where the course hears the pupil, each take is listened to and
-// the pupil told what it was heard as.
+// marks: the whole of it).
 class OwnRecordingReview : public ExerciseContent {
     Q_OBJECT
 
@@ -45,7 +43,6 @@ private:
     std::uint8_t m_kind;
     PupilRecording m_recording;
     SoundSequence *m_sequence = nullptr;
-    TakeListener *m_listener = nullptr;
     QLabel *m_note = nullptr;
     TakesReview *m_review = nullptr;
 };
