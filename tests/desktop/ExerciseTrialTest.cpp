@@ -299,11 +299,6 @@ TEST_F(ExerciseTrial, WhatKeepsATryFromRunningIsToldInRussianInAWindowAndByTheEx
          QStringLiteral("Упражнение «0.3» указано неверно"), 2},
         {"the teacher's program", QStringLiteral("mirvell-teacher"), {try11, inCourse}, LauncherMessage,
          QStringLiteral("Пробу упражнения (--try) делает mirvell-english."), 2},
-        {"the teacher's reports asked of the pupils' program", english,
-         {QStringLiteral("--marks"), QStringLiteral("marks.csv"), inCourse}, LauncherMessage,
-         QStringLiteral("Таблицу (--export), обзор класса (--overview), оценки для журнала (--marks) и отчёт об ученике "
-                        "(--pupil-report) делает mirvell-teacher."),
-         2},
         {"no such section", english, {QStringLiteral("--try=5.1"), inCourse}, ExerciseRefused,
          QStringLiteral("В курсе нет раздела 5 (разделов в курсе: 4)."), 1},
         {"no such exercise", english, {QStringLiteral("--try=2.10"), inCourse}, ExerciseRefused,
@@ -337,6 +332,15 @@ TEST_F(ExerciseTrial, WhatKeepsATryFromRunningIsToldInRussianInAWindowAndByTheEx
         EXPECT_FALSE(trial.lines().join(u'\n').contains(QStringLiteral("exercise tried")));
         expectTheCourseAsItWas();
     }
+    // A report is asked for from a terminal or a script: the refusal is told there, and no
+    // window waits for a key.
+    Trial reports(english, {QStringLiteral("--marks"), QStringLiteral("marks.csv"), inCourse}, environment());
+    EXPECT_EQ(reports.exitCode(), 2);
+    EXPECT_TRUE(reports.standardError().contains(
+        QStringLiteral("Таблицу (--export), обзор класса (--overview), оценки для журнала (--marks) и отчёт об ученике "
+                       "(--pupil-report) делает mirvell-teacher.")))
+        << qPrintable(reports.standardError());
+    expectTheCourseAsItWas();
 }
 
 } // namespace
