@@ -40,23 +40,13 @@ bool isWrittenWhole(const QString &name)
     return isLogName(name) || (name.startsWith(QLatin1String("Answers")) && name.endsWith(QLatin1String(".heads")));
 }
 
-// Why a file of the log could not be written, in Russian; the system's words go to
-// standard error.
-QString writeFailure(const QFileDevice &file)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(platform::fileProblemDetail(file)));
-    const QString refused = platform::fileRefusalText(file.fileName());
-    if (!refused.isEmpty())
-        return refused;
-    return QStringLiteral("файл «%1» не записывается: %2").arg(file.fileName(), platform::fileProblemText(file));
-}
 
 // Appends with one write, so that a line is never split by another workstation's.
 common::Outcome appendBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
-        return common::Outcome::failure(writeFailure(file));
+        return common::Outcome::failure(platform::fileWriteFailureText(file));
     if (file.size() == 0)
         platform::shareLikeItsFolder(file);
     QByteArray line = bytes;
@@ -64,7 +54,7 @@ common::Outcome appendBytes(const QString &path, const QByteArray &bytes)
     if (file.size() > 0 && file.seek(file.size() - 1) && file.read(1) != "\n")
         line.prepend('\n');
     if (file.write(line) != line.size() || !platform::syncFile(file))
-        return common::Outcome::failure(writeFailure(file));
+        return common::Outcome::failure(platform::fileWriteFailureText(file));
     return common::Outcome(std::monostate{});
 }
 
@@ -186,7 +176,7 @@ common::Outcome AnswerLog::rollOver(QDate today) const
     if (opened)
         platform::shareLikeItsFolder(kept);
     if (!opened || kept.write(bytes.mid(cut)) != bytes.size() - cut || !kept.flush() || !kept.commit())
-        return common::Outcome::failure(writeFailure(kept));
+        return common::Outcome::failure(platform::fileWriteFailureText(kept));
     platform::syncFolder(m_folder);
     heads_file::write(currentFile(), QByteArrayView(bytes).sliced(cut));
     if (QFile written(archive); written.open(QIODevice::ReadOnly))

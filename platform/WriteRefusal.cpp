@@ -1,9 +1,12 @@
 #include "WriteRefusal.h"
 
+#include "FileProblem.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -47,6 +50,15 @@ QString fileRefusalText(const QString &file)
     if (info.exists() && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
         return QStringLiteral("у учётной записи «%1» нет права записи в файл «%2»").arg(accountName(), file);
     return {};
+}
+
+QString fileWriteFailureText(const QFileDevice &file)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(fileProblemDetail(file)));
+    const QString refused = fileRefusalText(file.fileName());
+    if (!refused.isEmpty())
+        return refused;
+    return QStringLiteral("файл «%1» не записывается: %2").arg(file.fileName(), fileProblemText(file));
 }
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFileDevice;
+
 namespace platform {
 
 // The account this program runs under, as the system names it («ivanov»).
@@ -22,5 +24,10 @@ QString folderRefusalText(const QString &folder, int error = 0);
 // that is there, the account's missing right to write the file itself («у учётной записи
 // «ivanov» нет права записи в файл «…»»). Empty when neither is the reason.
 QString fileRefusalText(const QString &file);
+
+// Why `file` could not be written, in Russian: the refusal above where that is the reason,
+// else «файл «…» не записывается: …» with the file's problem. The system's own words go to
+// standard error.
+QString fileWriteFailureText(const QFileDevice &file);
 
 } // namespace platform

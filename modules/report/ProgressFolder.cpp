@@ -29,16 +29,6 @@ constexpr char PreviousFileName[] = "Progress.bak";
 constexpr char LockFileName[] = "Progress.lock";
 constexpr char NotesFileName[] = "Progress-recovery.txt";
 
-// Why a file of the folder could not be written, in Russian; the system's words go to
-// standard error.
-QString writeFailure(const QFileDevice &file)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(platform::fileProblemDetail(file)));
-    const QString refused = platform::fileRefusalText(file.fileName());
-    if (!refused.isEmpty())
-        return refused;
-    return QStringLiteral("файл «%1» не записывается: %2").arg(file.fileName(), platform::fileProblemText(file));
-}
 
 } // namespace
 
@@ -152,10 +142,10 @@ Outcome ProgressFolder::writeCurrent(const QByteArray &bytes, const QByteArray *
 {
     QSaveFile file(currentFile());
     if (!file.open(QIODevice::WriteOnly))
-        return Outcome::failure(writeFailure(file));
+        return Outcome::failure(platform::fileWriteFailureText(file));
     platform::shareLikeItsFolder(file);
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = writeFailure(file);
+        const QString reason = platform::fileWriteFailureText(file);
         file.cancelWriting();
         return Outcome::failure(reason);
     }
@@ -168,7 +158,7 @@ Outcome ProgressFolder::writeCurrent(const QByteArray &bytes, const QByteArray *
         }
     }
     if (!file.commit())
-        return Outcome::failure(writeFailure(file));
+        return Outcome::failure(platform::fileWriteFailureText(file));
     if (!platform::syncFolder(m_path))
         return Outcome::failure(QStringLiteral("%1: не удалось записать каталог на диск").arg(m_path));
     return Outcome(std::monostate{});
@@ -198,7 +188,7 @@ Outcome ProgressFolder::keepAsPrevious(const QByteArray &goodCurrent) const
     if (opened)
         platform::shareLikeItsFolder(copy);
     if (!opened || copy.write(goodCurrent) != goodCurrent.size() || !copy.commit())
-        return Outcome::failure(writeFailure(copy));
+        return Outcome::failure(platform::fileWriteFailureText(copy));
     return Outcome(std::monostate{});
 }
 
