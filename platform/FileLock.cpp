@@ -69,6 +69,16 @@ QByteArray lockFileContent()
            + '\n' + "held " + heldDigits(milliseconds::zero()) + '\n';
 }
 
+// Writes the holder's lines into a lock file just made and gives its status: 0, or the
+// error number of what failed.
+int writeHolderLines(int descriptor, const QByteArray &content, struct stat &status)
+{
+    if (::write(descriptor, content.constData(), static_cast<std::size_t>(content.size())) != content.size()
+        || ::fstat(descriptor, &status) != 0)
+        return errno != 0 ? errno : EIO;
+    return 0;
+}
+
 // Whether the lock file `name` still names this holder (the same process of the same
 // computer and boot), whatever its time held says.
 bool namesThisHolder(const QByteArray &name, const QByteArray &holderLines)
@@ -272,9 +282,7 @@ FileLock::Attempt FileLock::create()
     }
     const QByteArray content = lockFileContent();
     struct stat status {};
-    if (::write(descriptor, content.constData(), static_cast<std::size_t>(content.size())) != content.size()
-        || ::fstat(descriptor, &status) != 0) {
-        const int error = errno;
+    if (const int error = writeHolderLines(descriptor, content, status); error != 0) {
         ::close(descriptor);
         ::unlink(staged.constData());
         return failed(error);
@@ -321,9 +329,7 @@ FileLock::Attempt FileLock::createInPlace()
     ::flock(descriptor, LOCK_EX | LOCK_NB);
     const QByteArray content = lockFileContent();
     struct stat status {};
-    if (::write(descriptor, content.constData(), static_cast<std::size_t>(content.size())) != content.size()
-        || ::fstat(descriptor, &status) != 0) {
-        const int error = errno;
+    if (const int error = writeHolderLines(descriptor, content, status); error != 0) {
         ::close(descriptor);
         ::unlink(name.constData());
         m_error = creationFailure(m_fileName, error);
