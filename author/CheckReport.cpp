@@ -26,6 +26,8 @@ QString checkReportText(const CourseCheck &check, const QString &folder)
     QString text;
     for (const CourseFault &fault : check.faults)
         text += checkReportLine(fault) + u'\n';
+    for (const CourseFault &warning : check.warnings)
+        text += QStringLiteral("Предупреждение: ") + checkReportLine(warning) + u'\n';
     if (!check.isCourse)
         return text + QStringLiteral("Папка «%1» — не курс.\n").arg(folder);
     text += QStringLiteral("Курс «%1»: разделов %2, упражнений %3, файлов материала %4. ")
@@ -39,13 +41,16 @@ QString checkReportText(const CourseCheck &check, const QString &folder)
 
 QByteArray checkReportJson(const CourseCheck &check, const QString &folder)
 {
-    QJsonArray faults;
-    for (const CourseFault &fault : check.faults)
-        faults.append(QJsonObject{{QStringLiteral("file"), fault.file},
-                                  {QStringLiteral("line"), placeValue(fault.line)},
-                                  {QStringLiteral("section"), placeValue(fault.section)},
-                                  {QStringLiteral("exercise"), placeValue(fault.exercise)},
-                                  {QStringLiteral("message"), fault.what}});
+    const auto findings = [](const std::vector<CourseFault> &found) {
+        QJsonArray array;
+        for (const CourseFault &fault : found)
+            array.append(QJsonObject{{QStringLiteral("file"), fault.file},
+                                     {QStringLiteral("line"), placeValue(fault.line)},
+                                     {QStringLiteral("section"), placeValue(fault.section)},
+                                     {QStringLiteral("exercise"), placeValue(fault.exercise)},
+                                     {QStringLiteral("message"), fault.what}});
+        return array;
+    };
     const QJsonObject report{
         {QStringLiteral("folder"), folder},
         {QStringLiteral("isCourse"), check.isCourse},
@@ -53,7 +58,8 @@ QByteArray checkReportJson(const CourseCheck &check, const QString &folder)
         {QStringLiteral("sections"), check.sections},
         {QStringLiteral("exercises"), check.exercises},
         {QStringLiteral("materialFiles"), check.materialFiles},
-        {QStringLiteral("faults"), faults},
+        {QStringLiteral("faults"), findings(check.faults)},
+        {QStringLiteral("warnings"), findings(check.warnings)},
     };
     return QJsonDocument(report).toJson(QJsonDocument::Indented);
 }

@@ -4,6 +4,7 @@
 #include "CoursePath.h"
 #include "CourseRelativePaths.h"
 #include "ExerciseKinds.h"
+#include "GuessedWordsCheck.h"
 #include "LeftoverCheck.h"
 #include "LoadedMaterial.h"
 #include "UserListDocument.h"
@@ -133,6 +134,7 @@ CourseCheck checkCourse()
     for (const std::uint8_t kind : kinds)
         checkTitlePicture(check.faults, kind);
     check.materialFiles = static_cast<int>(files.size());
+    checkGuessedWords(check.warnings);
     const CourseRelativePaths relative(QDir::currentPath());
     for (CourseFault &fault : check.faults) {
         fault.file = relative.path(fault.file);

@@ -14,6 +14,7 @@ struct CourseCheck {
     int exercises = 0;
     int materialFiles = 0; // the different files of material read
     std::vector<CourseFault> faults;
+    std::vector<CourseFault> warnings; // told, but no fault: the course works as it is
 };
 
 CourseCheck checkCourse();

@@ -16,6 +16,9 @@ MIRVELL_PACKAGES=(
     dpkg-dev desktop-file-utils imagemagick
     lintian     # checks the Debian package (scripts/test)
     espeak-ng   # speaks the sample course's English sounds at build time
+    libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us  # hearing the pupil: the recogniser and its English model
+    libespeak-ng-dev  # the recogniser's guess at a word its model lacks, from espeak-ng's phonemes
+    libsoxr-dev  # resampling a take to the recogniser's rate
     pulseaudio  # the private sound server that the tests of sound start
     pulseaudio-utils  # pactl: the tests of recording unplug the private server's device
     util-linux  # setpriv: the end-to-end tests run the installed course as an ordinary user
