@@ -149,7 +149,11 @@ common::Outcome speakInto(const QString &speaker, const SpeechVoices &voices, co
     QDir().mkpath(QFileInfo(target).path());
     QProcess espeak;
     const QString &voice = utterance.russian ? voices.russian : voices.english;
-    espeak.start(speaker, {QStringLiteral("-v"), voice, QStringLiteral("-w"), target, utterance.words});
+    // The words go on standard input: as an argument, a text that begins with "-" would be
+    // read as an option.
+    espeak.start(speaker, {QStringLiteral("-v"), voice, QStringLiteral("-w"), target, QStringLiteral("--stdin")});
+    espeak.write(utterance.words.toUtf8());
+    espeak.closeWriteChannel();
     if (!espeak.waitForFinished(SpeakingTimeLimitMs) || espeak.exitStatus() != QProcess::NormalExit
         || espeak.exitCode() != 0 || !QFileInfo(target).isFile()) {
         const QString why = espeak.error() == QProcess::FailedToStart

@@ -56,4 +56,19 @@ TEST(CourseSpeech, SaysWhichFileItCouldNotReadAndSpeaksTheRest)
     EXPECT_EQ(speech.made, 1);
 }
 
+// The material's words are only ever spoken: a text that looks like an option of espeak-ng
+// changes nothing of what it does.
+TEST(CourseSpeech, AnOptionInTheTextIsSpokenNotObeyed)
+{
+    TemporaryCourse course;
+    ASSERT_TRUE(layOutNewCourse(course.path(), QStringLiteral(MIRVELL_DEMO_DIR)));
+    course.writeFile(QStringLiteral("Disk1/Unit1/Room/text.txt"),
+                     "-q is not quiet.\tЭто не тихо.\tSounds\\quiet.wav\n");
+    const CourseSpeech speech =
+        speakCourse(QStandardPaths::findExecutable(QStringLiteral("espeak-ng")), {}, [](const QString &) {});
+    EXPECT_TRUE(speech.faults.empty()) << (speech.faults.empty() ? "" : speech.faults[0].what.toStdString());
+    EXPECT_EQ(speech.made, 1);
+    EXPECT_TRUE(course.readFile(QStringLiteral("Disk1/Unit1/Room/Sounds/quiet.wav")).startsWith("RIFF"));
+}
+
 } // namespace
