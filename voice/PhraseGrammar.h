@@ -17,12 +17,12 @@ typedef struct logmath_s logmath_t;
 // The defaults were chosen on the corpus of the recogniser's benchmark, as the balance of
 // phrases heard against near sentences let through; a probability of 0 leaves that loop out.
 struct WayOut {
-    double wholeTake = 1e-3; // the loop in place of every phrase, for the whole take
-    double perWord = 3e-5;   // the loop in place of one word of a phrase: a near sentence
-    double phone = 0.01;     // each further phone of a loop
+    double wholeTake = 1e-5; // the loop in place of every phrase, for the whole take
+    double perWord = 1e-4;   // the loop in place of one word of a phrase: a near sentence
+    double phone = 0.02;     // each further phone of a loop
     double silence = 0.005;  // a pause before, between or after words
     // How much the grammar's probabilities weigh against the acoustic scores.
-    double weight = 6.5;
+    double weight = 7.5;
     // The gap, in the decoder's acoustic score per frame, by which a word falling behind
     // free phones halves the recogniser's sureness; see Hearing::sureness.
     double wordGap = 60;

@@ -125,11 +125,13 @@ BENCHMARK_CAPTURE(runCorpus, as_used_with_british_pronunciations, WayOut{.britis
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
-// The grid: 10^-a for the loop in place of a word, 10^-b for each further phone of a loop.
+// The grid: 10^(-a/2) for the loop in place of a word, b/100 for each further phone of a
+// loop, c/2 for the grammar's weight.
 void sweep(benchmark::State &state)
 {
     runCorpus(state, WayOut{.perWord = std::pow(10.0, -double(state.range(0)) / 2),
-                            .phone = std::pow(10.0, -double(state.range(1)) / 2)});
+                            .phone = double(state.range(1)) / 100,
+                            .weight = double(state.range(2)) / 2});
 }
 
 } // namespace
@@ -138,8 +140,8 @@ int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     if (qEnvironmentVariableIsSet("MIRVELL_VOICE_SWEEP"))
-        benchmark::RegisterBenchmark("sweep_half_decades", sweep)
-            ->ArgsProduct({{8, 9, 10, 12}, {4, 5}})
+        benchmark::RegisterBenchmark("sweep", sweep)
+            ->ArgsProduct({{8, 9, 10}, {1, 2, 3}, {13, 15, 16}})
             ->Unit(benchmark::kSecond)
             ->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
