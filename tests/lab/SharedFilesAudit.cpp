@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -31,6 +32,10 @@ SharedFilesAudit SharedFilesAudit::of(const ClassroomShare &share)
         if (laidOut != share.laidOut().end() && laidOut->second == inode)
             continue;
         audit.made << path;
+        static const QRegularExpression staged(
+            QStringLiteral("\\.(lock|rep|bak|new|wav|dat|txt|jsonl|heads)\\.[A-Za-z0-9]{6}$"));
+        if (staged.match(path).hasMatch())
+            continue;
         struct stat made {}, folder {};
         const QByteArray name = QFile::encodeName(course.filePath(path));
         const QByteArray parent = QFile::encodeName(QFileInfo(course.filePath(path)).absolutePath());
