@@ -18,7 +18,7 @@ std::vector<std::int16_t> samplesAtRate(const SpokenTake &take, int rate)
     const soxr_error_t error = soxr_oneshot(take.sampleRate, rate, 1, take.samples.data(), take.samples.size(),
                                             nullptr, resampled.data(), resampled.size(), &written, &io, &quality,
                                             nullptr);
-    // soxr fails only on a rate or a specification that is out of its range: ours never are.
+    // soxr fails only on a rate or a sample format out of its range: ours never are.
     assert(!error);
     (void)error;
     resampled.resize(written);
