@@ -113,9 +113,7 @@ TEST(ClassReportCommand, TheTeacherLauncherWritesTheExportAndTheOverviewWithoutA
     scratch.addPupil({QStringLiteral("Иванов"), QStringLiteral("Петя"), QStringLiteral("Ivanov"),
                       {{{1, 1}, storedResult(KindResPercentPassed, 88, 12)}}});
     ASSERT_TRUE(scratch.open());
-    scratch.course().writeFile(QStringLiteral("ScreenSetings.inr"), QByteArray(1, '\1'));
-    scratch.course().writeFile(QStringLiteral("inidisk.ind"), "0\r\n");
-    scratch.course().makeFolder(QStringLiteral("BitMap"));
+    scratch.addTeacherProgramFiles();
 
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
@@ -158,9 +156,7 @@ TEST(ClassReportCommand, TheTeacherLauncherWritesTheMarksAndThePupilReportOrSays
     scratch.addPupil({QStringLiteral("Иванов"), QStringLiteral("Петя"), QStringLiteral("Ivanov"),
                       {{{1, 0}, section}, {{1, 1}, storedResult(KindResPercentPassed, 88, 12)}}});
     ASSERT_TRUE(scratch.open());
-    scratch.course().writeFile(QStringLiteral("ScreenSetings.inr"), QByteArray(1, '\1'));
-    scratch.course().writeFile(QStringLiteral("inidisk.ind"), "0\r\n");
-    scratch.course().makeFolder(QStringLiteral("BitMap"));
+    scratch.addTeacherProgramFiles();
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
 

@@ -30,9 +30,7 @@ TEST(HeadlessReports, EveryReportIsWrittenWhileDisplayNamesAServerThatIsNotRunni
     scratch.addPupil({QStringLiteral("Иванов"), QStringLiteral("Петя"), QStringLiteral("Ivanov"),
                       {{{1, 1}, storedResult(KindResPercentPassed, 88, 12)}}});
     ASSERT_TRUE(scratch.open());
-    scratch.course().writeFile(QStringLiteral("ScreenSetings.inr"), QByteArray(1, '\1'));
-    scratch.course().writeFile(QStringLiteral("inidisk.ind"), "0\r\n");
-    scratch.course().makeFolder(QStringLiteral("BitMap"));
+    scratch.addTeacherProgramFiles();
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
 

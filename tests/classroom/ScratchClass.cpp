@@ -42,6 +42,13 @@ void ScratchClass::addPupil(const Pupil &pupil)
     }
 }
 
+void ScratchClass::addTeacherProgramFiles()
+{
+    m_course.writeFile(QStringLiteral("ScreenSetings.inr"), QByteArray(1, '\1'));
+    m_course.writeFile(QStringLiteral("inidisk.ind"), "0\r\n");
+    m_course.makeFolder(QStringLiteral("BitMap"));
+}
+
 bool ScratchClass::open()
 {
     m_course.writeFile(QStringLiteral("UserList.dat"), m_userList);

@@ -32,6 +32,9 @@ public:
 
     void addPupil(const Pupil &pupil);
     bool open();
+    // What the teacher's program reads at start besides the class: the screen settings, the
+    // disk description and the pictures' folder.
+    void addTeacherProgramFiles();
 
     const TemporaryCourse &course() const { return m_course; }
 
